@@ -1,0 +1,32 @@
+#include "app/report_file_name.h"
+
+#include <system_error>
+
+#include "data/nuclide_index.h"
+
+namespace radikon {
+
+std::string ReportNameStem(std::string_view nuclide_name) {
+  std::string stem = TrimmedNuclideName(nuclide_name);
+  for (char& c : stem) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  for (std::size_t p = stem.find(".."); p != std::string::npos; p = stem.find("..", p)) {
+    stem[p] = '_';
+    stem[p + 1] = '_';
+  }
+  return stem;
+}
+
+std::string NextReportFileName(const DataRoot& root, std::string_view nuclide_name) {
+  const std::string stem = ReportNameStem(nuclide_name);
+  for (long k = 1;; ++k) {
+    const std::string file = stem + "_" + std::to_string(k) + ".TXT";
+    std::error_code ec;
+    if (!std::filesystem::exists(root.PathFor("OutPut", file), ec)) {
+      return DataRoot::ShownPath("OutPut", file);
+    }
+  }
+}
+
+}  // namespace radikon

@@ -1,0 +1,96 @@
+#include "data/dose_records.h"
+
+#include "data/number_text.h"
+#include "data/text_clean.h"
+
+namespace radikon {
+
+std::string CleanColumnName(std::string_view raw, NameCleanup cleanup) {
+  switch (cleanup) {
+    case NameCleanup::kTrimThenBars:
+      return ReplaceBars(Trim(raw));
+    case NameCleanup::kBarsThenTrim:
+      return Trim(ReplaceBars(raw));
+    case NameCleanup::kBarsOnly:
+      return ReplaceBars(raw);
+    case NameCleanup::kNone:
+      return std::string(raw);
+    case NameCleanup::kBarsThenLeadingSpaces:
+      return TrimLeft(ReplaceBars(raw));
+  }
+  return std::string(raw);
+}
+
+std::vector<std::string> ReadColumnNames(const RecordFile& file, const DoseFileLayout& layout) {
+  const std::string record = file.Read(2);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(layout.columns));
+  for (int k = 0; k < layout.columns; ++k) {
+    const std::size_t offset = layout.values_offset + kValueWidth * static_cast<std::size_t>(k);
+    names.push_back(CleanColumnName(FieldText(record, offset, kValueWidth), layout.cleanup));
+  }
+  return names;
+}
+
+DoseRow ParseDoseRow(std::string_view record, const DoseFileLayout& layout) {
+  DoseRow row;
+  if (layout.name_offset != kNoField) row.nuclide_name = FieldText(record, layout.name_offset, 7);
+  row.label = FieldText(record, layout.label_offset, layout.label_width);
+  if (layout.let_count_offset != kNoField) {
+    row.let_count = FieldInt(record, layout.let_count_offset, layout.let_count_width);
+    row.let_code = FieldText(record, layout.let_code_offset, layout.let_code_width);
+  }
+  row.value_texts.reserve(static_cast<std::size_t>(layout.columns));
+  row.values.reserve(static_cast<std::size_t>(layout.columns));
+  for (int k = 0; k < layout.columns; ++k) {
+    const std::size_t offset = layout.values_offset + kValueWidth * static_cast<std::size_t>(k);
+    row.value_texts.push_back(FieldText(record, offset, kValueWidth));
+    row.values.push_back(NumberFromText(row.value_texts.back()));
+  }
+  return row;
+}
+
+std::vector<DoseSet> ReadComputedSets(const RecordFile& file, const DoseFileLayout& layout,
+                                      std::int64_t first, int set_count) {
+  std::vector<DoseSet> sets;
+  for (int t = 0; t < set_count; ++t) {
+    DoseSet set;
+    for (int a = 0; a < kAgeGroupCount; ++a) {
+      const std::int64_t record = first + std::int64_t{kAgeGroupCount} * t + a;
+      set.rows.push_back(ParseDoseRow(file.Read(record), layout));
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
+}
+
+std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLayout& layout,
+                                        std::int64_t first, int set_count, LetRule rule) {
+  std::vector<DoseSet> sets;
+  std::int64_t next = first;
+  for (int t = 0; t < set_count; ++t) {
+    DoseSet set;
+    for (int a = 0; a < kAgeGroupCount; ++a) {
+      DoseRow row = ParseDoseRow(file.Read(next++), layout);
+      if (a == 0) {
+        set.let_count = row.let_count;
+        set.let_code = row.let_code;
+      }
+      const bool high_let_follows =
+          rule == LetRule::kFirstRowOfSet ? set.let_count == 2 : row.let_count == 2;
+      set.rows.push_back(std::move(row));
+      if (high_let_follows) {
+        set.high_let.resize(kAgeGroupCount);
+        set.high_let[static_cast<std::size_t>(a)] = ParseDoseRow(file.Read(next++), layout);
+      }
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
+}
+
+bool IsHiddenColumnName(std::string_view name) {
+  return name.find('-') != std::string_view::npos || name.find("AI") != std::string_view::npos;
+}
+
+}  // namespace radikon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace radikon {
+
+// Reads a decimal number from the start of a text: leading spaces, tabs and line breaks are
+// skipped, then an optional sign, digits with at most one decimal point, and an optional
+// exponent ("E" or "e", optional sign, digits). Reading stops at the first character that cannot
+// continue the number; a text that holds no number reads as 0. Overflow gives the largest finite
+// value of that sign rather than infinity.
+double NumberFromText(std::string_view text);
+
+// Nearest integer, ties to even; values outside the int range are held at its limits.
+int RoundToInt(double value);
+
+}  // namespace radikon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace radikon {
+
+// Where the bytes of a record file come from: a file on disk, or memory in tests.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual std::uint64_t Size() const = 0;
+  // Copies up to `count` bytes from `offset` into `out`; returns how many were copied.
+  virtual std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const = 0;
+};
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, std::string* err);
+std::unique_ptr<ByteSource> MemorySource(std::string bytes);
+
+// A text file of fixed-length records (each a line plus CR LF), read by record number from 1.
+// A record below 1 or past the end reads as zero bytes, and so does the missing tail of a short
+// last record: a read never leaves the file, and callers see empty texts and zero numbers.
+class RecordFile {
+ public:
+  RecordFile(std::unique_ptr<ByteSource> source, std::size_t record_length);
+
+  static std::unique_ptr<RecordFile> Open(const std::filesystem::path& path,
+                                          std::size_t record_length, std::string* err);
+
+  std::size_t RecordLength() const { return record_length_; }
+  // Records that hold at least one byte of the file (a short last record counts).
+  std::int64_t RecordCount() const;
+  std::string Read(std::int64_t record) const;
+
+ private:
+  std::unique_ptr<ByteSource> source_;
+  std::size_t record_length_;
+};
+
+// Field access within a record. Zero bytes read as spaces, so a field past the end of the file
+// is blank text of its full width and reads as the number 0.
+std::string FieldText(std::string_view record, std::size_t offset, std::size_t width);
+double FieldNumber(std::string_view record, std::size_t offset, std::size_t width);
+// The number rounded to the nearest integer, ties to even, held inside the int range.
+int FieldInt(std::string_view record, std::size_t offset, std::size_t width);
+
+}  // namespace radikon

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace radikon {
+
+// The 16 console palette colours the program uses by number.
+enum ConsoleColor : int {
+  kBlack = 0,
+  kBlue = 1,
+  kYellow = 14,
+  kBrightWhite = 15,
+};
+
+inline constexpr int kConsoleColumns = 97;
+inline constexpr int kConsoleRows = 44;
+
+// What report logic and dialogs see of the console: a 97 x 44 character screen with rows and
+// columns counted from 1, a cursor, colours and the keyboard. Three implementations: the real
+// terminal, an in-memory screen for tests, and the batch command's (messages to standard error).
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  virtual void MoveTo(int row, int column) = 0;
+  virtual int Row() const = 0;
+  virtual int Column() const = 0;
+  // Writes at the cursor, which moves on; at the right edge the text goes on in the next row,
+  // and past the bottom row the screen scrolls up.
+  virtual void Print(std::string_view text) = 0;
+  // Moves the cursor to column 1 of the next row (scrolling at the bottom).
+  virtual void EndLine() = 0;
+  virtual void SetColors(int foreground, int background) = 0;
+  virtual void ShowCursor(bool visible) = 0;
+  virtual void Clear() = 0;
+  // Reads one typed line, echoed at the cursor, Backspace editing; Enter ends it and moves the
+  // cursor to the start of the next row.
+  virtual std::string ReadLine() = 0;
+  // Waits for one key press or mouse click.
+  virtual void WaitForKey() = 0;
+  // Drops any input that is waiting.
+  virtual void DiscardInput() = 0;
+
+  void PrintLine(std::string_view text) {
+    Print(text);
+    EndLine();
+  }
+};
+
+}  // namespace radikon

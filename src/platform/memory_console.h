@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace radikon {
+
+// An in-memory console for tests: scripted input goes in, the screen cells and the cursor come
+// back out. It behaves like the terminal: writing wraps at the right edge, and the screen scrolls
+// when the cursor passes the bottom row.
+class MemoryConsole final : public Console {
+ public:
+  struct Cell {
+    char ch = ' ';
+    int foreground = kBrightWhite;
+    int background = kBlue;
+  };
+
+  MemoryConsole();
+
+  // Scripted input, consumed in order. A typed line is its characters followed by Enter.
+  void TypeLine(std::string_view line);
+  void PressKey(int key);
+
+  void MoveTo(int row, int column) override;
+  int Row() const override { return row_; }
+  int Column() const override { return column_; }
+  void Print(std::string_view text) override;
+  void EndLine() override;
+  void SetColors(int foreground, int background) override;
+  void ShowCursor(bool visible) override { cursor_visible_ = visible; }
+  void Clear() override;
+  std::string ReadLine() override;
+  void WaitForKey() override;
+  void DiscardInput() override { input_.clear(); }
+
+  // The text of screen row `row` (1-based), trailing blanks removed.
+  std::string RowText(int row) const;
+  const Cell& CellAt(int row, int column) const;
+  bool CursorVisible() const { return cursor_visible_; }
+  int KeyWaits() const { return key_waits_; }
+  // Every line of the screen that holds text, top to bottom.
+  std::vector<std::string> NonEmptyRows() const;
+
+  static constexpr int kEnter = '\r';
+  static constexpr int kBackspace = 8;
+
+ private:
+  void NewLine();
+  Cell& At(int row, int column);
+
+  std::vector<Cell> cells_;
+  int row_ = 1;
+  int column_ = 1;
+  int foreground_ = kBrightWhite;
+  int background_ = kBlue;
+  bool cursor_visible_ = true;
+  int key_waits_ = 0;
+  std::deque<int> input_;
+};
+
+}  // namespace radikon

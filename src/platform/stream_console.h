@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ostream>
+
+#include "platform/console.h"
+
+namespace radikon {
+
+// The batch command's console: what reports print goes to a stream (standard error), one line
+// per console line; there is no screen, no keyboard, and key waits return at once. Typed answers
+// never come from here: the batch command answers the dialogs from its options.
+class StreamConsole final : public Console {
+ public:
+  explicit StreamConsole(std::ostream& out) : out_(out) {}
+
+  void MoveTo(int row, int column) override;
+  int Row() const override { return row_; }
+  int Column() const override { return column_; }
+  void Print(std::string_view text) override;
+  void EndLine() override;
+  void SetColors(int, int) override {}
+  void ShowCursor(bool) override {}
+  void Clear() override {}
+  std::string ReadLine() override { return {}; }
+  void WaitForKey() override {}
+  void DiscardInput() override {}
+
+ private:
+  std::ostream& out_;
+  int row_ = 1;
+  int column_ = 1;
+};
+
+}  // namespace radikon

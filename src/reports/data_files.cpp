@@ -1,0 +1,25 @@
+#include "reports/data_files.h"
+
+namespace radikon {
+
+void ShowMissingFile(Console& console, std::string_view shown_path,
+                     const MissingFileNotice& notice) {
+  console.Print(notice.prefix);
+  console.Print(shown_path);
+  console.EndLine();
+  if (notice.red_dose_line) console.PrintLine("Fatal error in routine RedDose");
+  if (notice.wait_for_key) console.WaitForKey();
+}
+
+std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_view name,
+                                         std::size_t record_length,
+                                         const MissingFileNotice& notice) {
+  std::unique_ptr<RecordFile> file;
+  if (const auto path = ctx.root.Find("DATA", name)) {
+    file = RecordFile::Open(*path, record_length, nullptr);
+  }
+  if (!file) ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", name), notice);
+  return file;
+}
+
+}  // namespace radikon

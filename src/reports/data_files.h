@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "data/record_file.h"
+#include "reports/report_context.h"
+
+namespace radikon {
+
+// How a report tells the user that one of its data files is missing.
+struct MissingFileNotice {
+  std::string_view prefix = "Unable to find the file ";
+  bool red_dose_line = false;  // adds "Fatal error in routine RedDose"
+  bool wait_for_key = false;
+};
+
+inline constexpr MissingFileNotice kDecayNotice{"Unable to find the file: ", false, true};
+inline constexpr MissingFileNotice kDoseNotice{"Unable to find the file ", true, false};
+inline constexpr MissingFileNotice kDoseNoticeWithWait{"Unable to find the file ", true, true};
+inline constexpr MissingFileNotice kTableNotice{"Unable to find the file ", false, true};
+
+// Opens DATA/<name> as a record file. When it is missing or cannot be read, the console gets the
+// notice with the path ("DATA/<name>") and the result is empty.
+std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_view name,
+                                         std::size_t record_length,
+                                         const MissingFileNotice& notice);
+
+void ShowMissingFile(Console& console, std::string_view shown_path,
+                     const MissingFileNotice& notice);
+
+}  // namespace radikon

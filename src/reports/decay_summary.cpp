@@ -1,0 +1,22 @@
+#include "reports/decay_summary.h"
+
+#include "reports/data_files.h"
+#include "reports/report_text.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name*/,
+                               int decay_rec, int line_count) {
+  const auto file = OpenDataFile(ctx, kDecayFile, kDecayRecordLength, kDecayNotice);
+  if (!file) return ReportStatus::kMissingData;
+  ReportText report;
+  for (int i = 1; i <= line_count; ++i) {
+    const std::string record = file->Read(std::int64_t{decay_rec} + i - 1);
+    report.Put(" ").Line(TrimRight(ReplaceBars(FieldText(record, 0, 94))));
+  }
+  report.EmptyLine();
+  return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+}  // namespace radikon

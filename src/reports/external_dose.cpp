@@ -1,0 +1,72 @@
+#include "reports/external_dose.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "data/record_file.h"
+#include "reports/data_files.h"
+#include "reports/report_text.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr int kColumns = 27;
+constexpr std::size_t kFieldWidth = 9;
+constexpr std::size_t kFirstField = 7;
+// The order in which the table prints the 27 columns: the organs grouped as readers expect
+// them, the effective dose last.
+constexpr std::array<int, kColumns> kRowOrder = {2,  23, 3,  4,  5,  8,  9,  10, 11,
+                                                 13, 14, 25, 16, 17, 1,  18, 19, 20,
+                                                 21, 22, 6,  12, 24, 7,  15, 26, 27};
+
+std::string Field(std::string_view record, int k) {
+  return FieldText(record, kFirstField + kFieldWidth * static_cast<std::size_t>(k - 1),
+                   kFieldWidth);
+}
+
+}  // namespace
+
+std::string ExternalTableFile(int t) { return "FGR12III" + std::to_string(t) + ".DAT"; }
+
+ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, int ext_dose_rec) {
+  // All seven tables must be there before anything is written, so that a missing one never
+  // leaves a half table behind.
+  std::array<std::unique_ptr<RecordFile>, kExternalTableCount> tables;
+  for (int t = 1; t <= kExternalTableCount; ++t) {
+    tables[static_cast<std::size_t>(t - 1)] =
+        OpenDataFile(ctx, ExternalTableFile(t), kExternalRecordLength, kTableNotice);
+    if (!tables[static_cast<std::size_t>(t - 1)]) return ReportStatus::kMissingData;
+  }
+
+  std::array<std::string, kColumns> names;
+  const std::string name_record = tables[0]->Read(3);
+  for (int k = 1; k <= kColumns; ++k) {
+    std::string column = Trim(ReplaceBars(Field(name_record, k)));
+    names[static_cast<std::size_t>(k - 1)] = column == "E" ? "Effective" : column;
+  }
+  std::array<std::string, kExternalTableCount> values;
+  for (int t = 0; t < kExternalTableCount; ++t) {
+    values[static_cast<std::size_t>(t)] = tables[static_cast<std::size_t>(t)]->Read(ext_dose_rec);
+  }
+
+  ReportText report;
+  report.Line(Trim(name) + " External Equivalent/Effective Dose Coefficients (Sv) per");
+  report.EmptyLine();
+  report.TabTo(13).Line("  Air       Water    ----------------- Ground -----------------------");
+  report.TabTo(13).Line("Submersion Immersion  Surface  --- Ground Volume Source (Bq-s/m3) ---");
+  report.Line(" Organ       (Bq-s/m3) (Bq-s/m3) (Bq-s/m2)   1 cm     5 cm      15 cm    Infinite");
+  report.Rule(81);
+  for (const int k : kRowOrder) {
+    report.Put(FormatText(" \\       \\ ", ProperCase(names[static_cast<std::size_t>(k - 1)])));
+    for (const auto& record : values) report.Put(FormatText(" \\       \\", Field(record, k)));
+    report.EndLine();
+  }
+  report.Rule(81).EmptyLine().EmptyLine();
+  return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+}  // namespace radikon

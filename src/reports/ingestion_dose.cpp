@@ -1,0 +1,116 @@
+#include "reports/ingestion_dose.h"
+
+#include <vector>
+
+#include "data/dose_records.h"
+#include "reports/data_files.h"
+#include "reports/form_descriptions.h"
+#include "reports/report_text.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+// The title's second line: the form's description under the first word after the name when the
+// nuclide has several f1 values, otherwise a line of blanks.
+void WriteDescriptionLine(ReportText& report, std::size_t name_length, int f1_count,
+                          const std::vector<std::string>& descriptions, int f) {
+  report.TabTo(static_cast<int>(name_length) + 2);
+  if (f1_count > 1) report.Line(descriptions[static_cast<std::size_t>(f)]);
+  report.EndLine();
+}
+
+std::vector<std::string> Descriptions(const ReportContext& ctx, std::string_view name,
+                                      int f1_count) {
+  if (f1_count > 1) {
+    return ReadFormDescriptions(ctx.root, kIngestionDescriptionsFile, name, f1_count);
+  }
+  return std::vector<std::string>(static_cast<std::size_t>(std::max(f1_count, 0)));
+}
+
+void WriteAgeHeadings(ReportText& report, int indent) {
+  report.Put(Spaces(indent));
+  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
+  report.EndLine();
+}
+
+void WriteF1Labels(ReportText& report, std::string_view heading, const DoseSet& set) {
+  report.Put(heading);
+  for (const auto& row : set.rows) report.Put(FormatText(" \\       \\", row.label));
+  report.EndLine();
+}
+
+}  // namespace
+
+ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name, int ing_dose_rec,
+                                int f1_count) {
+  const auto file =
+      OpenDataFile(ctx, kIngestionHdbFile, kIngestionHdbLayout.record_length, kDoseNotice);
+  if (!file) return ReportStatus::kMissingData;
+  const auto columns = ReadColumnNames(*file, kIngestionHdbLayout);
+  const auto sets = ReadComputedSets(*file, kIngestionHdbLayout, ing_dose_rec, f1_count);
+  const auto descriptions = Descriptions(ctx, name, f1_count);
+
+  const std::string trimmed = Trim(name);
+  ReportText report;
+  for (int f = 0; f < f1_count; ++f) {
+    const DoseSet& set = sets[static_cast<std::size_t>(f)];
+    report.Line(trimmed + " Ingestion Equivalent/Effective Dose Coefficients (Sv/Bq)");
+    WriteDescriptionLine(report, trimmed.size(), f1_count, descriptions, f);
+    WriteAgeHeadings(report, 10);
+    WriteF1Labels(report, " Organ/f1 ", set);
+    report.Rule(69);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (IsHiddenColumnName(columns[k])) continue;
+      report.Put(FormatText("\\       \\ ", columns[k]));
+      // The stored text is read as a number only now, when it is printed.
+      for (const auto& row : set.rows) {
+        report.Put(FormatNumber("##.##^^^^ ", NumberFromText(row.value_texts[k])));
+      }
+      report.EndLine();
+    }
+    report.Rule(69).EmptyLine().EmptyLine();
+  }
+  return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view name,
+                                     int ing_acute_rec, int f1_count) {
+  const auto file = OpenDataFile(ctx, kIngestionIntFile, kIngestionIntLayout.record_length,
+                                 kDoseNoticeWithWait);
+  if (!file) return ReportStatus::kMissingData;
+  const auto columns = ReadColumnNames(*file, kIngestionIntLayout);
+  // Each f1 value's LET count and code come from its first age row and govern its own table, so
+  // a set with high-LET rows never lends its count to one without them.
+  const auto sets = ReadSequentialSets(*file, kIngestionIntLayout, ing_acute_rec, f1_count,
+                                       LetRule::kFirstRowOfSet);
+  const auto descriptions = Descriptions(ctx, name, f1_count);
+
+  const std::string trimmed = Trim(name);
+  ReportText report;
+  for (int f = 0; f < f1_count; ++f) {
+    const DoseSet& set = sets[static_cast<std::size_t>(f)];
+    report.Line("  " + trimmed + " Ingestion 30-Day Absorbed Dose Coefficients (Gy/Bq)");
+    WriteDescriptionLine(report, trimmed.size(), f1_count, descriptions, f);
+    WriteAgeHeadings(report, 13);
+    WriteF1Labels(report, " Organ/f1 LET", set);
+    report.Rule(73);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (IsHiddenColumnName(columns[k])) continue;
+      report.Put(FormatTemplate("\\       \\  \\\\", {columns[k], set.let_code}));
+      for (const auto& row : set.rows) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+      report.EndLine();
+      if (set.let_count == 2) {
+        report.Put(Spaces(10)).Put(" H ");
+        for (const auto& row : set.high_let) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+        report.EndLine();
+      }
+    }
+    report.Rule(73).EmptyLine().EmptyLine();
+  }
+  return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+}  // namespace radikon

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "reports/report_context.h"
+
+namespace radikon {
+
+inline constexpr std::string_view kIngestionHdbFile = "RK_ING.HDB";
+inline constexpr std::string_view kIngestionIntFile = "RK_ING.INT";
+inline constexpr std::string_view kIngestionDescriptionsFile = "Ingest.TXT";
+
+// Committed equivalent and effective ingestion dose coefficients (Sv/Bq): one table per f1
+// value, organs down, age groups across.
+ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name, int ing_dose_rec,
+                                int f1_count);
+
+// 30-day absorbed ingestion dose coefficients (Gy/Bq) for acute intakes, with a high-LET line
+// under each organ where the f1 value's data carry one.
+ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view name,
+                                     int ing_acute_rec, int f1_count);
+
+}  // namespace radikon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+namespace radikon {
+
+// Where a report's section goes. The interactive program appends to the report file in OutPut;
+// the batch command writes to standard output or appends to a file of the user's.
+class ReportOutput {
+ public:
+  virtual ~ReportOutput() = default;
+  // Appends the bytes; false when they could not be written.
+  virtual bool Append(std::string_view bytes) = 0;
+};
+
+// Opens the file for appending (creating it when missing), writes, closes: each report's section
+// lands in the file before the next report runs. The folder is not created.
+class FileReportOutput final : public ReportOutput {
+ public:
+  explicit FileReportOutput(std::filesystem::path path) : path_(std::move(path)) {}
+  bool Append(std::string_view bytes) override;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class StreamReportOutput final : public ReportOutput {
+ public:
+  explicit StreamReportOutput(std::ostream& out) : out_(out) {}
+  bool Append(std::string_view bytes) override;
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace radikon

@@ -1,0 +1,199 @@
+#include "reports/risk_reports.h"
+
+#include <array>
+#include <vector>
+
+#include "data/default_absorption.h"
+#include "data/record_file.h"
+#include "reports/data_files.h"
+#include "reports/form_descriptions.h"
+#include "reports/report_text.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr std::size_t kFieldWidth = 9;
+// Mortality starts 45 characters after the site name, morbidity 45 after mortality.
+constexpr std::size_t kFieldStep = 45;
+
+// The three fields of a risk record that the reports read.
+struct RiskLayout {
+  std::size_t record_length;
+  std::size_t site_offset;
+};
+
+constexpr RiskLayout kInhalationLayout{119, 18};
+constexpr RiskLayout kIngestionLayout{125, 24};
+constexpr RiskLayout kExternalLayout{120, 19};
+
+struct RiskEntry {
+  std::string site;       // 9 characters as stored
+  std::string mortality;  // 9 characters as stored
+  std::string morbidity;  // 9 characters as stored
+};
+
+RiskEntry ReadEntry(const RecordFile& file, const RiskLayout& layout, std::int64_t record) {
+  const std::string bytes = file.Read(record);
+  const std::size_t site = layout.site_offset;
+  return RiskEntry{FieldText(bytes, site, kFieldWidth),
+                   FieldText(bytes, site + kFieldStep, kFieldWidth),
+                   FieldText(bytes, site + 2 * kFieldStep, kFieldWidth)};
+}
+
+// The 15 entries of block b (from 1) of a nuclide whose blocks start at `first`.
+std::vector<RiskEntry> ReadBlock(const RecordFile& file, const RiskLayout& layout,
+                                 std::int64_t first, int b) {
+  std::vector<RiskEntry> block;
+  for (int s = 0; s < kCancerSites; ++s) {
+    block.push_back(ReadEntry(file, layout, first + std::int64_t{kCancerSites} * (b - 1) + s));
+  }
+  return block;
+}
+
+ReportStatus Finish(const ReportContext& ctx, ReportText& report) {
+  return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+}  // namespace
+
+ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name, int inh_risk_rec,
+                                 int /*vap_risk_rec*/, int /*inh_set_count*/,
+                                 int vap_form_count) {
+  const auto file =
+      OpenDataFile(ctx, kInhalationRiskFile, kInhalationLayout.record_length, kTableNotice);
+  if (!file) return ReportStatus::kMissingData;
+  std::vector<std::string> descriptions;
+  if (vap_form_count > 0) {
+    descriptions = ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, name, vap_form_count);
+  }
+
+  const std::string trimmed = Trim(name);
+  ReportText report;
+  report.Put(trimmed + " Inhalation Mortality and Morbidity Risk Coefficients");
+  if (const char type = DefaultAbsorptionType(name); type != ' ') {
+    report.TabTo(static_cast<int>(trimmed.size()) + 2)
+        .Put("Default Absorption Type: ")
+        .Put(std::string(1, type));
+  }
+  report.EndLine();
+  report.EmptyLine();
+  report.Put(Spaces(10)).Line("------ Type F ------ ------ Type M ------ ------ Type S ------");
+  report.Line("  Cancer  Mortality  Morbidity Mortality  Morbidity Mortality  Morbidity");
+  report.Rule(71, 1);
+
+  std::array<std::vector<RiskEntry>, 3> types;
+  for (int t = 1; t <= 3; ++t) types[static_cast<std::size_t>(t - 1)] = ReadBlock(*file, kInhalationLayout, inh_risk_rec, t);
+  for (int s = 0; s < kCancerSites; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    report.Put(" ").Put(ProperCase(types[0][i].site));
+    for (int t = 0; t < 3; ++t) {
+      const RiskEntry& e = types[static_cast<std::size_t>(t)][i];
+      if (t > 0) report.Put("  ");
+      report.Put(e.mortality).Put(" ").Put(e.morbidity);
+    }
+    report.EndLine();
+  }
+  report.Rule(71, 1);
+
+  if (vap_form_count > 0) {
+    report.EmptyLine();
+    for (int v = 1; v <= vap_form_count; ++v) {
+      const auto block = ReadBlock(*file, kInhalationLayout, inh_risk_rec, 3 + v);
+      for (int s = 0; s < kCancerSites; ++s) {
+        const RiskEntry& e = block[static_cast<std::size_t>(s)];
+        if (s == 0) {
+          report.Line(descriptions[static_cast<std::size_t>(v - 1)]);
+          report.EmptyLine();
+          report.Put(Spaces(11)).Line("Mortality Morbidity");
+          report.Line(" Cancer      (/Bq)    (/Bq)");
+          report.Rule(30, 1);
+        }
+        report.Put(" ").Put(ProperCase(e.site)).Put(e.mortality).Put("  ").Line(e.morbidity);
+      }
+      report.Rule(30).EmptyLine();
+    }
+  }
+  report.EmptyLine().EmptyLine();
+  return Finish(ctx, report);
+}
+
+ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name, int ing_risk_rec,
+                                int f1_count) {
+  const auto file =
+      OpenDataFile(ctx, kIngestionRiskFile, kIngestionLayout.record_length, kTableNotice);
+  if (!file) return ReportStatus::kMissingData;
+
+  ReportText report;
+  report.Line(Trim(name) + " Ingestion Mortality and Morbidity Risk Coefficients");
+  report.EmptyLine();
+  std::vector<std::string> sites;
+  for (int f = 1; f <= f1_count; ++f) {
+    report.Put(Spaces(10)).Line("--- Tap Water ---    ------ Diet ------");
+    report.Put(Spaces(10)).Line("Mortality Morbidity  Mortality Morbidity");
+    report.Line(" Cancer    (/Bq)      (Bq)       (Bq)      (Bq)");
+    report.Rule(50);
+    // Each f1 value has its own pair of blocks, tap water then diet.
+    const int tap_block = 2 * f - 1;
+    const auto tap = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block);
+    const auto diet = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block + 1);
+    if (f == 1) {
+      for (const auto& e : tap) sites.push_back(PadRight(ProperCase(Trim(e.site)), kFieldWidth));
+    }
+    for (int s = 0; s < kCancerSites; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      report.Put(sites[i]);
+      report.Put(tap[i].mortality).Put(" ").Put(tap[i].morbidity);
+      report.Put("  ");
+      report.Put(diet[i].mortality).Put(" ").Put(diet[i].morbidity);
+      report.EndLine();
+    }
+    report.Rule(50).EmptyLine();
+  }
+  report.EmptyLine().EmptyLine();
+  return Finish(ctx, report);
+}
+
+ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, int ext_risk_rec) {
+  const auto file =
+      OpenDataFile(ctx, kExternalRiskFile, kExternalLayout.record_length, kTableNotice);
+  if (!file) return ReportStatus::kMissingData;
+  std::array<std::vector<RiskEntry>, 3> modes;
+  for (int m = 1; m <= 3; ++m) {
+    modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalLayout, ext_risk_rec, m);
+  }
+
+  ReportText report;
+  report.Line(Trim(name) + " External Mortality and Morbidity Risk Coefficients");
+  report.EmptyLine();
+  report.Put(Spaces(11)).Put(Dashes(12)).Put(" Mortality ").Put(Dashes(10));
+  report.Put("   ").Put(Dashes(12)).Put(" Morbidity ").Line(Dashes(10));
+  report.TabTo(14).NextZone().Put("Air       ------ Ground ------").Put(Spaces(5));
+  report.Line("Air       ------ Ground ------");
+  report.Put(Spaces(10));
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const std::string_view mode : {"Submersion", " Surface  ", " Volume   "}) {
+      report.Put(FormatText(" \\         \\", mode));
+    }
+  }
+  report.EndLine();
+  report.Line(" Cancer     (m3/Bq s)  (m2/Bq s)   (kg/Bq s)    (m3/Bq s)  (m2/Bq s)   (kg/Bq s)");
+  report.Rule(80);
+  for (int s = 0; s < kCancerSites; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    report.Put(FormatText("\\        \\", ProperCase(modes[0][i].site)));
+    for (const auto& mode : modes) {
+      report.Put(FormatNumber(" ##.##^^^^  ", NumberFromText(mode[i].mortality)));
+    }
+    for (const auto& mode : modes) {
+      report.Put(FormatNumber(" ##.##^^^^  ", NumberFromText(mode[i].morbidity)));
+    }
+    report.EndLine();
+  }
+  report.Rule(80).EmptyLine().EmptyLine();
+  return Finish(ctx, report);
+}
+
+}  // namespace radikon

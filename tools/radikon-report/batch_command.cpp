@@ -1,0 +1,219 @@
+#include "batch_command.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <sstream>
+
+#include "app/data_sets.h"
+#include "data/data_root.h"
+#include "data/elements.h"
+#include "data/nuclide_index.h"
+#include "platform/stream_console.h"
+#include "reports/report_output.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kDataProblem = 1;
+constexpr int kUsage = 2;
+
+constexpr std::string_view kIndexFile = "RADIKON.NDX";
+
+struct Options {
+  std::string root = ".";
+  std::string output_file;
+  std::string nuclide;
+  std::string data_set;
+  std::optional<std::string> list;  // present with --list; the element, or empty for all
+  std::optional<double> ad, amad, sg;
+  std::optional<std::string> aerosol_file;
+};
+
+std::string Usage() {
+  return "Usage:\n"
+         "  radikon-report [--root DIR] [-o FILE] NUCLIDE DATASET [--ad UM] [--amad UM] [--sg SG]"
+         " [--aerosol-file NAME]\n"
+         "  radikon-report [--root DIR] --list [ELEMENT]\n"
+         "Run 'radikon-report --help' for the data sets and options.\n";
+}
+
+std::string DataSetNames() {
+  std::string names;
+  for (const auto& info : AllDataSets()) {
+    names += "  ";
+    names += info.command_name;
+    names += "\n";
+  }
+  return names;
+}
+
+// The data sets a nuclide offers, the inhalation size cases folded into one word each.
+std::string OfferedSummary(const NuclideRecord& record) {
+  std::string text;
+  bool committed_inhalation = false;
+  bool acute_inhalation = false;
+  for (const auto& info : AllDataSets()) {
+    if (!IsOffered(record, info.id)) continue;
+    std::string_view word = info.command_name;
+    if (IsInhalationDose(info.id)) {
+      const bool acute = word.starts_with("inhalation-30day");
+      bool& seen = acute ? acute_inhalation : committed_inhalation;
+      if (seen) continue;
+      seen = true;
+      word = acute ? "inhalation-30day-*" : "inhalation-*";
+    }
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+int ListNuclides(const NuclideIndex& index, const std::string& element, std::ostream& out,
+                 std::ostream& err) {
+  std::vector<NuclideRecord> records;
+  if (element.empty()) {
+    records = index.AllRecords();
+  } else {
+    const std::string key = ElementKeyFromSymbol(element);
+    if (key.empty()) {
+      err << "radikon-report: '" << element << "' is not an element symbol\n" << Usage();
+      return kUsage;
+    }
+    records = index.ElementRecords(key);
+    if (records.empty()) {
+      err << "radikon-report: no nuclides of " << ElementName(AtomicNumber(key))
+          << " in DATA/RADIKON.NDX\n";
+      return kDataProblem;
+    }
+  }
+  for (const auto& record : records) {
+    std::string name = TrimmedNuclideName(record.NuclideName);
+    name.resize(std::max<std::size_t>(name.size() + 1, 9), ' ');
+    out << name << OfferedSummary(record) << '\n';
+  }
+  return kOk;
+}
+
+int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& index,
+              std::ostream& out, std::ostream& err) {
+  const auto data_set = DataSetFromName(opt.data_set);
+  if (!data_set) {
+    err << "radikon-report: unknown data set '" << opt.data_set << "'; the data sets are:\n"
+        << DataSetNames() << Usage();
+    return kUsage;
+  }
+  if (!IsInhalationDose(*data_set) && (opt.ad || opt.amad || opt.sg || opt.aerosol_file)) {
+    err << "radikon-report: the size options apply to the inhalation dose data sets only, not to '"
+        << opt.data_set << "'\n"
+        << Usage();
+    return kUsage;
+  }
+
+  NuclideRecord record;
+  if (index.FindNuclideIgnoringCase(opt.nuclide, &record) == 0) {
+    err << "radikon-report: no nuclide '" << opt.nuclide << "' in DATA/RADIKON.NDX\n";
+    return kDataProblem;
+  }
+  const std::string shown = TrimmedNuclideName(record.NuclideName);
+  if (!IsOffered(record, *data_set)) {
+    err << "radikon-report: " << shown << " has no " << opt.data_set
+        << " data (it has external and decay data only)\n";
+    return kDataProblem;
+  }
+  if (IsInhalationDose(*data_set)) {
+    err << "radikon-report: the inhalation dose data sets are not available in this version\n";
+    return kDataProblem;
+  }
+
+  std::optional<FileReportOutput> file_output;
+  std::optional<StreamReportOutput> stream_output;
+  ReportOutput* output = nullptr;
+  if (!opt.output_file.empty()) {
+    output = &file_output.emplace(opt.output_file);
+  } else {
+    output = &stream_output.emplace(out);
+  }
+  StreamConsole console(err);
+  const ReportContext ctx{root, console, *output};
+  switch (RunTabulatedReport(*data_set, record, ctx)) {
+    case ReportStatus::kWritten:
+      return kOk;
+    case ReportStatus::kMissingData:
+      return kDataProblem;
+    case ReportStatus::kOutputFailed:
+      err << "radikon-report: cannot write the report"
+          << (opt.output_file.empty() ? std::string(" to standard output")
+                                      : " to " + opt.output_file)
+          << "\n";
+      return kDataProblem;
+  }
+  return kDataProblem;
+}
+
+}  // namespace
+
+int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "RADIKON batch reports: writes one data set's report for one radionuclide, exactly as the "
+      "interactive program appends it to its report file.",
+      "radikon-report"};
+  Options opt;
+  std::string list_value;
+  app.add_option("--root", opt.root, "Folder that holds DATA/ and Input/ (default: .)");
+  app.add_option("-o,--output", opt.output_file, "Append the report to FILE instead of stdout")
+      ->option_text("FILE");
+  auto* list = app.add_option("--list", list_value,
+                              "List the nuclides of the index, or of one ELEMENT, with the data "
+                              "sets each has")
+                   ->expected(0, 1)
+                   ->option_text("[ELEMENT]");
+  app.add_option("NUCLIDE", opt.nuclide, "Radionuclide as written: Cs-137, H-3, Tc-99m");
+  app.add_option("DATASET", opt.data_set, "Data set:\n" + DataSetNames());
+  app.add_option("--ad", opt.ad, "Aerodynamic diameter in um (inhalation-mono, -30day-mono)");
+  app.add_option("--amad", opt.amad, "AMAD in um (inhalation-icrp, -lognormal and 30-day)");
+  app.add_option("--sg", opt.sg, "Geometric standard deviation (inhalation-lognormal, 30-day)");
+  app.add_option("--aerosol-file", opt.aerosol_file,
+                 "Aerosol definition file in Input/ (inhalation-arbitrary, 30-day)");
+  app.set_version_flag("--version", std::string("radikon-report ") + RADIKON_VERSION);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  if (!reversed.empty()) reversed.pop_back();  // the program name
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kOk;
+  } catch (const CLI::CallForVersion&) {
+    out << "radikon-report " << RADIKON_VERSION << "\n";
+    return kOk;
+  } catch (const CLI::ParseError& e) {
+    err << "radikon-report: " << e.what() << "\n" << Usage();
+    return kUsage;
+  }
+
+  const bool listing = list->count() > 0;
+  if (listing && (!opt.nuclide.empty() || !opt.data_set.empty())) {
+    err << "radikon-report: --list takes at most one ELEMENT and no data set\n" << Usage();
+    return kUsage;
+  }
+  if (!listing && (opt.nuclide.empty() || opt.data_set.empty())) {
+    err << "radikon-report: a NUCLIDE and a DATASET are needed\n" << Usage();
+    return kUsage;
+  }
+
+  const DataRoot root(opt.root);
+  const auto index_path = root.Find("DATA", kIndexFile);
+  std::string open_error;
+  const auto index = index_path ? NuclideIndex::Open(*index_path, &open_error) : nullptr;
+  if (!index) {
+    err << "radikon-report: cannot open the nuclide index DATA/RADIKON.NDX under " << opt.root
+        << "\n";
+    return kDataProblem;
+  }
+  if (listing) return ListNuclides(*index, list_value, out, err);
+  return RunReport(opt, root, *index, out, err);
+}
+
+}  // namespace radikon
