@@ -39,18 +39,22 @@ constexpr std::array<DataSetInfo, 15> kDataSets = {{
 
 }  // namespace
 
-std::span<const DataSetInfo> AllDataSets() { return kDataSets; }
+std::span<const DataSetInfo> AllDataSets() {
+  return kDataSets;
+}
 
 const DataSetInfo& InfoOf(DataSet set) {
   for (const auto& info : kDataSets) {
-    if (info.id == set) return info;
+    if (info.id == set)
+      return info;
   }
   return kDataSets[0];
 }
 
 std::optional<DataSet> DataSetFromName(std::string_view command_name) {
   for (const auto& info : kDataSets) {
-    if (info.command_name == command_name) return info.id;
+    if (info.command_name == command_name)
+      return info.id;
   }
   return std::nullopt;
 }
@@ -72,7 +76,8 @@ bool IsInhalationDose(DataSet set) {
 }
 
 bool IsOffered(const NuclideRecord& record, DataSet set) {
-  if (!record.IsExternalOnly()) return true;
+  if (!record.IsExternalOnly())
+    return true;
   return set == DataSet::kDecay || set == DataSet::kExternal || set == DataSet::kRiskExternal;
 }
 

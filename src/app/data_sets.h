@@ -46,7 +46,6 @@ bool IsOffered(const NuclideRecord& record, DataSet set);
 
 // Runs one of the tabulated reports (every data set but the inhalation doses) with the
 // arguments taken from the nuclide record, as the data-set menu does.
-ReportStatus RunTabulatedReport(DataSet set, const NuclideRecord& record,
-                                const ReportContext& ctx);
+ReportStatus RunTabulatedReport(DataSet set, const NuclideRecord& record, const ReportContext& ctx);
 
 }  // namespace radikon

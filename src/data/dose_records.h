@@ -13,8 +13,8 @@ inline constexpr int kAgeGroupCount = 6;
 
 // How the column names of record 2 are cleaned; each file family has its own habit.
 enum class NameCleanup {
-  kTrimThenBars,          // RK_ING.HDB
-  kBarsThenTrim,          // RK_ING.INT, region .INT
+  kTrimThenBars,          // RK_ING.HDB, region .INT
+  kBarsThenTrim,          // RK_ING.INT
   kBarsOnly,              // region .HDB
   kNone,                  // RK_VAPOR.HDB
   kBarsThenLeadingSpaces  // RK_VAPOR.INT
@@ -45,7 +45,7 @@ inline constexpr DoseFileLayout kIngestionIntLayout{
 inline constexpr DoseFileLayout kRegionHdbLayout{
     354, 33, 22, 0, 14, 8, kNoField, 0, kNoField, 0, NameCleanup::kBarsOnly};
 inline constexpr DoseFileLayout kRegionIntLayout{
-    358, 33, 26, 0, 14, 9, 23, 1, 24, 2, NameCleanup::kBarsThenTrim};
+    358, 33, 26, 0, 14, 9, 23, 1, 24, 2, NameCleanup::kTrimThenBars};
 inline constexpr DoseFileLayout kVaporHdbLayout{
     374, 35, 22, 0, 14, 8, kNoField, 0, kNoField, 0, NameCleanup::kNone};
 inline constexpr DoseFileLayout kVaporIntLayout{
@@ -69,8 +69,8 @@ DoseRow ParseDoseRow(std::string_view record, const DoseFileLayout& layout);
 
 // The rows of a set, one per age group, with the high-LET rows where the set carries them.
 struct DoseSet {
-  std::vector<DoseRow> rows;       // kAgeGroupCount rows
-  std::vector<DoseRow> high_let;   // kAgeGroupCount rows when let_count is 2, otherwise empty
+  std::vector<DoseRow> rows;      // kAgeGroupCount rows
+  std::vector<DoseRow> high_let;  // kAgeGroupCount rows when let_count is 2, otherwise empty
   int let_count = 1;
   std::string let_code;
 };

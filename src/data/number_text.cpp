@@ -1,16 +1,57 @@
 #include "data/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <charconv>
 #include <system_error>
 
 namespace radikon {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Where an unsigned decimal number (optional exponent) stands against 1: its digits before the
+// point, counted from the first significant one, plus its exponent. Positive for numbers of 1
+// and more ("120E5" gives 8, "0.001" gives -2); used only to tell overflow from underflow, so
+// huge exponents are held at a bound.
+long DecimalExponent(std::string_view number) {
+  long position = 0;  // digits before the point, counted from the first significant one
+  bool seen_significant = false;
+  bool after_point = false;
+  std::size_t i = 0;
+  for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+    if (number[i] == '.') {
+      after_point = true;
+    } else if (!seen_significant && number[i] == '0') {
+      if (after_point)
+        --position;
+    } else {
+      seen_significant = true;
+      if (!after_point)
+        ++position;
+    }
+  }
+  if (!seen_significant)
+    return -1;
+  long exponent = 0;
+  if (i < number.size()) {  // the exponent: a letter, an optional sign, digits
+    ++i;
+    const bool minus = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+      ++i;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+      exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000L);
+    }
+    if (minus)
+      exponent = -exponent;
+  }
+  return position + exponent;
+}
 
 }  // namespace
 
@@ -21,7 +62,8 @@ double NumberFromText(std::string_view text) {
     ++i;
   }
   const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    ++i;
   std::size_t mantissa_digits = 0;
   while (i < text.size() && IsDigit(text[i])) {
     ++i;
@@ -34,14 +76,17 @@ double NumberFromText(std::string_view text) {
       ++mantissa_digits;
     }
   }
-  if (mantissa_digits == 0) return 0.0;
+  if (mantissa_digits == 0)
+    return 0.0;
   std::size_t end = i;
   // An exponent counts only when at least one digit follows its letter and sign.
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+      ++j;
     if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
+      while (j < text.size() && IsDigit(text[j]))
+        ++j;
       end = j;
     }
   }
@@ -58,21 +103,21 @@ double NumberFromText(std::string_view text) {
   const char* last = text.data() + end;
   const auto result = std::from_chars(first, last, value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too large reads as the largest finite value; too small as zero. Tell them apart by the
-    // exponent's sign, which is all that can push a short field out of range.
-    const std::string_view accepted(first, static_cast<std::size_t>(last - first));
-    const auto e = accepted.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < accepted.size() && accepted[e + 1] == '-';
-    value = tiny ? 0.0 : DBL_MAX;
+    value = DecimalExponent(std::string_view(first, static_cast<std::size_t>(last - first))) > 0
+                ? DBL_MAX
+                : 0.0;
   }
   return negative ? -value : value;
 }
 
 int RoundToInt(double value) {
-  if (std::isnan(value)) return 0;
+  if (std::isnan(value))
+    return 0;
   const double r = std::nearbyint(value);
-  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (r >= static_cast<double>(INT_MAX))
+    return INT_MAX;
+  if (r <= static_cast<double>(INT_MIN))
+    return INT_MIN;
   return static_cast<int>(r);
 }
 

@@ -12,12 +12,15 @@ std::string TrimRight(std::string_view text) {
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+  return TrimLeft(TrimRight(text));
+}
 
 std::string ReplaceBars(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == '|') c = ' ';
+    if (c == '|')
+      c = ' ';
   }
   return out;
 }

@@ -7,11 +7,14 @@ namespace radikon {
 MemoryConsole::MemoryConsole() : cells_(static_cast<std::size_t>(kConsoleRows * kConsoleColumns)) {}
 
 void MemoryConsole::TypeLine(std::string_view line) {
-  for (char c : line) input_.push_back(static_cast<unsigned char>(c));
+  for (char c : line)
+    input_.push_back(static_cast<unsigned char>(c));
   input_.push_back(kEnter);
 }
 
-void MemoryConsole::PressKey(int key) { input_.push_back(key); }
+void MemoryConsole::PressKey(int key) {
+  input_.push_back(key);
+}
 
 MemoryConsole::Cell& MemoryConsole::At(int row, int column) {
   return cells_[static_cast<std::size_t>((row - 1) * kConsoleColumns + (column - 1))];
@@ -48,7 +51,9 @@ void MemoryConsole::Print(std::string_view text) {
   }
 }
 
-void MemoryConsole::EndLine() { NewLine(); }
+void MemoryConsole::EndLine() {
+  NewLine();
+}
 
 void MemoryConsole::SetColors(int foreground, int background) {
   foreground_ = foreground;
@@ -93,12 +98,14 @@ std::string MemoryConsole::ReadLine() {
 
 void MemoryConsole::WaitForKey() {
   ++key_waits_;
-  if (!input_.empty()) input_.pop_front();
+  if (!input_.empty())
+    input_.pop_front();
 }
 
 std::string MemoryConsole::RowText(int row) const {
   std::string text;
-  for (int c = 1; c <= kConsoleColumns; ++c) text += CellAt(row, c).ch;
+  for (int c = 1; c <= kConsoleColumns; ++c)
+    text += CellAt(row, c).ch;
   const auto last = text.find_last_not_of(' ');
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
@@ -107,7 +114,8 @@ std::vector<std::string> MemoryConsole::NonEmptyRows() const {
   std::vector<std::string> rows;
   for (int r = 1; r <= kConsoleRows; ++r) {
     std::string text = RowText(r);
-    if (!text.empty()) rows.push_back(std::move(text));
+    if (!text.empty())
+      rows.push_back(std::move(text));
   }
   return rows;
 }

@@ -19,9 +19,9 @@ constexpr std::size_t kFieldWidth = 9;
 constexpr std::size_t kFirstField = 7;
 // The order in which the table prints the 27 columns: the organs grouped as readers expect
 // them, the effective dose last.
-constexpr std::array<int, kColumns> kRowOrder = {2,  23, 3,  4,  5,  8,  9,  10, 11,
-                                                 13, 14, 25, 16, 17, 1,  18, 19, 20,
-                                                 21, 22, 6,  12, 24, 7,  15, 26, 27};
+constexpr std::array<int, kColumns> kRowOrder = {2,  23, 3,  4,  5,  8, 9,  10, 11,
+                                                 13, 14, 25, 16, 17, 1, 18, 19, 20,
+                                                 21, 22, 6,  12, 24, 7, 15, 26, 27};
 
 std::string Field(std::string_view record, int k) {
   return FieldText(record, kFirstField + kFieldWidth * static_cast<std::size_t>(k - 1),
@@ -30,7 +30,9 @@ std::string Field(std::string_view record, int k) {
 
 }  // namespace
 
-std::string ExternalTableFile(int t) { return "FGR12III" + std::to_string(t) + ".DAT"; }
+std::string ExternalTableFile(int t) {
+  return "FGR12III" + std::to_string(t) + ".DAT";
+}
 
 ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, int ext_dose_rec) {
   // All seven tables must be there before anything is written, so that a missing one never
@@ -39,7 +41,8 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   for (int t = 1; t <= kExternalTableCount; ++t) {
     tables[static_cast<std::size_t>(t - 1)] =
         OpenDataFile(ctx, ExternalTableFile(t), kExternalRecordLength, kTableNotice);
-    if (!tables[static_cast<std::size_t>(t - 1)]) return ReportStatus::kMissingData;
+    if (!tables[static_cast<std::size_t>(t - 1)])
+      return ReportStatus::kMissingData;
   }
 
   std::array<std::string, kColumns> names;
@@ -62,7 +65,8 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   report.Rule(81);
   for (const int k : kRowOrder) {
     report.Put(FormatText(" \\       \\ ", ProperCase(names[static_cast<std::size_t>(k - 1)])));
-    for (const auto& record : values) report.Put(FormatText(" \\       \\", Field(record, k)));
+    for (const auto& record : values)
+      report.Put(FormatText(" \\       \\", Field(record, k)));
     report.EndLine();
   }
   report.Rule(81).EmptyLine().EmptyLine();

@@ -14,11 +14,14 @@ namespace {
 std::optional<std::string> NextLine(std::istream& in) {
   std::string line;
   int c = in.get();
-  if (c == std::char_traits<char>::eof()) return std::nullopt;
+  if (c == std::char_traits<char>::eof())
+    return std::nullopt;
   while (c != std::char_traits<char>::eof()) {
-    if (c == '\n') break;
+    if (c == '\n')
+      break;
     if (c == '\r') {
-      if (in.peek() == '\n') in.get();
+      if (in.peek() == '\n')
+        in.get();
       break;
     }
     line += static_cast<char>(c);
@@ -37,17 +40,20 @@ std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view
   do {
     line = NextLine(in);
   } while (line && line->find("START DATA") == std::string::npos);
-  if (!line) return descriptions;
+  if (!line)
+    return descriptions;
   while ((line = NextLine(in))) {
     if (!key.empty() && line->find(key) != std::string::npos) {
       for (auto& d : descriptions) {
         const auto text = NextLine(in);
-        if (!text) break;
+        if (!text)
+          break;
         d = Trim(*text);
       }
       return descriptions;
     }
-    if (line->find("END DATA") != std::string::npos) break;
+    if (line->find("END DATA") != std::string::npos)
+      break;
   }
   return descriptions;
 }
@@ -55,7 +61,8 @@ std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view
 std::vector<std::string> ReadFormDescriptions(const DataRoot& root, std::string_view file_name,
                                               std::string_view nuclide_name, int count) {
   const auto path = root.Find("DATA", file_name);
-  if (!path) return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
+  if (!path)
+    return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
   std::ifstream in(*path, std::ios::binary);
   return ReadFormDescriptions(in, nuclide_name, count);
 }

@@ -18,7 +18,8 @@ namespace {
 void WriteDescriptionLine(ReportText& report, std::size_t name_length, int f1_count,
                           const std::vector<std::string>& descriptions, int f) {
   report.TabTo(static_cast<int>(name_length) + 2);
-  if (f1_count > 1) report.Line(descriptions[static_cast<std::size_t>(f)]);
+  if (f1_count > 1)
+    report.Line(descriptions[static_cast<std::size_t>(f)]);
   report.EndLine();
 }
 
@@ -32,13 +33,15 @@ std::vector<std::string> Descriptions(const ReportContext& ctx, std::string_view
 
 void WriteAgeHeadings(ReportText& report, int indent) {
   report.Put(Spaces(indent));
-  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
+  for (const auto age : kAgeGroupNames)
+    report.Put(FormatText(" \\       \\", age));
   report.EndLine();
 }
 
 void WriteF1Labels(ReportText& report, std::string_view heading, const DoseSet& set) {
   report.Put(heading);
-  for (const auto& row : set.rows) report.Put(FormatText(" \\       \\", row.label));
+  for (const auto& row : set.rows)
+    report.Put(FormatText(" \\       \\", row.label));
   report.EndLine();
 }
 
@@ -48,7 +51,8 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
                                 int f1_count) {
   const auto file =
       OpenDataFile(ctx, kIngestionHdbFile, kIngestionHdbLayout.record_length, kDoseNotice);
-  if (!file) return ReportStatus::kMissingData;
+  if (!file)
+    return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionHdbLayout);
   const auto sets = ReadComputedSets(*file, kIngestionHdbLayout, ing_dose_rec, f1_count);
   const auto descriptions = Descriptions(ctx, name, f1_count);
@@ -63,7 +67,8 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
     WriteF1Labels(report, " Organ/f1 ", set);
     report.Rule(69);
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (IsHiddenColumnName(columns[k])) continue;
+      if (IsHiddenColumnName(columns[k]))
+        continue;
       report.Put(FormatText("\\       \\ ", columns[k]));
       // The stored text is read as a number only now, when it is printed.
       for (const auto& row : set.rows) {
@@ -78,9 +83,10 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
 
 ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view name,
                                      int ing_acute_rec, int f1_count) {
-  const auto file = OpenDataFile(ctx, kIngestionIntFile, kIngestionIntLayout.record_length,
-                                 kDoseNoticeWithWait);
-  if (!file) return ReportStatus::kMissingData;
+  const auto file =
+      OpenDataFile(ctx, kIngestionIntFile, kIngestionIntLayout.record_length, kDoseNoticeWithWait);
+  if (!file)
+    return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionIntLayout);
   // Each f1 value's LET count and code come from its first age row and govern its own table, so
   // a set with high-LET rows never lends its count to one without them.
@@ -98,13 +104,16 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
     WriteF1Labels(report, " Organ/f1 LET", set);
     report.Rule(73);
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (IsHiddenColumnName(columns[k])) continue;
+      if (IsHiddenColumnName(columns[k]))
+        continue;
       report.Put(FormatTemplate("\\       \\  \\\\", {columns[k], set.let_code}));
-      for (const auto& row : set.rows) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+      for (const auto& row : set.rows)
+        report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
       report.EndLine();
       if (set.let_count == 2) {
         report.Put(Spaces(10)).Put(" H ");
-        for (const auto& row : set.high_let) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+        for (const auto& row : set.high_let)
+          report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
         report.EndLine();
       }
     }

@@ -26,6 +26,6 @@ inline constexpr std::array<std::string_view, 6> kAgeGroupNames = {
     "Newborn", "1 y old", "5 y old", "10 y old", "15 y old", "Adult"};
 // Labels of the six inhalation coefficient sets: F, M, S of the first and of a second form.
 inline constexpr std::array<std::string_view, 6> kAbsorptionTypeLetters = {"F", "M", "S",
-                                                                          "F", "M", "S"};
+                                                                           "F", "M", "S"};
 
 }  // namespace radikon

@@ -6,7 +6,9 @@ namespace radikon {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ std::string ProperCase(std::string_view text) {
   for (char& c : out) {
     if (IsLetter(c)) {
       if (after_letter) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+          c = static_cast<char>(c - 'A' + 'a');
       } else if (c >= 'a' && c <= 'z') {
         c = static_cast<char>(c - 'a' + 'A');
       }
@@ -28,9 +31,13 @@ std::string ProperCase(std::string_view text) {
   return out;
 }
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+std::string Spaces(int n) {
+  return std::string(static_cast<std::size_t>(std::max(n, 0)), ' ');
+}
 
-std::string Dashes(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), '-'); }
+std::string Dashes(int n) {
+  return std::string(static_cast<std::size_t>(std::max(n, 0)), '-');
+}
 
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, std::min(width, text.size())));

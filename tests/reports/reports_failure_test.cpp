@@ -1,1 +1,174 @@
+// Reports over damaged data roots: missing, truncated and renamed files.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/data_sets.h"
+#include "data/nuclide_index.h"
+#include "fixture/fixture_root.h"
+#include "platform/memory_console.h"
+#include "reports/golden_compare.h"
+
+namespace radikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedRootTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
+
+  fs::path Data(const std::string& name) const { return dir_.Path() / "DATA" / name; }
+
+  ReportStatus Run(const std::string& nuclide, DataSet set) {
+    const auto index_path = root_.Find("DATA", "RADIKON.NDX");
+    EXPECT_TRUE(index_path.has_value());
+    if (!index_path)
+      return ReportStatus::kMissingData;
+    auto index = NuclideIndex::Open(*index_path, nullptr);
+    NuclideRecord record;
+    EXPECT_NE(index->FindNuclideRecord(PadNuclideName(nuclide), &record), 0);
+    FileReportOutput output(report_);
+    return RunTabulatedReport(set, record, ReportContext{root_, console_, output});
+  }
+
+  std::string Report() const {
+    return fs::exists(report_) ? testing::ReadFile(report_) : std::string("<no report file>");
+  }
+
+  testing::TempDir dir_;
+  DataRoot root_{dir_.Path()};
+  MemoryConsole console_;
+  fs::path report_ = dir_.Path() / "OutPut" / "report.TXT";
+};
+
+struct MissingCase {
+  const char* file;
+  const char* nuclide;
+  DataSet set;
+  std::vector<std::string> console;  // the rows the console shows, top to bottom
+  int key_waits;
+};
+
+class MissingFileTest : public DamagedRootTest,
+                        public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingFileTest, ToldOnTheConsoleAndNothingWritten) {
+  const MissingCase& c = GetParam();
+  fs::remove(Data(c.file));
+  EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kMissingData);
+  EXPECT_EQ(console_.NonEmptyRows(), c.console);
+  EXPECT_EQ(console_.KeyWaits(), c.key_waits);
+  EXPECT_FALSE(fs::exists(report_)) << Report();
+}
+
+const std::string kRedDose = "Fatal error in routine RedDose";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryReport, MissingFileTest,
+    ::testing::Values(MissingCase{"I107SUM.DEC",
+                                  "Cs-137",
+                                  DataSet::kDecay,
+                                  {"Unable to find the file: DATA/I107SUM.DEC"},
+                                  1},
+                      MissingCase{"RK_ING.HDB",
+                                  "Cs-137",
+                                  DataSet::kIngestion,
+                                  {"Unable to find the file DATA/RK_ING.HDB", kRedDose},
+                                  0},
+                      MissingCase{"RK_ING.INT",
+                                  "Pu-239",
+                                  DataSet::kIngestion30Day,
+                                  {"Unable to find the file DATA/RK_ING.INT", kRedDose},
+                                  1},
+                      MissingCase{"FGR12III1.DAT",
+                                  "Cs-137",
+                                  DataSet::kExternal,
+                                  {"Unable to find the file DATA/FGR12III1.DAT"},
+                                  1},
+                      // A later table missing still leaves no half report behind.
+                      MissingCase{"FGR12III6.DAT",
+                                  "Kr-85",
+                                  DataSet::kExternal,
+                                  {"Unable to find the file DATA/FGR12III6.DAT"},
+                                  1},
+                      MissingCase{"RK_Ext.RSK",
+                                  "Kr-85",
+                                  DataSet::kRiskExternal,
+                                  {"Unable to find the file DATA/RK_Ext.RSK"},
+                                  1},
+                      MissingCase{"RK_ING.RSK",
+                                  "Pu-239",
+                                  DataSet::kRiskIngestion,
+                                  {"Unable to find the file DATA/RK_ING.RSK"},
+                                  1},
+                      MissingCase{"RK_INH.RSK",
+                                  "I-131",
+                                  DataSet::kRiskInhalation,
+                                  {"Unable to find the file DATA/RK_INH.RSK"},
+                                  1}));
+
+TEST_F(DamagedRootTest, MissingDescriptionFilesGiveEmptyDescriptions) {
+  fs::remove(Data("Ingest.TXT"));
+  fs::remove(Data("Vapors.TXT"));
+  ASSERT_EQ(Run("Pu-239", DataSet::kIngestion), ReportStatus::kWritten);
+  // Each table keeps its description line, blank after the indentation, then the empty line.
+  const std::string report = Report();
+  EXPECT_NE(report.find("Pu-239 Ingestion Equivalent/Effective Dose Coefficients (Sv/Bq)\r\n"
+                        "       \r\n\r\n           Newborn"),
+            std::string::npos);
+  ASSERT_EQ(Run("C-14", DataSet::kRiskInhalation), ReportStatus::kWritten);
+  EXPECT_TRUE(console_.NonEmptyRows().empty());
+}
+
+TEST_F(DamagedRootTest, DescriptionFileWithoutEndMarkerDoesNotHang) {
+  testing::WriteFile(Data("Ingest.TXT"), "START DATA\r\nCs  Cesium\r\nPu  Plutonium\r\nline\r\n");
+  ASSERT_EQ(Run("Pu-239", DataSet::kIngestion), ReportStatus::kWritten);
+  EXPECT_NE(Report().find("       line\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(DamagedRootTest, FilesFoundUnderAnotherLetterCaseAreUsed) {
+  fs::rename(Data("RK_ING.HDB"), Data("rk_ing.hdb"));
+  fs::rename(dir_.Path() / "DATA", dir_.Path() / "data");
+  ASSERT_EQ(Run("Cs-137", DataSet::kIngestion), ReportStatus::kWritten);
+  EXPECT_TRUE(testing::MatchesGolden(Report(), "Cs-137_ingestion.TXT"));
+}
+
+// A truncated file reads as zero bytes from where it stops: the report is still written, with
+// zeros and blanks in place of what is missing, and nothing is read outside the file.
+TEST_F(DamagedRootTest, TruncatedFilesReadAsZeroBytes) {
+  const struct {
+    const char* file;
+    const char* nuclide;
+    DataSet set;
+  } cases[] = {
+      {"RK_ING.HDB", "Tc-99m", DataSet::kIngestion},
+      {"RK_ING.INT", "Pu-239", DataSet::kIngestion30Day},
+      {"I107SUM.DEC", "Tc-99m", DataSet::kDecay},
+      {"FGR12III3.DAT", "Tc-99m", DataSet::kExternal},
+      {"RK_INH.RSK", "Tc-99m", DataSet::kRiskInhalation},
+      {"RK_Ext.RSK", "Tc-99m", DataSet::kRiskExternal},
+      {"RK_ING.RSK", "Tc-99m", DataSet::kRiskIngestion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto size = fs::file_size(Data(c.file));
+    // Cut inside the last record, so that it is short as well.
+    fs::resize_file(Data(c.file), size - 57);
+    fs::remove(report_);
+    EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kWritten);
+    const std::string report = Report();
+    EXPECT_EQ(report.find('\0'), std::string::npos);
+    EXPECT_GT(report.size(), 2u);
+    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+  }
+}
+
+TEST_F(DamagedRootTest, MissingOutputFolderIsReported) {
+  fs::remove_all(dir_.Path() / "OutPut");
+  EXPECT_EQ(Run("Cs-137", DataSet::kDecay), ReportStatus::kOutputFailed);
+  EXPECT_FALSE(fs::exists(dir_.Path() / "OutPut"));
+}
+
+}  // namespace
+}  // namespace radikon

@@ -1,1 +1,108 @@
+// Whole-report comparisons on the fixture data root: every tabulated report of a few nuclides,
+// byte for byte, against golden files.
 #include <gtest/gtest.h>
+
+#include "app/data_sets.h"
+#include "app/report_file_name.h"
+#include "data/nuclide_index.h"
+#include "fixture/fixture_root.h"
+#include "platform/memory_console.h"
+#include "reports/golden_compare.h"
+
+namespace radikon {
+namespace {
+
+class ReportsGoldenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WriteFixtureRoot(dir_.Path());
+    index_ = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
+    ASSERT_NE(index_, nullptr);
+  }
+
+  NuclideRecord Find(const std::string& nuclide) {
+    NuclideRecord record;
+    EXPECT_NE(index_->FindNuclideRecord(PadNuclideName(nuclide), &record), 0) << nuclide;
+    return record;
+  }
+
+  // Runs reports into a fresh report file, as the data-set menu does, and returns its bytes.
+  std::string Run(const std::string& nuclide, std::initializer_list<DataSet> sets) {
+    const NuclideRecord record = Find(nuclide);
+    const std::string shown = NextReportFileName(root_, record.NuclideName);
+    FileReportOutput output(dir_.Path() / shown);
+    for (const DataSet set : sets) {
+      EXPECT_EQ(RunTabulatedReport(set, record, ReportContext{root_, console_, output}),
+                ReportStatus::kWritten)
+          << nuclide << " " << InfoOf(set).command_name;
+    }
+    return testing::ReadFile(dir_.Path() / shown);
+  }
+
+  testing::TempDir dir_;
+  DataRoot root_{dir_.Path()};
+  MemoryConsole console_;
+  std::unique_ptr<NuclideIndex> index_;
+};
+
+struct GoldenCase {
+  const char* nuclide;
+  DataSet set;
+};
+
+class EveryReportTest : public ReportsGoldenTest,
+                        public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(EveryReportTest, MatchesGolden) {
+  const GoldenCase& c = GetParam();
+  const std::string name =
+      std::string(c.nuclide) + "_" + std::string(InfoOf(c.set).command_name) + ".TXT";
+  EXPECT_TRUE(testing::MatchesGolden(Run(c.nuclide, {c.set}), name));
+  // No report of this kind talks to the console when its files are all there.
+  EXPECT_TRUE(console_.NonEmptyRows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, EveryReportTest,
+    ::testing::Values(
+        // One f1 value, no high-LET rows, a chain parent; bars in the decay lines.
+        GoldenCase{"Cs-137", DataSet::kDecay}, GoldenCase{"Cs-137", DataSet::kExternal},
+        GoldenCase{"Cs-137", DataSet::kIngestion}, GoldenCase{"Cs-137", DataSet::kIngestion30Day},
+        GoldenCase{"Cs-137", DataSet::kRiskExternal}, GoldenCase{"Cs-137", DataSet::kRiskIngestion},
+        GoldenCase{"Cs-137", DataSet::kRiskInhalation},
+        // Three f1 values with descriptions, high-LET rows.
+        GoldenCase{"Pu-239", DataSet::kIngestion}, GoldenCase{"Pu-239", DataSet::kIngestion30Day},
+        GoldenCase{"Pu-239", DataSet::kRiskIngestion},
+        // A three-digit exponent, blank value fields, lines of bars, no default absorption type.
+        GoldenCase{"Tc-99m", DataSet::kDecay}, GoldenCase{"Tc-99m", DataSet::kExternal},
+        GoldenCase{"Tc-99m", DataSet::kIngestion}, GoldenCase{"Tc-99m", DataSet::kRiskInhalation},
+        // Vapour forms: two (carbon, one-letter key) and one (iodine).
+        GoldenCase{"C-14", DataSet::kRiskInhalation}, GoldenCase{"I-131", DataSet::kRiskInhalation},
+        // Pointers past the ends of the files: zero bytes, blank texts, zero values.
+        GoldenCase{"Ce-144", DataSet::kDecay}, GoldenCase{"Ce-144", DataSet::kExternal},
+        GoldenCase{"Ce-144", DataSet::kIngestion30Day},
+        GoldenCase{"Ce-144", DataSet::kRiskExternal},
+        // External only.
+        GoldenCase{"Kr-85", DataSet::kExternal}, GoldenCase{"Kr-85", DataSet::kRiskExternal}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) {
+      std::string name =
+          std::string(info.param.nuclide) + "_" + std::string(InfoOf(info.param.set).command_name);
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+          ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(ReportsGoldenTest, ReportsOfOneSelectionFollowEachOtherInTheSameFile) {
+  const std::string decay = Run("Cs-137", {DataSet::kDecay});
+  const std::string external = Run("Cs-137", {DataSet::kExternal});
+  // A third file of the same nuclide gets the next number and holds both sections in order,
+  // the decay data twice when it is chosen twice.
+  EXPECT_EQ(NextReportFileName(root_, "Cs-137 "), "OutPut/Cs-137_3.TXT");
+  EXPECT_EQ(Run("Cs-137", {DataSet::kDecay, DataSet::kExternal, DataSet::kDecay}),
+            decay + external + decay);
+}
+
+}  // namespace
+}  // namespace radikon

@@ -55,16 +55,19 @@ std::string OfferedSummary(const NuclideRecord& record) {
   bool committed_inhalation = false;
   bool acute_inhalation = false;
   for (const auto& info : AllDataSets()) {
-    if (!IsOffered(record, info.id)) continue;
+    if (!IsOffered(record, info.id))
+      continue;
     std::string_view word = info.command_name;
     if (IsInhalationDose(info.id)) {
       const bool acute = word.starts_with("inhalation-30day");
       bool& seen = acute ? acute_inhalation : committed_inhalation;
-      if (seen) continue;
+      if (seen)
+        continue;
       seen = true;
       word = acute ? "inhalation-30day-*" : "inhalation-*";
     }
-    if (!text.empty()) text += ' ';
+    if (!text.empty())
+      text += ' ';
     text += word;
   }
   return text;
@@ -179,7 +182,8 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   app.set_version_flag("--version", std::string("radikon-report ") + RADIKON_VERSION);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
-  if (!reversed.empty()) reversed.pop_back();  // the program name
+  if (!reversed.empty())
+    reversed.pop_back();  // the program name
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
@@ -212,7 +216,8 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
         << "\n";
     return kDataProblem;
   }
-  if (listing) return ListNuclides(*index, list_value, out, err);
+  if (listing)
+    return ListNuclides(*index, list_value, out, err);
   return RunReport(opt, root, *index, out, err);
 }
 
