@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "inhalation/inhalation_reports.h"
 #include "reports/decay_summary.h"
 #include "reports/external_dose.h"
 #include "reports/ingestion_dose.h"
@@ -45,16 +46,14 @@ std::span<const DataSetInfo> AllDataSets() {
 
 const DataSetInfo& InfoOf(DataSet set) {
   for (const auto& info : kDataSets) {
-    if (info.id == set)
-      return info;
+    if (info.id == set) return info;
   }
   return kDataSets[0];
 }
 
 std::optional<DataSet> DataSetFromName(std::string_view command_name) {
   for (const auto& info : kDataSets) {
-    if (info.command_name == command_name)
-      return info.id;
+    if (info.command_name == command_name) return info.id;
   }
   return std::nullopt;
 }
@@ -76,13 +75,42 @@ bool IsInhalationDose(DataSet set) {
 }
 
 bool IsOffered(const NuclideRecord& record, DataSet set) {
-  if (!record.IsExternalOnly())
-    return true;
+  if (!record.IsExternalOnly()) return true;
   return set == DataSet::kDecay || set == DataSet::kExternal || set == DataSet::kRiskExternal;
 }
 
-ReportStatus RunTabulatedReport(DataSet set, const NuclideRecord& r, const ReportContext& ctx) {
+SizeCase SizeCaseOf(DataSet set) {
+  switch (set) {
+    case DataSet::kInhalationIcrp:
+    case DataSet::kInhalation30DayIcrp:
+      return SizeCase::kIcrp;
+    case DataSet::kInhalationLogNormal:
+    case DataSet::kInhalation30DayLogNormal:
+      return SizeCase::kLogNormal;
+    case DataSet::kInhalationArbitrary:
+    case DataSet::kInhalation30DayArbitrary:
+      return SizeCase::kArbitrary;
+    default:
+      return SizeCase::kMono;
+  }
+}
+
+bool IsAcute(DataSet set) {
+  return set == DataSet::kInhalation30DayMono || set == DataSet::kInhalation30DayIcrp ||
+         set == DataSet::kInhalation30DayLogNormal || set == DataSet::kInhalation30DayArbitrary;
+}
+
+ReportStatus RunReport(DataSet set, const NuclideRecord& r, const ReportContext& ctx,
+                       SizeStep& size) {
   const std::string_view name = r.NuclideName;
+  if (IsInhalationDose(set)) {
+    if (IsAcute(set)) {
+      return AcuteInhalationReport(ctx, size, SizeCaseOf(set), name, r.InhAcuteRec, r.VapAcuteRec,
+                                   r.InhSetCount, r.VapFormCount);
+    }
+    return CommittedInhalationReport(ctx, size, SizeCaseOf(set), name, r.InhDoseRec, r.VapDoseRec,
+                                     r.InhSetCount, r.VapFormCount);
+  }
   switch (set) {
     case DataSet::kDecay:
       return WriteDecaySummary(ctx, name, r.DecayRec, r.DecayLineCount);

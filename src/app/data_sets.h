@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/nuclide_index.h"
+#include "inhalation/size_step.h"
 #include "reports/report_context.h"
 
 namespace radikon {
@@ -40,12 +41,17 @@ std::optional<DataSet> DataSetFromName(std::string_view command_name);
 
 bool IsInhalationDose(DataSet set);
 
-// Whether the data-set menu offers the data set for this nuclide: an external-only nuclide
-// (no ingestion data) has its decay data, external dose and external risk only.
+// Whether the nuclide has the data set: an external-only nuclide (no ingestion data) has its
+// decay data, external dose and external risk only; the inhalation doses need internal data.
 bool IsOffered(const NuclideRecord& record, DataSet set);
 
-// Runs one of the tabulated reports (every data set but the inhalation doses) with the
-// arguments taken from the nuclide record, as the data-set menu does.
-ReportStatus RunTabulatedReport(DataSet set, const NuclideRecord& record, const ReportContext& ctx);
+// The size case of an inhalation dose data set.
+SizeCase SizeCaseOf(DataSet set);
+bool IsAcute(DataSet set);
+
+// Runs the report of a data set with the arguments taken from the nuclide record, as the
+// data-set menu does; the inhalation doses get their size from `size`.
+ReportStatus RunReport(DataSet set, const NuclideRecord& record, const ReportContext& ctx,
+                       SizeStep& size);
 
 }  // namespace radikon

@@ -9,8 +9,7 @@ namespace radikon {
 std::string ReportNameStem(std::string_view nuclide_name) {
   std::string stem = TrimmedNuclideName(nuclide_name);
   for (char& c : stem) {
-    if (c == '/' || c == '\\' || c == '\0')
-      c = '_';
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
   }
   for (std::size_t p = stem.find(".."); p != std::string::npos; p = stem.find("..", p)) {
     stem[p] = '_';

@@ -28,20 +28,16 @@ std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem
                                                            std::string_view name) {
   std::error_code ec;
   const std::filesystem::path exact = dir / std::string(name);
-  if (std::filesystem::exists(exact, ec))
-    return exact;
+  if (std::filesystem::exists(exact, ec)) return exact;
   std::filesystem::directory_iterator it(dir, ec);
-  if (ec)
-    return std::nullopt;
+  if (ec) return std::nullopt;
   std::optional<std::filesystem::path> best;
   for (const auto& entry : it) {
     const std::string entry_name = entry.path().filename().string();
-    if (!EqualIgnoringCase(entry_name, name))
-      continue;
+    if (!EqualIgnoringCase(entry_name, name)) continue;
     // Several case variants: take the smallest name, so the choice does not depend on the
     // order in which the file system lists them.
-    if (!best || entry.path().filename() < best->filename())
-      best = entry.path();
+    if (!best || entry.path().filename() < best->filename()) best = entry.path();
   }
   return best;
 }
@@ -49,12 +45,10 @@ std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem
 std::optional<std::filesystem::path> DataRoot::Find(std::string_view folder,
                                                     std::string_view name) const {
   auto dir = FindEntryIgnoringCase(root_, folder);
-  if (!dir)
-    return std::nullopt;
+  if (!dir) return std::nullopt;
   auto file = FindEntryIgnoringCase(*dir, name);
   std::error_code ec;
-  if (!file || !std::filesystem::is_regular_file(*file, ec))
-    return std::nullopt;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
   return file;
 }
 

@@ -14,12 +14,10 @@ static_assert(kKeys.size() == 2 * kLetters.size());
 }  // namespace
 
 char DefaultAbsorptionType(std::string_view nuclide_name) {
-  if (nuclide_name.size() < 2)
-    return ' ';
+  if (nuclide_name.size() < 2) return ' ';
   const std::string_view key = nuclide_name.substr(0, 2);
   for (std::size_t p = kKeys.find(key); p != std::string_view::npos; p = kKeys.find(key, p + 1)) {
-    if (p % 2 == 0)
-      return kLetters[p / 2];
+    if (p % 2 == 0) return kLetters[p / 2];
   }
   return ' ';
 }

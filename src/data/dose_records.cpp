@@ -34,8 +34,7 @@ std::vector<std::string> ReadColumnNames(const RecordFile& file, const DoseFileL
 
 DoseRow ParseDoseRow(std::string_view record, const DoseFileLayout& layout) {
   DoseRow row;
-  if (layout.name_offset != kNoField)
-    row.nuclide_name = FieldText(record, layout.name_offset, 7);
+  if (layout.name_offset != kNoField) row.nuclide_name = FieldText(record, layout.name_offset, 7);
   row.label = FieldText(record, layout.label_offset, layout.label_width);
   if (layout.let_count_offset != kNoField) {
     row.let_count = FieldInt(record, layout.let_count_offset, layout.let_count_width);

@@ -40,11 +40,9 @@ constexpr std::array<std::string_view, kElementCount> kNames = {
 // Keys are an upper-case letter followed by a lower-case letter or "-", so a search in these
 // texts can only match at a key boundary; checking the position keeps that true for any input.
 std::size_t FindKey(std::string_view table, std::string_view key) {
-  if (key.size() != 2)
-    return std::string_view::npos;
+  if (key.size() != 2) return std::string_view::npos;
   for (std::size_t p = table.find(key); p != std::string_view::npos; p = table.find(key, p + 1)) {
-    if (p % 2 == 0)
-      return p;
+    if (p % 2 == 0) return p;
   }
   return std::string_view::npos;
 }
@@ -52,22 +50,19 @@ std::size_t FindKey(std::string_view table, std::string_view key) {
 }  // namespace
 
 std::string_view ElementName(int z) {
-  if (z < 1 || z > kElementCount)
-    return {};
+  if (z < 1 || z > kElementCount) return {};
   return kNames[static_cast<std::size_t>(z - 1)];
 }
 
 std::string_view ElementSymbol(int z) {
-  if (z < 1 || z > kElementCount)
-    return {};
+  if (z < 1 || z > kElementCount) return {};
   return kKeysByNumber.substr(static_cast<std::size_t>(2 * (z - 1)), 2);
 }
 
 int AtomicNumber(std::string_view name) {
   const std::size_t p = FindKey(kKeysByNumber, name.substr(0, 2));
   // Not found reads as position 0 and so as number 1, as the lookup has always answered.
-  if (p == std::string_view::npos)
-    return 1;
+  if (p == std::string_view::npos) return 1;
   return static_cast<int>(p / 2) + 1;
 }
 
@@ -80,8 +75,7 @@ std::string_view DataElementKeys() {
 }
 
 std::string ElementKeyFromSymbol(std::string_view symbol) {
-  if (symbol.empty() || symbol.size() > 2)
-    return {};
+  if (symbol.empty() || symbol.size() > 2) return {};
   std::string key;
   key += static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
   if (symbol.size() == 1 || symbol[1] == '-') {
@@ -89,8 +83,7 @@ std::string ElementKeyFromSymbol(std::string_view symbol) {
   } else {
     key += static_cast<char>(std::tolower(static_cast<unsigned char>(symbol[1])));
   }
-  if (FindKey(kKeysByNumber, key) == std::string_view::npos)
-    return {};
+  if (FindKey(kKeysByNumber, key) == std::string_view::npos) return {};
   return key;
 }
 

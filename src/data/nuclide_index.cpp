@@ -35,15 +35,13 @@ NuclideRecord ParseNuclideRecord(std::string_view record) {
 
 std::string PadNuclideName(std::string_view name) {
   std::string padded(name);
-  if (padded.size() < kNuclideNameWidth)
-    padded.resize(kNuclideNameWidth, ' ');
+  if (padded.size() < kNuclideNameWidth) padded.resize(kNuclideNameWidth, ' ');
   return padded;
 }
 
 std::string TrimmedNuclideName(std::string_view name) {
   const auto first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
+  if (first == std::string_view::npos) return {};
   const auto last = name.find_last_not_of(' ');
   return std::string(name.substr(first, last - first + 1));
 }
@@ -53,19 +51,16 @@ int CompareNames(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < n; ++i) {
     const auto x = static_cast<unsigned char>(a[i]);
     const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y)
-      return x < y ? -1 : 1;
+    if (x != y) return x < y ? -1 : 1;
   }
-  if (a.size() == b.size())
-    return 0;
+  if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
 
 std::unique_ptr<NuclideIndex> NuclideIndex::Open(const std::filesystem::path& path,
                                                  std::string* err) {
   auto file = RecordFile::Open(path, kIndexRecordLength, err);
-  if (!file)
-    return nullptr;
+  if (!file) return nullptr;
   return std::make_unique<NuclideIndex>(std::move(file));
 }
 
@@ -84,8 +79,7 @@ int NuclideIndex::FindNuclideRecord(std::string_view name7, NuclideRecord* found
   do {
     const std::int64_t mid = (lo + hi) / 2;
     const std::string record = file_->Read(mid);
-    if (found)
-      *found = ParseNuclideRecord(record);
+    if (found) *found = ParseNuclideRecord(record);
     const int c = CompareNames(std::string_view(record).substr(0, kNuclideNameWidth), name7);
     if (c < 0) {
       lo = mid + 1;
@@ -100,12 +94,10 @@ int NuclideIndex::FindNuclideRecord(std::string_view name7, NuclideRecord* found
 
 int NuclideIndex::FindNuclideIgnoringCase(std::string_view name, NuclideRecord* found) const {
   const std::string padded = PadNuclideName(name);
-  if (const int n = FindNuclideRecord(padded, found); n != 0)
-    return n;
+  if (const int n = FindNuclideRecord(padded, found); n != 0) return n;
   const std::string wanted = TrimmedNuclideName(name);
   const auto lower = [](std::string s) {
-    for (char& c : s)
-      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
   };
   const std::string wanted_lower = lower(wanted);
@@ -113,8 +105,7 @@ int NuclideIndex::FindNuclideIgnoringCase(std::string_view name, NuclideRecord* 
   for (std::int64_t n = std::max(header.FirstRecord, 1); n <= ScanEnd(header); ++n) {
     NuclideRecord r = ReadRecord(n);
     if (lower(TrimmedNuclideName(r.NuclideName)) == wanted_lower) {
-      if (found)
-        *found = std::move(r);
+      if (found) *found = std::move(r);
       return static_cast<int>(n);
     }
   }

@@ -28,27 +28,22 @@ long DecimalExponent(std::string_view number) {
     if (number[i] == '.') {
       after_point = true;
     } else if (!seen_significant && number[i] == '0') {
-      if (after_point)
-        --position;
+      if (after_point) --position;
     } else {
       seen_significant = true;
-      if (!after_point)
-        ++position;
+      if (!after_point) ++position;
     }
   }
-  if (!seen_significant)
-    return -1;
+  if (!seen_significant) return -1;
   long exponent = 0;
   if (i < number.size()) {  // the exponent: a letter, an optional sign, digits
     ++i;
     const bool minus = i < number.size() && number[i] == '-';
-    if (i < number.size() && (number[i] == '-' || number[i] == '+'))
-      ++i;
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
     for (; i < number.size() && IsDigit(number[i]); ++i) {
       exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000L);
     }
-    if (minus)
-      exponent = -exponent;
+    if (minus) exponent = -exponent;
   }
   return position + exponent;
 }
@@ -62,8 +57,7 @@ double NumberFromText(std::string_view text) {
     ++i;
   }
   const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t mantissa_digits = 0;
   while (i < text.size() && IsDigit(text[i])) {
     ++i;
@@ -76,17 +70,14 @@ double NumberFromText(std::string_view text) {
       ++mantissa_digits;
     }
   }
-  if (mantissa_digits == 0)
-    return 0.0;
+  if (mantissa_digits == 0) return 0.0;
   std::size_t end = i;
   // An exponent counts only when at least one digit follows its letter and sign.
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-      ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j]))
-        ++j;
+      while (j < text.size() && IsDigit(text[j])) ++j;
       end = j;
     }
   }
@@ -111,13 +102,10 @@ double NumberFromText(std::string_view text) {
 }
 
 int RoundToInt(double value) {
-  if (std::isnan(value))
-    return 0;
+  if (std::isnan(value)) return 0;
   const double r = std::nearbyint(value);
-  if (r >= static_cast<double>(INT_MAX))
-    return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN))
-    return INT_MIN;
+  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(r);
 }
 

@@ -27,10 +27,8 @@ class FileSource final : public ByteSource {
     std::size_t done = 0;
     while (done < count) {
       const ssize_t n = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n <= 0)
-        break;
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
       done += static_cast<std::size_t>(n);
     }
     return done;
@@ -46,8 +44,7 @@ class StringSource final : public ByteSource {
   explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
   std::uint64_t Size() const override { return bytes_.size(); }
   std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const override {
-    if (offset >= bytes_.size())
-      return 0;
+    if (offset >= bytes_.size()) return 0;
     const std::size_t n = std::min<std::uint64_t>(count, bytes_.size() - offset);
     std::memcpy(out, bytes_.data() + offset, n);
     return n;
@@ -62,14 +59,12 @@ class StringSource final : public ByteSource {
 std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, std::string* err) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (err)
-      *err = path.string() + ": " + std::strerror(errno);
+    if (err) *err = path.string() + ": " + std::strerror(errno);
     return nullptr;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (err)
-      *err = path.string() + ": not a regular file";
+    if (err) *err = path.string() + ": not a regular file";
     ::close(fd);
     return nullptr;
   }
@@ -86,22 +81,19 @@ RecordFile::RecordFile(std::unique_ptr<ByteSource> source, std::size_t record_le
 std::unique_ptr<RecordFile> RecordFile::Open(const std::filesystem::path& path,
                                              std::size_t record_length, std::string* err) {
   auto source = OpenFileSource(path, err);
-  if (!source)
-    return nullptr;
+  if (!source) return nullptr;
   return std::make_unique<RecordFile>(std::move(source), record_length);
 }
 
 std::int64_t RecordFile::RecordCount() const {
-  if (record_length_ == 0)
-    return 0;
+  if (record_length_ == 0) return 0;
   const std::uint64_t size = source_->Size();
   return static_cast<std::int64_t>((size + record_length_ - 1) / record_length_);
 }
 
 std::string RecordFile::Read(std::int64_t record) const {
   std::string bytes(record_length_, '\0');
-  if (record < 1 || record > RecordCount())
-    return bytes;
+  if (record < 1 || record > RecordCount()) return bytes;
   const std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * record_length_;
   source_->ReadAt(offset, bytes.data(), record_length_);
   return bytes;

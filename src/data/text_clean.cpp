@@ -19,8 +19,7 @@ std::string Trim(std::string_view text) {
 std::string ReplaceBars(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == '|')
-      c = ' ';
+    if (c == '|') c = ' ';
   }
   return out;
 }

@@ -2,8 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radikon {
+
+// A modal list box over the console: the title on its frame, the heading above the rows, the
+// rows with their tab-separated columns aligned, `highlight` (from 1) highlighted first.
+struct ListBoxRequest {
+  std::string heading;
+  std::string title;
+  std::vector<std::string> rows;
+  int highlight = 1;
+  // 2: the answer is the chosen row's number as text; 0: the chosen row's text.
+  int mode = 2;
+  // Placement: a console column and row for the box, 0 to leave it to the list box.
+  int column = 0;
+  int row = 0;
+};
 
 // The 16 console palette colours the program uses by number.
 enum ConsoleColor : int {
@@ -41,6 +56,8 @@ class Console {
   virtual void WaitForKey() = 0;
   // Drops any input that is waiting.
   virtual void DiscardInput() = 0;
+  // Shows a list box and returns the answer (see ListBoxRequest::mode); empty text on cancel.
+  virtual std::string ListBox(const ListBoxRequest& request) = 0;
 
   void PrintLine(std::string_view text) {
     Print(text);

@@ -7,13 +7,25 @@ namespace radikon {
 MemoryConsole::MemoryConsole() : cells_(static_cast<std::size_t>(kConsoleRows * kConsoleColumns)) {}
 
 void MemoryConsole::TypeLine(std::string_view line) {
-  for (char c : line)
-    input_.push_back(static_cast<unsigned char>(c));
+  for (char c : line) input_.push_back(static_cast<unsigned char>(c));
   input_.push_back(kEnter);
 }
 
 void MemoryConsole::PressKey(int key) {
   input_.push_back(key);
+}
+
+void MemoryConsole::AnswerListBox(std::string answer) {
+  list_box_answers_.push_back(std::move(answer));
+}
+
+std::string MemoryConsole::ListBox(const ListBoxRequest& request) {
+  list_boxes_.push_back(request);
+  // No scripted answer left: cancel, so that a test cannot hang here.
+  if (list_box_answers_.empty()) return {};
+  std::string answer = std::move(list_box_answers_.front());
+  list_box_answers_.pop_front();
+  return answer;
 }
 
 MemoryConsole::Cell& MemoryConsole::At(int row, int column) {
@@ -98,14 +110,12 @@ std::string MemoryConsole::ReadLine() {
 
 void MemoryConsole::WaitForKey() {
   ++key_waits_;
-  if (!input_.empty())
-    input_.pop_front();
+  if (!input_.empty()) input_.pop_front();
 }
 
 std::string MemoryConsole::RowText(int row) const {
   std::string text;
-  for (int c = 1; c <= kConsoleColumns; ++c)
-    text += CellAt(row, c).ch;
+  for (int c = 1; c <= kConsoleColumns; ++c) text += CellAt(row, c).ch;
   const auto last = text.find_last_not_of(' ');
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
@@ -114,8 +124,7 @@ std::vector<std::string> MemoryConsole::NonEmptyRows() const {
   std::vector<std::string> rows;
   for (int r = 1; r <= kConsoleRows; ++r) {
     std::string text = RowText(r);
-    if (!text.empty())
-      rows.push_back(std::move(text));
+    if (!text.empty()) rows.push_back(std::move(text));
   }
   return rows;
 }

@@ -24,6 +24,8 @@ class MemoryConsole final : public Console {
   // Scripted input, consumed in order. A typed line is its characters followed by Enter.
   void TypeLine(std::string_view line);
   void PressKey(int key);
+  // The answer the next list box gives (a row number or row text, or empty text for cancel).
+  void AnswerListBox(std::string answer);
 
   void MoveTo(int row, int column) override;
   int Row() const override { return row_; }
@@ -36,12 +38,15 @@ class MemoryConsole final : public Console {
   std::string ReadLine() override;
   void WaitForKey() override;
   void DiscardInput() override { input_.clear(); }
+  std::string ListBox(const ListBoxRequest& request) override;
 
   // The text of screen row `row` (1-based), trailing blanks removed.
   std::string RowText(int row) const;
   const Cell& CellAt(int row, int column) const;
   bool CursorVisible() const { return cursor_visible_; }
   int KeyWaits() const { return key_waits_; }
+  // Every list box shown so far.
+  const std::vector<ListBoxRequest>& ListBoxes() const { return list_boxes_; }
   // Every line of the screen that holds text, top to bottom.
   std::vector<std::string> NonEmptyRows() const;
 
@@ -60,6 +65,8 @@ class MemoryConsole final : public Console {
   bool cursor_visible_ = true;
   int key_waits_ = 0;
   std::deque<int> input_;
+  std::deque<std::string> list_box_answers_;
+  std::vector<ListBoxRequest> list_boxes_;
 };
 
 }  // namespace radikon

@@ -24,6 +24,7 @@ class StreamConsole final : public Console {
   std::string ReadLine() override { return {}; }
   void WaitForKey() override {}
   void DiscardInput() override {}
+  std::string ListBox(const ListBoxRequest&) override { return {}; }
 
  private:
   std::ostream& out_;

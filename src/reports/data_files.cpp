@@ -7,10 +7,8 @@ void ShowMissingFile(Console& console, std::string_view shown_path,
   console.Print(notice.prefix);
   console.Print(shown_path);
   console.EndLine();
-  if (notice.red_dose_line)
-    console.PrintLine("Fatal error in routine RedDose");
-  if (notice.wait_for_key)
-    console.WaitForKey();
+  if (notice.red_dose_line) console.PrintLine("Fatal error in routine RedDose");
+  if (notice.wait_for_key) console.WaitForKey();
 }
 
 std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_view name,
@@ -20,8 +18,7 @@ std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_v
   if (const auto path = ctx.root.Find("DATA", name)) {
     file = RecordFile::Open(*path, record_length, nullptr);
   }
-  if (!file)
-    ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", name), notice);
+  if (!file) ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", name), notice);
   return file;
 }
 

@@ -9,8 +9,7 @@ namespace radikon {
 ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name*/, int decay_rec,
                                int line_count) {
   const auto file = OpenDataFile(ctx, kDecayFile, kDecayRecordLength, kDecayNotice);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
   ReportText report;
   for (int i = 1; i <= line_count; ++i) {
     const std::string record = file->Read(std::int64_t{decay_rec} + i - 1);

@@ -41,8 +41,7 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   for (int t = 1; t <= kExternalTableCount; ++t) {
     tables[static_cast<std::size_t>(t - 1)] =
         OpenDataFile(ctx, ExternalTableFile(t), kExternalRecordLength, kTableNotice);
-    if (!tables[static_cast<std::size_t>(t - 1)])
-      return ReportStatus::kMissingData;
+    if (!tables[static_cast<std::size_t>(t - 1)]) return ReportStatus::kMissingData;
   }
 
   std::array<std::string, kColumns> names;
@@ -65,8 +64,7 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   report.Rule(81);
   for (const int k : kRowOrder) {
     report.Put(FormatText(" \\       \\ ", ProperCase(names[static_cast<std::size_t>(k - 1)])));
-    for (const auto& record : values)
-      report.Put(FormatText(" \\       \\", Field(record, k)));
+    for (const auto& record : values) report.Put(FormatText(" \\       \\", Field(record, k)));
     report.EndLine();
   }
   report.Rule(81).EmptyLine().EmptyLine();

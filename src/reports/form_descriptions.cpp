@@ -5,32 +5,9 @@
 #include <optional>
 
 #include "data/text_clean.h"
+#include "reports/text_lines.h"
 
 namespace radikon {
-
-namespace {
-
-// One line of the file without its line end (CR LF, LF or a lone CR).
-std::optional<std::string> NextLine(std::istream& in) {
-  std::string line;
-  int c = in.get();
-  if (c == std::char_traits<char>::eof())
-    return std::nullopt;
-  while (c != std::char_traits<char>::eof()) {
-    if (c == '\n')
-      break;
-    if (c == '\r') {
-      if (in.peek() == '\n')
-        in.get();
-      break;
-    }
-    line += static_cast<char>(c);
-    c = in.get();
-  }
-  return line;
-}
-
-}  // namespace
 
 std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view nuclide_name,
                                               int count) {
@@ -38,22 +15,19 @@ std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view
   const std::string key(nuclide_name.substr(0, std::min<std::size_t>(2, nuclide_name.size())));
   std::optional<std::string> line;
   do {
-    line = NextLine(in);
+    line = ReadTextLine(in);
   } while (line && line->find("START DATA") == std::string::npos);
-  if (!line)
-    return descriptions;
-  while ((line = NextLine(in))) {
+  if (!line) return descriptions;
+  while ((line = ReadTextLine(in))) {
     if (!key.empty() && line->find(key) != std::string::npos) {
       for (auto& d : descriptions) {
-        const auto text = NextLine(in);
-        if (!text)
-          break;
+        const auto text = ReadTextLine(in);
+        if (!text) break;
         d = Trim(*text);
       }
       return descriptions;
     }
-    if (line->find("END DATA") != std::string::npos)
-      break;
+    if (line->find("END DATA") != std::string::npos) break;
   }
   return descriptions;
 }
@@ -61,8 +35,7 @@ std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view
 std::vector<std::string> ReadFormDescriptions(const DataRoot& root, std::string_view file_name,
                                               std::string_view nuclide_name, int count) {
   const auto path = root.Find("DATA", file_name);
-  if (!path)
-    return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
+  if (!path) return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
   std::ifstream in(*path, std::ios::binary);
   return ReadFormDescriptions(in, nuclide_name, count);
 }

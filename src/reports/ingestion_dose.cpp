@@ -1,5 +1,6 @@
 #include "reports/ingestion_dose.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/dose_records.h"
@@ -18,8 +19,7 @@ namespace {
 void WriteDescriptionLine(ReportText& report, std::size_t name_length, int f1_count,
                           const std::vector<std::string>& descriptions, int f) {
   report.TabTo(static_cast<int>(name_length) + 2);
-  if (f1_count > 1)
-    report.Line(descriptions[static_cast<std::size_t>(f)]);
+  if (f1_count > 1) report.Line(descriptions[static_cast<std::size_t>(f)]);
   report.EndLine();
 }
 
@@ -33,15 +33,13 @@ std::vector<std::string> Descriptions(const ReportContext& ctx, std::string_view
 
 void WriteAgeHeadings(ReportText& report, int indent) {
   report.Put(Spaces(indent));
-  for (const auto age : kAgeGroupNames)
-    report.Put(FormatText(" \\       \\", age));
+  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
   report.EndLine();
 }
 
 void WriteF1Labels(ReportText& report, std::string_view heading, const DoseSet& set) {
   report.Put(heading);
-  for (const auto& row : set.rows)
-    report.Put(FormatText(" \\       \\", row.label));
+  for (const auto& row : set.rows) report.Put(FormatText(" \\       \\", row.label));
   report.EndLine();
 }
 
@@ -51,8 +49,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
                                 int f1_count) {
   const auto file =
       OpenDataFile(ctx, kIngestionHdbFile, kIngestionHdbLayout.record_length, kDoseNotice);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionHdbLayout);
   const auto sets = ReadComputedSets(*file, kIngestionHdbLayout, ing_dose_rec, f1_count);
   const auto descriptions = Descriptions(ctx, name, f1_count);
@@ -67,8 +64,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
     WriteF1Labels(report, " Organ/f1 ", set);
     report.Rule(69);
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (IsHiddenColumnName(columns[k]))
-        continue;
+      if (IsHiddenColumnName(columns[k])) continue;
       report.Put(FormatText("\\       \\ ", columns[k]));
       // The stored text is read as a number only now, when it is printed.
       for (const auto& row : set.rows) {
@@ -85,13 +81,17 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
                                      int ing_acute_rec, int f1_count) {
   const auto file =
       OpenDataFile(ctx, kIngestionIntFile, kIngestionIntLayout.record_length, kDoseNoticeWithWait);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionIntLayout);
-  // Each f1 value's LET count and code come from its first age row and govern its own table, so
-  // a set with high-LET rows never lends its count to one without them.
+  // A set's first age row says whether high-LET records follow its rows. The tables print
+  // the LET code read last; they print high-LET lines when any set has them (a set without
+  // high-LET records shows zeros there), so that no set's high-LET data are dropped because a
+  // later set has none.
   const auto sets = ReadSequentialSets(*file, kIngestionIntLayout, ing_acute_rec, f1_count,
                                        LetRule::kFirstRowOfSet);
+  const bool high_let =
+      std::any_of(sets.begin(), sets.end(), [](const DoseSet& set) { return set.let_count == 2; });
+  const std::string let_code = sets.empty() ? std::string() : sets.back().let_code;
   const auto descriptions = Descriptions(ctx, name, f1_count);
 
   const std::string trimmed = Trim(name);
@@ -104,16 +104,16 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
     WriteF1Labels(report, " Organ/f1 LET", set);
     report.Rule(73);
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (IsHiddenColumnName(columns[k]))
-        continue;
-      report.Put(FormatTemplate("\\       \\  \\\\", {columns[k], set.let_code}));
-      for (const auto& row : set.rows)
-        report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+      if (IsHiddenColumnName(columns[k])) continue;
+      report.Put(FormatTemplate("\\       \\  \\\\", {columns[k], let_code}));
+      for (const auto& row : set.rows) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
       report.EndLine();
-      if (set.let_count == 2) {
+      if (high_let) {
         report.Put(Spaces(10)).Put(" H ");
-        for (const auto& row : set.high_let)
-          report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+        for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+          const double value = set.high_let.empty() ? 0.0 : set.high_let[a].values[k];
+          report.Put(FormatNumber("##.##^^^^ ", value));
+        }
         report.EndLine();
       }
     }

@@ -17,9 +17,16 @@ struct ReportContext {
   ReportOutput& output;
 };
 
-// Whether a report wrote its section. A report that fails has already told the user why on the
-// console, in its own words, and wrote nothing.
-enum class ReportStatus { kWritten, kMissingData, kOutputFailed };
+// How a report ended. A report that does not write has already told the user why on the
+// console, in its own words.
+enum class ReportStatus {
+  kWritten,       // its section is in the report
+  kMissingData,   // a data file is missing: nothing (or only what came before it) was written
+  kOutputFailed,  // the report file could not be written
+  kLeft,          // the user left a size dialog: nothing was written
+  kBadData,       // a data or aerosol file, or a size, the report cannot use: nothing written
+  kEndProgram     // nothing more can be done: the program ends, as the user has been told
+};
 
 // Age groups 1..6 as the tables head their columns.
 inline constexpr std::array<std::string_view, 6> kAgeGroupNames = {

@@ -6,8 +6,7 @@ namespace radikon {
 
 bool FileReportOutput::Append(std::string_view bytes) {
   std::ofstream file(path_, std::ios::binary | std::ios::app);
-  if (!file)
-    return false;
+  if (!file) return false;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   return !file.fail();

@@ -10,11 +10,9 @@ ReportText& ReportText::Put(std::string_view piece) {
 }
 
 ReportText& ReportText::TabTo(int column) {
-  if (column < 1)
-    column = 1;
+  if (column < 1) column = 1;
   const auto target = static_cast<std::size_t>(column - 1);
-  if (line_.size() > target)
-    EndLine();
+  if (line_.size() > target) EndLine();
   line_.resize(target, ' ');
   return *this;
 }
@@ -37,8 +35,7 @@ ReportText& ReportText::Rule(int length, int indent) {
 }
 
 const std::string& ReportText::Text() {
-  if (!line_.empty())
-    EndLine();
+  if (!line_.empty()) EndLine();
   return text_;
 }
 

@@ -63,8 +63,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
                                  int /*vap_risk_rec*/, int /*inh_set_count*/, int vap_form_count) {
   const auto file =
       OpenDataFile(ctx, kInhalationRiskFile, kInhalationLayout.record_length, kTableNotice);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
   std::vector<std::string> descriptions;
   if (vap_form_count > 0) {
     descriptions = ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, name, vap_form_count);
@@ -92,8 +91,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
     report.Put(" ").Put(ProperCase(types[0][i].site));
     for (int t = 0; t < 3; ++t) {
       const RiskEntry& e = types[static_cast<std::size_t>(t)][i];
-      if (t > 0)
-        report.Put("  ");
+      if (t > 0) report.Put("  ");
       report.Put(e.mortality).Put(" ").Put(e.morbidity);
     }
     report.EndLine();
@@ -126,8 +124,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
                                 int f1_count) {
   const auto file =
       OpenDataFile(ctx, kIngestionRiskFile, kIngestionLayout.record_length, kTableNotice);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
 
   ReportText report;
   report.Line(Trim(name) + " Ingestion Mortality and Morbidity Risk Coefficients");
@@ -143,8 +140,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
     const auto tap = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block);
     const auto diet = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block + 1);
     if (f == 1) {
-      for (const auto& e : tap)
-        sites.push_back(PadRight(ProperCase(Trim(e.site)), kFieldWidth));
+      for (const auto& e : tap) sites.push_back(PadRight(ProperCase(Trim(e.site)), kFieldWidth));
     }
     for (int s = 0; s < kCancerSites; ++s) {
       const auto i = static_cast<std::size_t>(s);
@@ -163,8 +159,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
 ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, int ext_risk_rec) {
   const auto file =
       OpenDataFile(ctx, kExternalRiskFile, kExternalLayout.record_length, kTableNotice);
-  if (!file)
-    return ReportStatus::kMissingData;
+  if (!file) return ReportStatus::kMissingData;
   std::array<std::vector<RiskEntry>, 3> modes;
   for (int m = 1; m <= 3; ++m) {
     modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalLayout, ext_risk_rec, m);

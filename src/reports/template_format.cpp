@@ -27,8 +27,7 @@ struct Field {
 bool FieldAt(std::string_view t, std::size_t i, Field* field) {
   if (t[i] == '\\') {
     std::size_t j = i + 1;
-    while (j < t.size() && t[j] == ' ')
-      ++j;
+    while (j < t.size() && t[j] == ' ') ++j;
     if (j < t.size() && t[j] == '\\') {
       *field = Field{FieldKind::kText, i, j - i + 1};
       return true;
@@ -36,8 +35,7 @@ bool FieldAt(std::string_view t, std::size_t i, Field* field) {
     return false;
   }
   const bool starts_number = t[i] == '#' || (t[i] == '.' && i + 1 < t.size() && t[i + 1] == '#');
-  if (!starts_number)
-    return false;
+  if (!starts_number) return false;
   Field f{FieldKind::kFixed, i, 0};
   std::size_t j = i;
   while (j < t.size() && t[j] == '#') {
@@ -62,8 +60,7 @@ bool FieldAt(std::string_view t, std::size_t i, Field* field) {
 }
 
 std::string FormatFixed(const Field& f, double x) {
-  if (!std::isfinite(x))
-    return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+  if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
   char buf[512];
   const int n = std::snprintf(buf, sizeof buf, "%.*f", f.decimals, std::fabs(x));
   std::string digits;
@@ -80,20 +77,16 @@ std::string FormatFixed(const Field& f, double x) {
   } else if (f.decimals == 0) {
     digits += '.';
   }
-  if (std::signbit(x) && x != 0)
-    digits.insert(digits.begin(), '-');
-  if (digits.size() < f.length)
-    digits.insert(0, f.length - digits.size(), ' ');
+  if (std::signbit(x) && x != 0) digits.insert(digits.begin(), '-');
+  if (digits.size() < f.length) digits.insert(0, f.length - digits.size(), ' ');
   return digits;
 }
 
 std::string FormatExponent(const Field& f, double x) {
-  if (!std::isfinite(x))
-    return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+  if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
   // The first "#" is the sign position; the rest hold leading digits of the mantissa.
   int lead = f.int_digits > 1 ? f.int_digits - 1 : 0;
-  if (lead + f.decimals == 0)
-    lead = 1;  // "#^^^^" still shows one digit
+  if (lead + f.decimals == 0) lead = 1;  // "#^^^^" still shows one digit
   const int significant = lead + f.decimals;
   std::string mantissa;
   int exponent = 0;
@@ -105,8 +98,7 @@ std::string FormatExponent(const Field& f, double x) {
     const std::string s(buf);
     const std::size_t e = s.find('e');
     for (std::size_t k = 0; k < e; ++k) {
-      if (s[k] != '.')
-        mantissa += s[k];
+      if (s[k] != '.') mantissa += s[k];
     }
     // printf puts one digit before its point; the template puts `lead` there.
     exponent = std::atoi(s.c_str() + e + 1) - (lead - 1);
@@ -114,14 +106,12 @@ std::string FormatExponent(const Field& f, double x) {
   std::string out;
   out += (x < 0) ? '-' : ' ';
   out.append(mantissa, 0, static_cast<std::size_t>(lead));
-  if (f.has_point)
-    out += '.';
+  if (f.has_point) out += '.';
   out.append(mantissa, static_cast<std::size_t>(lead), std::string::npos);
   out += 'E';
   out += exponent < 0 ? '-' : '+';
   const std::string magnitude = std::to_string(std::abs(exponent));
-  if (magnitude.size() < 2)
-    out += '0';
+  if (magnitude.size() < 2) out += '0';
   out += magnitude;
   return out;
 }
@@ -130,8 +120,7 @@ std::string FormatField(const Field& f, std::string_view tmpl, const TemplateVal
   switch (f.kind) {
     case FieldKind::kText: {
       std::string text;
-      if (const auto* s = std::get_if<std::string_view>(&value))
-        text = std::string(*s);
+      if (const auto* s = std::get_if<std::string_view>(&value)) text = std::string(*s);
       text.resize(f.length, ' ');
       return text;
     }
@@ -160,8 +149,7 @@ std::string FormatTemplate(std::string_view tmpl, std::initializer_list<Template
     while (i < tmpl.size()) {
       Field f{};
       if (FieldAt(tmpl, i, &f)) {
-        if (next == values.end())
-          return out;
+        if (next == values.end()) return out;
         out += FormatField(f, tmpl, *next++);
         used_a_field = true;
         i += f.length;
@@ -170,8 +158,7 @@ std::string FormatTemplate(std::string_view tmpl, std::initializer_list<Template
       }
     }
     // Another pass only when values remain and the template has fields to take them.
-    if (next == values.end() || !used_a_field)
-      return out;
+    if (next == values.end() || !used_a_field) return out;
   }
 }
 

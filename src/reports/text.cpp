@@ -18,8 +18,7 @@ std::string ProperCase(std::string_view text) {
   for (char& c : out) {
     if (IsLetter(c)) {
       if (after_letter) {
-        if (c >= 'A' && c <= 'Z')
-          c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
       } else if (c >= 'a' && c <= 'z') {
         c = static_cast<char>(c - 'a' + 'A');
       }

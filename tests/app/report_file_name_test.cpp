@@ -71,8 +71,7 @@ TEST(ReportNameStemTest, ReplacesWhatCouldLeaveTheFolder) {
       {"..", "__"},
       {std::string("a\0b", 3), "a_b"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ReportNameStem(c.name), c.stem) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ReportNameStem(c.name), c.stem) << c.name;
 }
 
 TEST_F(NextReportFileNameTest, HostileNamesStayInOutPut) {

@@ -67,8 +67,7 @@ TEST(DoseFileLayoutTest, ReadsEveryFieldOfADataRow) {
     // Every field filled to its width, so a field read one character off shows.
     const std::string label = std::string("0.1234567890").substr(0, f.label_width);
     row.Set(f.label_offset, label);
-    if (f.name_offset != kNone)
-      row.Set(static_cast<std::size_t>(f.name_offset), "Pu-239m");
+    if (f.name_offset != kNone) row.Set(static_cast<std::size_t>(f.name_offset), "Pu-239m");
     const std::string let_code = std::string("LH").substr(0, f.let_code_width);
     if (f.let_count_offset != kNone) {
       row.SetRight(static_cast<std::size_t>(f.let_count_offset), f.let_count_width, "2");
@@ -153,8 +152,7 @@ TEST(IsHiddenColumnNameTest, HidesNamesWithADashOrUpperCaseAI) {
       {"Retina ai", false}, {"Ai", false},    {"aI", false},        {"A I", false},
       {"EFFECTIVE", false}, {"LUNGS", false}, {"", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(IsHiddenColumnName(c.name), c.hidden) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsHiddenColumnName(c.name), c.hidden) << c.name;
 }
 
 // A row whose label names its own record ("r7"), so a test sees where each row was read from.
@@ -199,8 +197,7 @@ TEST(ReadComputedSetsTest, RowsPastTheEndReadBlankAndZero) {
     const DoseRow& row = sets[0].rows[a];
     EXPECT_EQ(row.label, "       ");
     ASSERT_EQ(row.values.size(), 35u);
-    for (const double v : row.values)
-      EXPECT_EQ(v, 0.0);
+    for (const double v : row.values) EXPECT_EQ(v, 0.0);
     EXPECT_EQ(row.value_texts[0], "          ");
   }
   ASSERT_EQ(sets[1].rows.size(), 6u);
@@ -226,15 +223,13 @@ std::unique_ptr<RecordFile> SequentialFile(const std::vector<int>& let_counts) {
 
 std::vector<std::string> Labels(const std::vector<DoseRow>& rows) {
   std::vector<std::string> labels;
-  for (const auto& row : rows)
-    labels.push_back(Trim(row.label));
+  for (const auto& row : rows) labels.push_back(Trim(row.label));
   return labels;
 }
 
 std::vector<std::string> LabelRange(std::vector<std::int64_t> records) {
   std::vector<std::string> labels;
-  for (const auto r : records)
-    labels.push_back(RowLabel(r));
+  for (const auto r : records) labels.push_back(RowLabel(r));
   return labels;
 }
 
@@ -242,8 +237,7 @@ TEST(ReadSequentialSetsTest, SetWithTwoLetRowsTakesTwelveRecords) {
   // Set 1: LET count 1, records 3..8. Set 2: count 2, records 9..20, low and high LET
   // alternating. Set 3: count 1, records 21..26.
   std::vector<int> counts(6, 1);
-  for (int a = 0; a < 6; ++a)
-    counts.insert(counts.end(), {2, 0});
+  for (int a = 0; a < 6; ++a) counts.insert(counts.end(), {2, 0});
   counts.insert(counts.end(), 6, 1);
   const auto file = SequentialFile(counts);
 

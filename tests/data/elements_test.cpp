@@ -22,8 +22,7 @@ TEST(ElementSymbolTest, KeysByAtomicNumber) {
       {44, "Ru"},  {53, "I-"},  {55, "Cs"}, {92, "U-"}, {94, "Pu"},
       {102, "No"}, {103, "Lr"}, {0, ""},    {-1, ""},   {104, ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ElementSymbol(c.z), c.key) << c.z;
+  for (const auto& c : cases) EXPECT_EQ(ElementSymbol(c.z), c.key) << c.z;
 }
 
 TEST(ElementSymbolTest, EveryKeyIsWellFormedAndLeadsBackToItsNumber) {
@@ -57,8 +56,7 @@ TEST(AtomicNumberTest, ReadsTheFirstTwoCharacters) {
       {"", 1},
       {"  ", 1},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(AtomicNumber(c.name), c.z) << '"' << c.name << '"';
+  for (const auto& c : cases) EXPECT_EQ(AtomicNumber(c.name), c.z) << '"' << c.name << '"';
 }
 
 TEST(ElementHasDataTest, NinetySevenElementsAllButSix) {
@@ -67,8 +65,7 @@ TEST(ElementHasDataTest, NinetySevenElementsAllButSix) {
   for (int z = 1; z <= kElementCount; ++z) {
     const std::string key(ElementSymbol(z));
     EXPECT_EQ(ElementHasData(key), without.count(key) == 0) << key;
-    if (ElementHasData(key))
-      ++with_data;
+    if (ElementHasData(key)) ++with_data;
   }
   EXPECT_EQ(with_data, 97);
   EXPECT_TRUE(ElementHasData("H-"));
@@ -99,10 +96,8 @@ TEST(ElementNameTest, NamesAsShownOnScreen) {
       {44, "Ruthenium"},   {55, "Cesium"}, {56, "Barium"},   {92, "Uranium"}, {94, "Plutonium"},
       {103, "Lawrencium"}, {0, ""},        {104, ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ElementName(c.z), c.name) << c.z;
-  for (int z = 1; z <= kElementCount; ++z)
-    EXPECT_FALSE(ElementName(z).empty()) << z;
+  for (const auto& c : cases) EXPECT_EQ(ElementName(c.z), c.name) << c.z;
+  for (int z = 1; z <= kElementCount; ++z) EXPECT_FALSE(ElementName(z).empty()) << z;
 }
 
 TEST(ElementKeyFromSymbolTest, AcceptsSymbolsAsUsersTypeThem) {

@@ -24,8 +24,7 @@ std::unique_ptr<NuclideIndex> IndexWithHeader(const std::vector<std::string>& na
                                               const std::string& first, const std::string& last) {
   RecordFileBuilder b(102);
   b.Add().SetRight(0, 4, first).SetRight(4, 4, last);
-  for (const auto& name : names)
-    b.Add().Set(0, name).Set(7, "info");
+  for (const auto& name : names) b.Add().Set(0, name).Set(7, "info");
   return std::make_unique<NuclideIndex>(
       std::make_unique<RecordFile>(MemorySource(b.Bytes()), kIndexRecordLength));
 }
@@ -37,8 +36,7 @@ std::unique_ptr<NuclideIndex> IndexOf(const std::vector<std::string>& names) {
 
 std::vector<std::string> NamesOf(const std::vector<NuclideRecord>& records) {
   std::vector<std::string> names;
-  for (const auto& r : records)
-    names.push_back(r.NuclideName);
+  for (const auto& r : records) names.push_back(r.NuclideName);
   return names;
 }
 

@@ -187,8 +187,7 @@ TEST(RoundToIntTest, RoundsTiesToEven) {
       {0.49999999999999994, 0},
       {1e6 + 0.5, 1000000},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(RoundToInt(c.value), c.rounded) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.value), c.rounded) << c.value;
 }
 
 TEST(RoundToIntTest, HoldsValuesOutsideTheIntRangeAtItsLimits) {
@@ -202,8 +201,7 @@ TEST(RoundToIntTest, HoldsValuesOutsideTheIntRangeAtItsLimits) {
       {-2147483648.0, INT_MIN}, {-2147483648.5, INT_MIN}, {-1e10, INT_MIN},
       {-DBL_MAX, INT_MIN},      {-inf, INT_MIN},          {2147483646.5, 2147483646},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(RoundToInt(c.value), c.rounded) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.value), c.rounded) << c.value;
 }
 
 }  // namespace

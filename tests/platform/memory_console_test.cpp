@@ -11,16 +11,14 @@ namespace {
 
 std::string Digits(int n) {
   std::string text;
-  for (int i = 0; i < n; ++i)
-    text += static_cast<char>('0' + i % 10);
+  for (int i = 0; i < n; ++i) text += static_cast<char>('0' + i % 10);
   return text;
 }
 
 constexpr int kBack = MemoryConsole::kBackspace;
 
 void Press(MemoryConsole& console, std::initializer_list<int> keys) {
-  for (const int key : keys)
-    console.PressKey(key);
+  for (const int key : keys) console.PressKey(key);
 }
 
 TEST(MemoryConsoleTest, PrintWrapsAtTheRightEdge) {
@@ -85,8 +83,7 @@ TEST(MemoryConsoleTest, WrapInTheBottomRowScrolls) {
 
 TEST(MemoryConsoleTest, LongTextScrollsTheWholeScreen) {
   MemoryConsole console;
-  for (int line = 1; line <= 50; ++line)
-    console.PrintLine("line " + std::to_string(line));
+  for (int line = 1; line <= 50; ++line) console.PrintLine("line " + std::to_string(line));
   // 50 lines and the empty row the cursor stands in: the last 43 lines stay.
   EXPECT_EQ(console.RowText(1), "line 8");
   EXPECT_EQ(console.RowText(43), "line 50");

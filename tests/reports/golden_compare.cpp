@@ -56,8 +56,7 @@ std::filesystem::path GoldenDir() {
     return ::testing::AssertionFailure() << "no golden file " << path;
   }
   const std::string expected = ReadFile(path);
-  if (actual == expected)
-    return ::testing::AssertionSuccess();
+  if (actual == expected) return ::testing::AssertionSuccess();
   const auto want = SplitCrLf(expected);
   const auto got = SplitCrLf(actual);
   for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {

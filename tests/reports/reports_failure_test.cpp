@@ -23,13 +23,12 @@ class DamagedRootTest : public ::testing::Test {
   ReportStatus Run(const std::string& nuclide, DataSet set) {
     const auto index_path = root_.Find("DATA", "RADIKON.NDX");
     EXPECT_TRUE(index_path.has_value());
-    if (!index_path)
-      return ReportStatus::kMissingData;
+    if (!index_path) return ReportStatus::kMissingData;
     auto index = NuclideIndex::Open(*index_path, nullptr);
     NuclideRecord record;
     EXPECT_NE(index->FindNuclideRecord(PadNuclideName(nuclide), &record), 0);
     FileReportOutput output(report_);
-    return RunTabulatedReport(set, record, ReportContext{root_, console_, output});
+    return RunReport(set, record, ReportContext{root_, console_, output}, size_);
   }
 
   std::string Report() const {
@@ -39,6 +38,7 @@ class DamagedRootTest : public ::testing::Test {
   testing::TempDir dir_;
   DataRoot root_{dir_.Path()};
   MemoryConsole console_;
+  DialogSizeStep size_{console_, root_};
   fs::path report_ = dir_.Path() / "OutPut" / "report.TXT";
 };
 

@@ -32,7 +32,7 @@ class ReportsGoldenTest : public ::testing::Test {
     const std::string shown = NextReportFileName(root_, record.NuclideName);
     FileReportOutput output(dir_.Path() / shown);
     for (const DataSet set : sets) {
-      EXPECT_EQ(RunTabulatedReport(set, record, ReportContext{root_, console_, output}),
+      EXPECT_EQ(RunReport(set, record, ReportContext{root_, console_, output}, size_),
                 ReportStatus::kWritten)
           << nuclide << " " << InfoOf(set).command_name;
     }
@@ -42,6 +42,7 @@ class ReportsGoldenTest : public ::testing::Test {
   testing::TempDir dir_;
   DataRoot root_{dir_.Path()};
   MemoryConsole console_;
+  DialogSizeStep size_{console_, root_};
   std::unique_ptr<NuclideIndex> index_;
 };
 
@@ -88,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name =
           std::string(info.param.nuclide) + "_" + std::string(InfoOf(info.param.set).command_name);
       for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-          ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
       return name;
     });

@@ -23,8 +23,7 @@ TEST(ProperCaseTest, CapitalisesAfterEveryNonLetter) {
       {"  ", "  "},
       {"E", "E"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ProperCase(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(ProperCase(c.in), c.out) << c.in;
 }
 
 TEST(TrimTest, RemovesSpacesOnly) {

@@ -77,7 +77,7 @@ TEST_F(BatchCommandTest, DataProblemsExitWithOne) {
       {{"Cs-1370", "decay"}, "no nuclide 'Cs-1370'"},
       {{"Kr-85", "ingestion"}, "Kr-85 has no ingestion data"},
       {{"Kr-85", "risk-inhalation"}, "Kr-85 has no risk-inhalation data"},
-      {{"Cs-137", "inhalation-icrp", "--amad", "1"}, "not available"},
+      {{"Kr-85", "inhalation-mono", "--ad", "1"}, "Kr-85 has no inhalation-mono data"},
   };
   for (const auto& c : cases) {
     const Result r = RunOnRoot(c.args);

@@ -1,6 +1,7 @@
 #include "batch_command.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "data/data_root.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
+#include "deposition/log_normal.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 
@@ -30,6 +32,63 @@ struct Options {
   std::optional<double> ad, amad, sg;
   std::optional<std::string> aerosol_file;
 };
+
+// Answers the size dialogs of the inhalation reports from the command line.
+class OptionSizeStep final : public SizeStep {
+ public:
+  explicit OptionSizeStep(const Options& opt) : opt_(opt) {}
+  std::optional<double> PlainDiameter() override { return opt_.ad; }
+  std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
+    return kind == DiameterKind::kAd ? opt_.ad : opt_.amad;
+  }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{*opt_.amad, *opt_.sg}; }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return PlainAmadAndSg(); }
+  AerosolChoice AerosolFile() override {
+    return AerosolChoice{AerosolChoiceOutcome::kChosen, *opt_.aerosol_file};
+  }
+
+ private:
+  const Options& opt_;
+};
+
+// Checks the size options against the data set: the ones it needs are there and usable, no
+// others are given. Returns a message for the user, or empty text.
+std::string SizeOptionProblem(DataSet set, const Options& opt) {
+  const SizeCase size_case = IsInhalationDose(set) ? SizeCaseOf(set) : SizeCase::kMono;
+  const bool wants_ad = IsInhalationDose(set) && size_case == SizeCase::kMono;
+  const bool wants_amad =
+      IsInhalationDose(set) && (size_case == SizeCase::kIcrp || size_case == SizeCase::kLogNormal);
+  const bool wants_sg = IsInhalationDose(set) && size_case == SizeCase::kLogNormal;
+  const bool wants_file = IsInhalationDose(set) && size_case == SizeCase::kArbitrary;
+  const std::string name(InfoOf(set).command_name);
+  const auto check = [&](bool wanted, bool given, const char* option) -> std::string {
+    if (wanted && !given) return name + " needs " + option;
+    if (!wanted && given) return std::string(option) + " does not apply to " + name;
+    return {};
+  };
+  for (const auto& problem : {check(wants_ad, opt.ad.has_value(), "--ad"),
+                              check(wants_amad, opt.amad.has_value(), "--amad"),
+                              check(wants_sg, opt.sg.has_value(), "--sg"),
+                              check(wants_file, opt.aerosol_file.has_value(), "--aerosol-file")}) {
+    if (!problem.empty()) return problem;
+  }
+  if (wants_ad && !(*opt.ad > 0 && std::isfinite(*opt.ad))) return "--ad must be greater than 0";
+  if (wants_amad && !(*opt.amad > 0 && std::isfinite(*opt.amad))) {
+    return "--amad must be greater than 0";
+  }
+  if (wants_sg && !(*opt.sg > 1 && std::isfinite(*opt.sg))) return "--sg must be greater than 1";
+  if (wants_sg && !LogNormalBounds(*opt.amad, *opt.sg)) {
+    return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
+  }
+  if (wants_file) {
+    const std::string& file = *opt.aerosol_file;
+    if (file.empty() || file == "." || file == ".." ||
+        file.find_first_of("/\\") != std::string::npos) {
+      return "--aerosol-file takes the name of a file in the Input folder, without a path";
+    }
+  }
+  return {};
+}
 
 std::string Usage() {
   return "Usage:\n"
@@ -55,19 +114,16 @@ std::string OfferedSummary(const NuclideRecord& record) {
   bool committed_inhalation = false;
   bool acute_inhalation = false;
   for (const auto& info : AllDataSets()) {
-    if (!IsOffered(record, info.id))
-      continue;
+    if (!IsOffered(record, info.id)) continue;
     std::string_view word = info.command_name;
     if (IsInhalationDose(info.id)) {
       const bool acute = word.starts_with("inhalation-30day");
       bool& seen = acute ? acute_inhalation : committed_inhalation;
-      if (seen)
-        continue;
+      if (seen) continue;
       seen = true;
       word = acute ? "inhalation-30day-*" : "inhalation-*";
     }
-    if (!text.empty())
-      text += ' ';
+    if (!text.empty()) text += ' ';
     text += word;
   }
   return text;
@@ -107,10 +163,8 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
         << DataSetNames() << Usage();
     return kUsage;
   }
-  if (!IsInhalationDose(*data_set) && (opt.ad || opt.amad || opt.sg || opt.aerosol_file)) {
-    err << "radikon-report: the size options apply to the inhalation dose data sets only, not to '"
-        << opt.data_set << "'\n"
-        << Usage();
+  if (const std::string problem = SizeOptionProblem(*data_set, opt); !problem.empty()) {
+    err << "radikon-report: " << problem << "\n" << Usage();
     return kUsage;
   }
 
@@ -121,12 +175,10 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
   }
   const std::string shown = TrimmedNuclideName(record.NuclideName);
   if (!IsOffered(record, *data_set)) {
-    err << "radikon-report: " << shown << " has no " << opt.data_set
-        << " data (it has external and decay data only)\n";
-    return kDataProblem;
-  }
-  if (IsInhalationDose(*data_set)) {
-    err << "radikon-report: the inhalation dose data sets are not available in this version\n";
+    err << "radikon-report: " << shown << " has no " << opt.data_set << " data ("
+        << (record.IsExternalOnly() ? "it has external and decay data only"
+                                    : "it has no internal data")
+        << ")\n";
     return kDataProblem;
   }
 
@@ -140,10 +192,14 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
   }
   StreamConsole console(err);
   const ReportContext ctx{root, console, *output};
-  switch (RunTabulatedReport(*data_set, record, ctx)) {
+  OptionSizeStep size(opt);
+  switch (RunReport(*data_set, record, ctx, size)) {
     case ReportStatus::kWritten:
       return kOk;
     case ReportStatus::kMissingData:
+    case ReportStatus::kBadData:
+    case ReportStatus::kEndProgram:
+    case ReportStatus::kLeft:
       return kDataProblem;
     case ReportStatus::kOutputFailed:
       err << "radikon-report: cannot write the report"
@@ -182,8 +238,7 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   app.set_version_flag("--version", std::string("radikon-report ") + RADIKON_VERSION);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
-  if (!reversed.empty())
-    reversed.pop_back();  // the program name
+  if (!reversed.empty()) reversed.pop_back();  // the program name
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
@@ -216,8 +271,7 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
         << "\n";
     return kDataProblem;
   }
-  if (listing)
-    return ListNuclides(*index, list_value, out, err);
+  if (listing) return ListNuclides(*index, list_value, out, err);
   return RunReport(opt, root, *index, out, err);
 }
 

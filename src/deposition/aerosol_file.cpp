@@ -1,0 +1,174 @@
+#include "deposition/aerosol_file.h"
+
+#include "data/number_text.h"
+#include "data/text_clean.h"
+#include "deposition/deposition_report.h"
+#include "deposition/log_normal.h"
+#include "deposition/monotone_cubic.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+#include "reports/text_lines.h"
+
+namespace radikon {
+
+namespace {
+
+bool Contains(std::string_view line, std::string_view word) {
+  return line.find(word) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string NextToken(std::string& line) {
+  line = Trim(line);
+  const std::size_t end = line.find(' ');
+  std::string token = line.substr(0, end);
+  line = end == std::string::npos ? std::string() : TrimLeft(line.substr(end));
+  return token;
+}
+
+std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::string* problem) {
+  AerosolDefinition def;
+  std::optional<std::string> line;
+  bool started = false;
+  while ((line = ReadTextLine(in))) {
+    if (Contains(*line, "START INPUT")) {
+      started = true;
+      break;
+    }
+    if (Contains(*line, "PHYSICAL DIAMETER")) def.physical = true;
+    std::string rest = *line;
+    // The value is the line's second token, whatever the first one is.
+    if (Contains(rest, "DENSITY")) {
+      NextToken(rest);
+      def.density = NumberFromText(NextToken(rest));
+    }
+    if (Contains(rest, "SHAPE_FACTOR")) {
+      NextToken(rest);
+      def.shape_factor = NumberFromText(NextToken(rest));
+    }
+  }
+  if (!started) {
+    *problem = "it has no \"START INPUT\" line";
+    return std::nullopt;
+  }
+  bool ended = false;
+  int line_number = 0;
+  while ((line = ReadTextLine(in))) {
+    if (Contains(*line, "END INPUT")) {
+      ended = true;
+      break;
+    }
+    ++line_number;
+    std::string rest = *line;
+    const double lower = NumberFromText(NextToken(rest));
+    const double upper = NumberFromText(NextToken(rest));
+    const double yield = NumberFromText(NextToken(rest));
+    // Each interval ends where the next one begins; the last line's upper diameter closes it.
+    if (def.edges.empty()) {
+      def.edges.push_back(lower);
+    } else {
+      def.edges.back() = lower;
+    }
+    def.edges.push_back(upper);
+    def.yields.push_back(yield);
+    def.yield_sum += yield;
+    if (yield < 0) {
+      *problem = "data line " + std::to_string(line_number) + " has a negative yield";
+      return std::nullopt;
+    }
+  }
+  if (!ended) {
+    *problem = "it has no \"END INPUT\" line";
+    return std::nullopt;
+  }
+  if (!(def.yield_sum > 0)) {
+    *problem = def.yields.empty() ? "it has no size intervals" : "its total yield is 0";
+    return std::nullopt;
+  }
+  if (def.physical && !(def.density > 0 && def.shape_factor > 0)) {
+    *problem = "it gives PHYSICAL DIAMETER without a positive DENSITY and SHAPE_FACTOR";
+    return std::nullopt;
+  }
+  return def;
+}
+
+SizeStats SizeStatistics(std::span<const double> edges, std::span<const double> yields) {
+  SizeStats s;
+  const std::size_t n = yields.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    s.mean += yields[j] * (edges[j] + 0.5 * (edges[j + 1] - edges[j]));
+  }
+  double before = 0;  // cumulative yield up to the start of interval j
+  for (std::size_t j = 0; j < n; ++j) {
+    const double after = before + yields[j];
+    if (after > 0.5) {
+      s.median = edges[j] + (0.5 - before) * (edges[j + 1] - edges[j]) / (after - before);
+      return s;
+    }
+    before = after;
+  }
+  // Normalised yields always pass 0.5; this only serves rounding at the very end.
+  if (n > 0) s.median = edges[n];
+  return s;
+}
+
+double BinnedDeposition(std::span<const double> diameters, std::span<const double> fractions,
+                        std::span<const double> edges, std::span<const double> yields) {
+  std::vector<double> slopes(diameters.size());
+  SetMonotoneSlopes(diameters, fractions, slopes);
+  const std::size_t n = yields.size();
+  std::vector<double> midpoints(n);
+  for (std::size_t j = 0; j < n; ++j) midpoints[j] = (edges[j + 1] + edges[j]) / 2.0;
+  std::vector<double> v(n);
+  if (n > 0) EvalMonotoneCubic(diameters, fractions, slopes, midpoints, v, true);
+  double sum = 0;
+  for (std::size_t j = 0; j < n; ++j) sum += v[j] * yields[j];
+  return sum;
+}
+
+AerosolDeposition ProcessAerosolDefinition(const AerosolDefinition& definition,
+                                           const DepositionTable& table,
+                                           std::string_view shown_path, ReportText& report) {
+  AerosolDeposition result;
+  report.Put("Processing input file: ").Line(shown_path);
+  report.EmptyLine().Line("Normalizied input data table").EmptyLine();
+  report.TabTo(5).Line("Aerodynamic Diameter");
+  report.Line("     From         To        Yield       Sum");
+  report.Rule(45);
+
+  const double f = 1.0 / definition.yield_sum;
+  result.yields = definition.yields;
+  for (double& y : result.yields) y = f * y;
+  result.edges = definition.edges;
+  if (definition.physical) {
+    for (double& e : result.edges) {
+      e = AerodynamicDiameter(e, definition.density, definition.shape_factor);
+    }
+  }
+  double c = 0;
+  for (std::size_t j = 0; j < result.yields.size(); ++j) {
+    c += result.yields[j];
+    report.Line(FormatTemplate(
+        "### ##.###^^^^ ##.###^^^^ ##.####^^^^ ##.####",
+        {static_cast<double>(j + 1), result.edges[j], result.edges[j + 1], result.yields[j], c}));
+  }
+  report.Rule(45);
+
+  result.stats = SizeStatistics(result.edges, result.yields);
+  report.Line(FormatTemplate("Aerodynamic Diameter (um): Mean =##.###^^^^ Median =##.###^^^^",
+                             {result.stats.mean, result.stats.median}));
+  report.EmptyLine().EmptyLine();
+
+  for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+      result.fractions[r][a] =
+          BinnedDeposition(table.diameter, table.fraction[a][r], result.edges, result.yields);
+    }
+  }
+  report.Line(" Deposition Table").EmptyLine();
+  WriteDepositionBody(report, result.fractions);
+  return result;
+}
+
+}  // namespace radikon

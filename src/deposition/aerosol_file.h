@@ -1,0 +1,64 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deposition/deposition_table.h"
+#include "reports/report_text.h"
+
+namespace radikon {
+
+// Removes the first token (a run of characters other than the space) from `line` and returns it;
+// `line` keeps what follows, its leading spaces removed. An empty line gives an empty token.
+std::string NextToken(std::string& line);
+
+// An aerosol definition file (Input/*.inp) as read: the header keywords and the size intervals
+// of the data part. Interval j spans edges[j] to edges[j + 1]; yields are still as stored.
+struct AerosolDefinition {
+  bool physical = false;    // "PHYSICAL DIAMETER": the diameters are converted
+  double density = 0;       // "DENSITY"
+  double shape_factor = 0;  // "SHAPE_FACTOR"
+  std::vector<double> edges;
+  std::vector<double> yields;
+  double yield_sum = 0;
+};
+
+// Reads a definition. A file the program cannot use (no "START INPUT" or "END INPUT" line, a
+// negative or all-zero yield, physical diameters without a positive density and shape factor)
+// gives nothing and a `problem` in words for the user.
+std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::string* problem);
+
+struct SizeStats {
+  double mean = 0;
+  double median = 0;
+};
+
+// Yield-weighted mean of the interval midpoints, and the median by linear interpolation of the
+// cumulative yield inside the first interval whose cumulative yield exceeds 0.5. Yields must be
+// normalised.
+SizeStats SizeStatistics(std::span<const double> edges, std::span<const double> yields);
+
+// Deposited fraction of one region and age: the monotone cubic through the tabulated fractions,
+// evaluated at each interval's midpoint, weighted by the interval's yield.
+double BinnedDeposition(std::span<const double> diameters, std::span<const double> fractions,
+                        std::span<const double> edges, std::span<const double> yields);
+
+struct AerosolDeposition {
+  DepositionFractions fractions{};
+  SizeStats stats;
+  std::vector<double> edges;   // aerodynamic diameters
+  std::vector<double> yields;  // normalised
+};
+
+// Normalises the yields, converts physical diameters, and computes the deposition fractions;
+// writes the normalised input table, the mean and median, and the deposition table into
+// `report`, after the line "Processing input file: " and `shown_path`.
+AerosolDeposition ProcessAerosolDefinition(const AerosolDefinition& definition,
+                                           const DepositionTable& table,
+                                           std::string_view shown_path, ReportText& report);
+
+}  // namespace radikon

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "deposition/deposition_table.h"
+#include "reports/report_text.h"
+
+namespace radikon {
+
+// The nine regions by the six age groups, with a total row per age.
+void WriteDepositionBody(ReportText& report, const DepositionFractions& dep);
+
+// The body under the trimmed nuclide name followed by `title`, and `subtitle` under the first
+// word after the name.
+void WriteDepositionTable(ReportText& report, std::string_view nuclide_name,
+                          const DepositionFractions& dep, std::string_view title,
+                          std::string_view subtitle);
+
+// Titles and subtitles of the size cases.
+inline constexpr std::string_view kMonoDepositionTitle =
+    " Mono dispersed Deposition in Regions of Respiratory Tract";
+inline constexpr std::string_view kIcrpDepositionTitle =
+    " ICRP 66 Aerosol Deposition in Regions of Respiratory Tract";
+inline constexpr std::string_view kLogNormalDepositionTitle =
+    " User-specific Log-Normal Aerosol Deposition in Regions of Respiratory Tract";
+std::string MonoDepositionSubtitle(double ad);
+std::string IcrpDepositionSubtitle(double amad);
+std::string LogNormalDepositionSubtitle(double amad, double sg);
+
+}  // namespace radikon

@@ -1,0 +1,115 @@
+#include "deposition/deposition_table.h"
+
+#include <cmath>
+
+#include "data/record_file.h"
+#include "deposition/monotone_cubic.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 8;
+constexpr std::size_t kValueFieldWidth = 10;
+constexpr int kBlockRecords = 11;
+constexpr std::int64_t kMinimumRecords = kBlockRecords * kAgeGroupCount;
+
+Grid ReadValues(const RecordFile& file, std::int64_t record) {
+  const std::string bytes = file.Read(record);
+  Grid values{};
+  for (int k = 0; k < kGridSize; ++k) {
+    values[static_cast<std::size_t>(k)] = FieldNumber(
+        bytes, kLabelWidth + kValueFieldWidth * static_cast<std::size_t>(k), kValueFieldWidth);
+  }
+  return values;
+}
+
+}  // namespace
+
+bool AllFinite(const DepositionFractions& dep) {
+  for (const auto& region : dep) {
+    for (const double f : region) {
+      if (!std::isfinite(f)) return false;
+    }
+  }
+  return true;
+}
+
+std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* missing,
+                                                 std::string* problem) {
+  *missing = false;
+  const auto path = root.Find("DATA", kDepositionFile);
+  std::unique_ptr<RecordFile> file;
+  if (path) file = RecordFile::Open(*path, kDepositionRecordLength, nullptr);
+  if (!file) {
+    *missing = true;
+    return std::nullopt;
+  }
+  const std::int64_t records = file->RecordCount();
+  if (records < kMinimumRecords) {
+    *problem = "it has " + std::to_string(records) + " records of 510 bytes, " +
+               std::to_string(kMinimumRecords) + " are needed";
+    return std::nullopt;
+  }
+  DepositionFile dep;
+  dep.diameter = ReadValues(*file, 2);
+  for (int k = 0; k < kGridSize; ++k) {
+    const double d = dep.diameter[static_cast<std::size_t>(k)];
+    if (!(d > 0) || (k > 0 && !(d > dep.diameter[static_cast<std::size_t>(k - 1)]))) {
+      *problem = "its diameter grid (record 2) is not positive and strictly increasing at value " +
+                 std::to_string(k + 1);
+      return std::nullopt;
+    }
+  }
+  for (int a = 0; a < kAgeGroupCount; ++a) {
+    for (int r = 0; r < kRegionCount; ++r) {
+      const std::int64_t record = kBlockRecords * a + 2 + (r + 1);
+      Grid& values = dep.fraction[static_cast<std::size_t>(a)][static_cast<std::size_t>(r)];
+      values = ReadValues(*file, record);
+    }
+  }
+  return dep;
+}
+
+DepositionTable LinearDepositionTable(const DepositionFile& file) {
+  DepositionTable table;
+  table.diameter = file.diameter;
+  for (std::size_t a = 0; a < table.fraction.size(); ++a) {
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+      for (std::size_t k = 0; k < kGridSize; ++k) {
+        const double v = file.fraction[a][r][k];
+        table.fraction[a][r][k] = v < 1.0E-25 ? 1.0E-25 : v;
+      }
+    }
+  }
+  return table;
+}
+
+DepositionLogTable LogDepositionTable(const DepositionFile& file, int age) {
+  DepositionLogTable table;
+  for (std::size_t k = 0; k < kGridSize; ++k) table.log_diameter[k] = std::log(file.diameter[k]);
+  for (std::size_t r = 0; r < kRegionCount; ++r) {
+    for (std::size_t k = 0; k < kGridSize; ++k) {
+      const double v = file.fraction[static_cast<std::size_t>(age)][r][k];
+      table.log_fraction[r][k] = std::log(v == 0 ? 1.0E-15 : v);
+    }
+  }
+  return table;
+}
+
+DepositionFractions MonoDepositionFractions(const DepositionFile& file, double ad) {
+  const double x0 = std::log(ad);
+  DepositionFractions dep{};
+  for (int a = 0; a < kAgeGroupCount; ++a) {
+    const DepositionLogTable table = LogDepositionTable(file, a);
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+      Grid slopes{};
+      SetMonotoneSlopes(table.log_diameter, table.log_fraction[r], slopes);
+      dep[r][static_cast<std::size_t>(a)] =
+          std::exp(EvalMonotoneCubicAt(table.log_diameter, table.log_fraction[r], slopes, x0));
+    }
+  }
+  return dep;
+}
+
+}  // namespace radikon

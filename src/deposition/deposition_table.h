@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/data_root.h"
+#include "data/dose_records.h"
+
+namespace radikon {
+
+// Source regions of the respiratory tract, in the order of the deposition arrays and of the
+// regional dose files.
+inline constexpr int kRegionCount = 9;
+inline constexpr std::array<std::string_view, kRegionCount> kRegionCodes = {
+    "AI", "BBE-GEL", "BBE-SOL", "BBE-SEQ", "BBI-GEL", "BBI-SOL", "BBI-SEQ", "ET1", "ET2"};
+
+// Fraction of the inhaled activity deposited in region r (0..8) for age group a (0..5). Used as
+// computed: never renormalised.
+using DepositionFractions = std::array<std::array<double, kAgeGroupCount>, kRegionCount>;
+
+bool AllFinite(const DepositionFractions& dep);
+
+inline constexpr int kGridSize = 50;
+inline constexpr std::size_t kDepositionRecordLength = 510;
+inline constexpr std::string_view kDepositionFile = "RADIKON.DEP";
+using Grid = std::array<double, kGridSize>;
+
+// DATA/RADIKON.DEP as stored: the diameter grid (record 2) and, per age and region, the 50
+// fractions (record 11(a - 1) + 2 + r, 1-based). Checked when read: 66 records at least and a
+// positive, strictly increasing grid.
+struct DepositionFile {
+  Grid diameter{};
+  std::array<std::array<Grid, kRegionCount>, kAgeGroupCount> fraction{};  // [age][region][k]
+};
+
+// Reads and checks the file. When it is missing, `*missing` is set; when it is damaged,
+// `*problem` says how, in words for the user.
+std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* missing,
+                                                 std::string* problem);
+
+// The linear table of the log-normal and aerosol-file integrations: every fraction below 1E-25
+// (zero and negative included) becomes 1E-25.
+struct DepositionTable {
+  Grid diameter{};
+  std::array<std::array<Grid, kRegionCount>, kAgeGroupCount> fraction{};  // [age][region][k]
+};
+DepositionTable LinearDepositionTable(const DepositionFile& file);
+
+// The log-log table of one age group for the mono-dispersed lookup: ln d(k) and ln of each
+// fraction, an exact 0 taken as 1E-15.
+struct DepositionLogTable {
+  Grid log_diameter{};
+  std::array<Grid, kRegionCount> log_fraction{};
+};
+DepositionLogTable LogDepositionTable(const DepositionFile& file, int age);
+
+// Deposition of a mono-dispersed aerosol of aerodynamic diameter `ad` (um, positive): monotone
+// cubic interpolation of ln(fraction) over ln(diameter); outside the grid the end pieces are
+// extended.
+DepositionFractions MonoDepositionFractions(const DepositionFile& file, double ad);
+
+}  // namespace radikon

@@ -1,0 +1,99 @@
+#include "deposition/log_normal.h"
+
+#include <cmath>
+#include <vector>
+
+#include "deposition/monotone_cubic.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr int kPoints = 500;
+constexpr double kDensityLimit = 1.0E-4;
+// Far beyond what any sensible aerosol needs (AMAD 1 um, S_g 2.5 stops at k = 44).
+constexpr long kMaxBoundSteps = 1000000;
+
+}  // namespace
+
+double LogNormalDensity(double d, double amad, double sg) {
+  const double z = (std::log(d) - std::log(amad)) / std::log(sg);
+  return std::exp(-z * z / 2.0) * 0.3989422804 / (std::log(sg) * d);
+}
+
+bool IsValidLogNormal(double amad, double sg) {
+  return amad > 0 && sg > 1 && std::isfinite(amad) && std::isfinite(sg) &&
+         LogNormalBounds(amad, sg).has_value();
+}
+
+std::optional<IntegrationBounds> LogNormalBounds(double amad, double sg) {
+  if (!(amad > 0) || !(sg > 1)) return std::nullopt;
+  IntegrationBounds b;
+  long k = 10;
+  do {
+    if (++k > kMaxBoundSteps) return std::nullopt;
+    b.lo = amad / (sg * static_cast<double>(k));
+  } while (!(LogNormalDensity(b.lo, amad, sg) <= kDensityLimit));
+  k = 4;
+  do {
+    if (++k > kMaxBoundSteps) return std::nullopt;
+    b.hi = static_cast<double>(k) * amad * sg;
+  } while (!(LogNormalDensity(b.hi, amad, sg) <= kDensityLimit));
+  if (!std::isfinite(b.lo) || !std::isfinite(b.hi) || !(b.hi > b.lo)) return std::nullopt;
+  return b;
+}
+
+double LogNormalDeposition(std::span<const double> diameters, std::span<const double> fractions,
+                           double amad, double sg, const IntegrationBounds& bounds) {
+  const std::size_t n = diameters.size();
+  std::vector<double> x(kPoints);
+  const double step = (bounds.hi - bounds.lo) / (kPoints - 1);
+  x[0] = bounds.lo;
+  for (std::size_t i = 1; i < x.size(); ++i) x[i] = x[i - 1] + step;
+
+  std::vector<double> slopes(n);
+  SetMonotoneSlopes(diameters, fractions, slopes);
+  std::vector<double> v(kPoints);
+  EvalMonotoneCubic(diameters, fractions, slopes, x, v, true);
+
+  std::vector<double> w(kPoints);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double f = x[i] <= diameters[n - 1] ? v[i] : fractions[n - 1];
+    w[i] = LogNormalDensity(x[i], amad, sg) * f;
+  }
+  std::vector<double> w_slopes(kPoints);
+  SetMonotoneSlopes(x, w, w_slopes);
+  return IntegrateMonotoneCubic(x, w, w_slopes, 1, kPoints);
+}
+
+DepositionFractions LogNormalDepositionFractions(const DepositionTable& table, double amad,
+                                                 double sg, const IntegrationBounds& bounds) {
+  DepositionFractions dep{};
+  for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+      dep[r][a] = LogNormalDeposition(table.diameter, table.fraction[a][r], amad, sg, bounds);
+    }
+  }
+  return dep;
+}
+
+double CunninghamFactor(double d) {
+  const double x = 1.0E-4 * d;
+  return 1 + 0.0683 * (2.514 + 0.8 * std::exp(-8.0527 * x)) / x;
+}
+
+double AerodynamicDiameter(double dp, double rho, double chi) {
+  if (!(dp > 0)) return dp;
+  double da = dp;
+  double next = da;
+  // The sequence rises towards a limit within a few steps; the cap only keeps absurd inputs
+  // from iterating for long.
+  for (int step = 0; step < 10000; ++step) {
+    next = dp * std::sqrt(rho * CunninghamFactor(dp) / (chi * CunninghamFactor(da)));
+    if (!(next - da >= 0.001)) break;
+    da = next;
+  }
+  return next;
+}
+
+}  // namespace radikon

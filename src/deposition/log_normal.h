@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "deposition/deposition_table.h"
+
+namespace radikon {
+
+// Activity density of a log-normal aerosol per micrometre at diameter d (um).
+double LogNormalDensity(double d, double amad, double sg);
+
+struct IntegrationBounds {
+  double lo = 0;
+  double hi = 0;
+};
+
+// The integration limits: lo = AMAD / (S_g k) for k = 11, 12, ... and hi = k AMAD S_g for
+// k = 5, 6, ..., each the first where the density has fallen to 1E-4 or below. Needs AMAD > 0
+// and S_g > 1; empty when the density does not fall that far within a million steps (an
+// aerosol too wide or too fine to integrate), so that no input makes the search run for ever.
+std::optional<IntegrationBounds> LogNormalBounds(double amad, double sg);
+
+// True when AMAD and S_g describe an aerosol the program can integrate.
+bool IsValidLogNormal(double amad, double sg);
+
+// Deposited fraction of one region and age: the tabulated fractions interpolated at 500 equally
+// spaced diameters from lo to hi (the fraction at the last grid diameter beyond it), weighted by
+// the density and integrated with the monotone cubic. Not divided by the density's integral.
+double LogNormalDeposition(std::span<const double> diameters, std::span<const double> fractions,
+                           double amad, double sg, const IntegrationBounds& bounds);
+
+DepositionFractions LogNormalDepositionFractions(const DepositionTable& table, double amad,
+                                                 double sg, const IntegrationBounds& bounds);
+
+// Cunningham slip correction for a particle of diameter d (um).
+double CunninghamFactor(double d);
+
+// Aerodynamic diameter of a particle of physical diameter dp (um), density rho and dynamic shape
+// factor chi, by fixed-point iteration; it stops when a step raises the value by less than
+// 0.001 um. A diameter of 0 or less has no aerodynamic counterpart and is returned unchanged.
+double AerodynamicDiameter(double dp, double rho, double chi);
+
+}  // namespace radikon

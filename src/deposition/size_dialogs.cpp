@@ -1,0 +1,181 @@
+#include "deposition/size_dialogs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <system_error>
+
+#include "data/number_text.h"
+#include "data/text_clean.h"
+#include "deposition/log_normal.h"
+#include "platform/yes_no_prompt.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr int kPromptColumn = 6;
+
+void ClearRow(Console& console, int row) {
+  console.MoveTo(row, 1);
+  console.Print(Spaces(60));
+}
+
+void Warn(Console& console, int row, std::string_view message) {
+  console.MoveTo(row, kPromptColumn);
+  console.SetColors(kYellow, kBlue);
+  console.Print(message);
+  console.SetColors(kBrightWhite, kBlue);
+}
+
+// A message on its own line at the cursor, for the plain prompts.
+void WarnLine(Console& console, std::string_view message) {
+  console.SetColors(kYellow, kBlue);
+  console.Print("      ");
+  console.Print(message);
+  console.SetColors(kBrightWhite, kBlue);
+  console.EndLine();
+}
+
+double ReadNumber(Console& console) {
+  return NumberFromText(console.ReadLine());
+}
+
+// Why the program cannot use a log-normal aerosol, or empty when it can.
+std::string_view LogNormalProblem(double amad, double sg) {
+  if (!(amad > 0) || !std::isfinite(amad)) return "The AMAD value must be greater than 0!";
+  if (!(sg > 1) || !std::isfinite(sg)) return "The S_g value must be greater than 1!";
+  if (!LogNormalBounds(amad, sg)) return "These AMAD and S_g values are too wide or too fine!";
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
+  const bool ad = kind == DiameterKind::kAd;
+  const std::string_view prompt =
+      ad ? "Input desired aerodynamic diameter,  AD = "
+         : "Input desired activity median aerodynamic diameter,  AMAD = ";
+  const int r = console.Row() + 2;
+  while (true) {
+    console.MoveTo(r + 1, kPromptColumn);
+    console.Print(prompt);
+    const double value = ReadNumber(console);
+    ClearRow(console, r);
+    if (value == 0) return std::nullopt;
+    if (!(value > 0) || !std::isfinite(value)) {
+      for (int row = r + 1; row <= r + 4; ++row) ClearRow(console, row);
+      Warn(console, r,
+           ad ? "The AD value must be greater than 0!" : "The AMAD value must be greater than 0!");
+      continue;
+    }
+    console.MoveTo(r + 2, kPromptColumn);
+    console.Print(
+        FormatNumber(ad ? "Requested AD =##.###^^^^" : "Requested AMAD =##.###^^^^", value));
+    if (AskYesNo(console, "Is this value correct?", r + 3, kPromptColumn, true)) return value;
+    for (int row = r + 2; row <= r + 4; ++row) ClearRow(console, row);
+    Warn(console, r,
+         ad ? "Please correct the input AD value!" : "Please correct the input AMAD value!");
+  }
+}
+
+std::optional<AmadAndSg> AskAmadAndSg(Console& console) {
+  const int r = console.Row() + 2;
+  while (true) {
+    console.MoveTo(r + 1, kPromptColumn);
+    console.Print("Input desired activity median aerodynamic diameter,  AMAD = ");
+    AmadAndSg v;
+    v.amad = ReadNumber(console);
+    ClearRow(console, r);
+    if (v.amad == 0) return std::nullopt;
+    console.MoveTo(r + 2, kPromptColumn);
+    console.Print("Input desired S_g value = ");
+    v.sg = ReadNumber(console);
+    if (const auto problem = LogNormalProblem(v.amad, v.sg); !problem.empty()) {
+      for (int row = r + 1; row <= r + 6; ++row) ClearRow(console, row);
+      Warn(console, r, problem);
+      continue;
+    }
+    console.MoveTo(r + 3, kPromptColumn);
+    console.Print(
+        FormatTemplate("Requested AMAD is ##.###^^^^ and S_g is ##.###^^^^.", {v.amad, v.sg}));
+    if (AskYesNo(console, "Are these values correct?", r + 4, kPromptColumn, true)) return v;
+    for (int row = r + 2; row <= r + 6; ++row) ClearRow(console, row);
+    Warn(console, r, "Please correct the inputed AMAD and S_g values!");
+  }
+}
+
+std::optional<double> PromptDiameter(Console& console) {
+  while (true) {
+    console.Print("      Particle size - ");
+    const double value = ReadNumber(console);
+    if (value == 0) return std::nullopt;
+    if (value > 0 && std::isfinite(value)) return value;
+    WarnLine(console, "The particle size must be greater than 0!");
+  }
+}
+
+std::optional<AmadAndSg> PromptAmadAndSg(Console& console) {
+  while (true) {
+    AmadAndSg v;
+    console.Print("      Input AMAD value = ");
+    v.amad = ReadNumber(console);
+    if (v.amad == 0) return std::nullopt;
+    console.Print("      Input S_g = ");
+    v.sg = ReadNumber(console);
+    const auto problem = LogNormalProblem(v.amad, v.sg);
+    if (problem.empty()) return v;
+    WarnLine(console, problem);
+  }
+}
+
+std::vector<std::string> AerosolFileNames(const DataRoot& root) {
+  std::vector<std::string> names;
+  const auto dir = FindEntryIgnoringCase(root.Path(), "Input");
+  if (!dir) return names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() < 4 || !entry.is_regular_file(ec)) continue;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".inp") names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root) {
+  AerosolChoice choice;
+  const auto names = AerosolFileNames(root);
+  if (names.empty()) {
+    console.PrintLine("No aerosol files (*.inp) exist.");
+    console.WaitForKey();
+    choice.outcome = AerosolChoiceOutcome::kNoFiles;
+    return choice;
+  }
+  ListBoxRequest request;
+  request.heading = "Select Aerosol Definition File";
+  request.title = "Aerolot Input Files (*.INP)";
+  request.rows = names;
+  request.rows.emplace_back();  // the list ends in an empty row
+  request.highlight = 1;
+  request.mode = 0;
+  console.ShowCursor(false);
+  const std::string answer = TrimRight(console.ListBox(request));
+  if (answer.empty()) {
+    console.PrintLine("No file selected; RADIKON will abort");
+    console.PrintLine("Press any key to continue.");
+    console.WaitForKey();
+    choice.outcome = AerosolChoiceOutcome::kCancelled;
+    return choice;
+  }
+  console.ShowCursor(true);
+  choice.outcome = AerosolChoiceOutcome::kChosen;
+  choice.name = answer;
+  return choice;
+}
+
+}  // namespace radikon

@@ -1,0 +1,384 @@
+#include "inhalation/inhalation_reports.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/default_absorption.h"
+#include "deposition/aerosol_file.h"
+#include "deposition/deposition_report.h"
+#include "deposition/deposition_table.h"
+#include "deposition/icrp66_table.h"
+#include "deposition/log_normal.h"
+#include "inhalation/effective_dose.h"
+#include "inhalation/region_doses.h"
+#include "inhalation/vapor_tables.h"
+#include "reports/data_files.h"
+#include "reports/form_descriptions.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr std::string_view kInhalationDescriptionsFile = "Inhale.TXT";
+
+// What the size step hands to the dose tables.
+struct SizeOutcome {
+  ReportStatus status = ReportStatus::kWritten;  // anything else: the report ends here
+  DepositionFractions dep{};
+  double first = 0;   // AD, AMAD, or the mean diameter of an aerosol file
+  double second = 0;  // S_g
+  std::string deposition_text;
+};
+
+SizeOutcome Stop(ReportStatus status) {
+  SizeOutcome out;
+  out.status = status;
+  return out;
+}
+
+// A data file or an input the report cannot use: one line that names it and says why.
+ReportStatus Refuse(Console& console, const std::string& message) {
+  console.PrintLine(message);
+  console.WaitForKey();
+  return ReportStatus::kBadData;
+}
+
+std::optional<DepositionFile> DepositionData(const ReportContext& ctx, ReportStatus* status) {
+  bool missing = false;
+  std::string problem;
+  auto file = ReadDepositionFile(ctx.root, &missing, &problem);
+  if (missing) {
+    ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kDepositionFile), kTableNotice);
+    *status = ReportStatus::kMissingData;
+  } else if (!file) {
+    *status = Refuse(ctx.console, "The file DATA/RADIKON.DEP cannot be used: " + problem + ".");
+  }
+  return file;
+}
+
+SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const DepositionFile& file) {
+  const AerosolChoice choice = size.AerosolFile();
+  if (choice.outcome == AerosolChoiceOutcome::kCancelled) return Stop(ReportStatus::kEndProgram);
+  // No aerosol file at all: the user has been told; a table of zero doses would only mislead.
+  if (choice.outcome == AerosolChoiceOutcome::kNoFiles) return Stop(ReportStatus::kMissingData);
+  const std::string shown = DataRoot::ShownPath("Input", choice.name);
+  const auto path = ctx.root.Find("Input", choice.name);
+  std::ifstream in;
+  if (path) in.open(*path, std::ios::binary);
+  if (!path || !in) {
+    ShowMissingFile(ctx.console, shown, kTableNotice);
+    return Stop(ReportStatus::kMissingData);
+  }
+  std::string problem;
+  const auto definition = ParseAerosolDefinition(in, &problem);
+  if (!definition) {
+    return Stop(
+        Refuse(ctx.console, "The aerosol file " + shown + " cannot be used: " + problem + "."));
+  }
+  SizeOutcome out;
+  ReportText text;
+  const AerosolDeposition aerosol =
+      ProcessAerosolDefinition(*definition, LinearDepositionTable(file), shown, text);
+  if (!AllFinite(aerosol.fractions) || !std::isfinite(aerosol.stats.mean) ||
+      !std::isfinite(aerosol.stats.median)) {
+    return Stop(Refuse(ctx.console, "The aerosol file " + shown +
+                                        " gives deposition fractions out of range; its diameters "
+                                        "lie too far outside DATA/RADIKON.DEP."));
+  }
+  out.dep = aerosol.fractions;
+  out.first = aerosol.stats.mean;
+  out.deposition_text = text.Text();
+  return out;
+}
+
+SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
+                        bool committed, std::string_view name) {
+  SizeOutcome out;
+  ReportText text;
+  if (size_case == SizeCase::kIcrp) {
+    bool missing = false;
+    std::string problem;
+    const auto table = LoadIcrp66Table(ctx.root, &missing, &problem);
+    if (missing) {
+      ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kIcrp66File), kTableNotice);
+      return Stop(ReportStatus::kMissingData);
+    }
+    if (!table) {
+      return Stop(Refuse(ctx.console, "The file DATA/ICRP66.TXT cannot be used: " + problem + "."));
+    }
+    const auto amad = size.ConfirmedDiameter(DiameterKind::kAmad);
+    if (!amad) return Stop(ReportStatus::kLeft);
+    out.first = *amad;
+    out.dep = Icrp66DepositionFractions(*table, *amad);
+    WriteDepositionTable(text, name, out.dep, kIcrpDepositionTitle, IcrpDepositionSubtitle(*amad));
+  } else {
+    ReportStatus status = ReportStatus::kWritten;
+    const auto file = DepositionData(ctx, &status);
+    if (!file) return Stop(status);
+    if (size_case == SizeCase::kArbitrary) return ArbitrarySize(ctx, size, *file);
+    if (size_case == SizeCase::kMono) {
+      const auto ad = committed ? size.PlainDiameter() : size.ConfirmedDiameter(DiameterKind::kAd);
+      if (!ad) return Stop(ReportStatus::kLeft);
+      out.first = *ad;
+      out.dep = MonoDepositionFractions(*file, *ad);
+      WriteDepositionTable(text, name, out.dep, kMonoDepositionTitle, MonoDepositionSubtitle(*ad));
+    } else {
+      const auto values = committed ? size.PlainAmadAndSg() : size.ConfirmedAmadAndSg();
+      if (!values) return Stop(ReportStatus::kLeft);
+      const auto bounds = LogNormalBounds(values->amad, values->sg);
+      if (!bounds) {
+        return Stop(Refuse(ctx.console, "RADIKON cannot integrate a log-normal aerosol with AMAD " +
+                                            Trim(FormatNumber("##.###^^^^", values->amad)) +
+                                            " and S_g " +
+                                            Trim(FormatNumber("##.###^^^^", values->sg)) + "."));
+      }
+      out.first = values->amad;
+      out.second = values->sg;
+      out.dep = LogNormalDepositionFractions(LinearDepositionTable(*file), values->amad, values->sg,
+                                             *bounds);
+      WriteDepositionTable(text, name, out.dep, kLogNormalDepositionTitle,
+                           LogNormalDepositionSubtitle(values->amad, values->sg));
+    }
+  }
+  if (!AllFinite(out.dep)) {
+    return Stop(Refuse(ctx.console,
+                       "The deposition fractions for this size lie out of range: it is too far "
+                       "outside the diameters of the deposition tables."));
+  }
+  out.deposition_text = text.Text();
+  return out;
+}
+
+// Form descriptions 1 and 2 (sets 1-3 and 4-6), empty where none are read.
+std::vector<std::string> FormDescriptions(const ReportContext& ctx, std::string_view name,
+                                          int set_count, bool read) {
+  std::vector<std::string> descriptions;
+  if (read) {
+    descriptions = ReadFormDescriptions(ctx.root, kInhalationDescriptionsFile, name, set_count / 3);
+  }
+  if (descriptions.size() < 2) descriptions.resize(2);
+  return descriptions;
+}
+
+void WriteTitleLines(ReportText& report, const std::string& name, std::string_view title,
+                     bool empty_line_after_type) {
+  report.Line(name + std::string(title));
+  if (const char type = DefaultAbsorptionType(name); type != ' ') {
+    report.TabTo(static_cast<int>(name.size()) + 2)
+        .Put("Default Absorption Type: ")
+        .Line(std::string(1, type));
+    if (empty_line_after_type) report.EmptyLine();
+  }
+}
+
+std::string SetHeading(std::string_view tmpl, std::size_t t, const SizeOutcome& size,
+                       bool two_values) {
+  const std::string label = std::string(kAbsorptionTypeLetters[t % 6]) + ",";
+  if (two_values) return FormatTemplate(tmpl, {label, size.first, size.second});
+  return FormatTemplate(tmpl, {label, size.first});
+}
+
+// How the committed tables of the four size cases differ.
+struct CommittedLayout {
+  std::string_view heading;
+  bool two_values;
+  std::string_view organ_heading;
+  int rule;
+  bool blank_after_remainder;
+  bool empty_line_after_type;
+  std::string_view line_three;
+  bool second_empty_line;
+  F1LabelsFrom f1_from;
+};
+
+CommittedLayout CommittedLayoutOf(SizeCase size_case) {
+  switch (size_case) {
+    case SizeCase::kMono:
+      return {"Absorption Type \\\\ Aerodynamic Diameter (um) = ##.####",
+              false,
+              " Organ/f1",
+              70,
+              true,
+              false,
+              "",
+              false,
+              F1LabelsFrom::kLastRegion};
+    case SizeCase::kIcrp:
+      return {"Absorption Type \\\\ AMAD = ##.####",
+              false,
+              " Organ/f1",
+              69,
+              false,
+              false,
+              "",
+              false,
+              F1LabelsFrom::kLastRegion};
+    case SizeCase::kLogNormal:
+      return {"Absorption Type \\\\ AMAD = ##.####, S_g = ##.####",
+              true,
+              " Organ/f1",
+              69,
+              true,
+              true,
+              " ",
+              false,
+              F1LabelsFrom::kFirstRegion};
+    case SizeCase::kArbitrary:
+      break;
+  }
+  return {"Type \\\\ AMAD = ##.####", false, "Organs/f1", 70, true, false, "", true,
+          F1LabelsFrom::kLastRegion};
+}
+
+ReportStatus Append(const ReportContext& ctx, const std::string& text) {
+  return ctx.output.Append(text) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+}  // namespace
+
+ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
+                                       std::string_view name, int inh_dose_rec, int vap_dose_rec,
+                                       int set_count, int vap_form_count) {
+  const SizeOutcome sized = RunSizeStep(ctx, size, size_case, true, name);
+  if (sized.status != ReportStatus::kWritten) return sized.status;
+  if (const auto s = Append(ctx, sized.deposition_text); s != ReportStatus::kWritten) return s;
+
+  const CommittedLayout layout = CommittedLayoutOf(size_case);
+  const auto doses = RedDose(ctx, DoseKind::kCommitted, inh_dose_rec, set_count, layout.f1_from);
+  if (!doses) {
+    if (size_case == SizeCase::kMono) {
+      ctx.console.PrintLine("Fatal error, exiting the program");
+      ctx.console.WaitForKey();
+      return ReportStatus::kEndProgram;
+    }
+    return ReportStatus::kMissingData;
+  }
+  const std::size_t sets = doses->f1.size();
+  const std::string stored_name = doses->nuclide_name;
+  const std::string trimmed = Trim(stored_name);
+  const bool read_descriptions = size_case == SizeCase::kMono ? set_count / 3 > 1 : set_count > 3;
+  const auto descriptions = FormDescriptions(ctx, stored_name, set_count, read_descriptions);
+  const OrganDoses h = CombineRegions(sized.dep, *doses);
+  const EffectiveDoses eff = EffectiveDose(doses->labels, h.low);
+
+  ReportText report;
+  const int indent = static_cast<int>(trimmed.size()) + 2;
+  for (std::size_t t = 0; t < sets; ++t) {
+    if (t == 0) {
+      WriteTitleLines(report, trimmed, " Inhalation Equivalent/Effective Dose Coefficients (Sv/Bq)",
+                      layout.empty_line_after_type);
+    }
+    report.Line(layout.line_three);
+    report.TabTo(indent).Line(SetHeading(layout.heading, t, sized, layout.two_values));
+    if (set_count > 3) report.TabTo(indent).Line(descriptions[t < 3 ? 0 : 1]);
+    report.EmptyLine();
+    report.Put(Spaces(10));
+    for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
+    report.EndLine();
+    report.Put(layout.organ_heading);
+    for (const auto& f1 : doses->f1[t]) report.Put(FormatText(" \\       \\", f1));
+    report.EndLine();
+    report.Rule(layout.rule);
+    for (std::size_t k = 0; k < doses->labels.size(); ++k) {
+      if (IsHiddenColumnName(doses->labels[k])) continue;
+      report.Put(FormatText("\\       \\ ", ProperCase(doses->labels[k])));
+      for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+        report.Put(FormatNumber("##.##^^^^ ", h.low[t][a][k]));
+      }
+      report.EndLine();
+    }
+    report.Put(" Remainder");
+    for (const double rem : eff.remainder[t]) report.Put(FormatNumber("##.##^^^^ ", rem));
+    if (layout.blank_after_remainder) report.Put(" ");
+    report.EndLine();
+    report.Put(" Effective");
+    for (const double e : eff.effective[t]) report.Put(FormatNumber("##.##^^^^ ", e));
+    report.EndLine();
+    report.Rule(layout.rule);
+    report.EmptyLine();
+    if (layout.second_empty_line) report.EmptyLine();
+  }
+  bool vapour_written = true;
+  if (vap_form_count > 0) {
+    vapour_written = VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
+  }
+  const ReportStatus written = Append(ctx, report.Text());
+  if (written != ReportStatus::kWritten) return written;
+  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+}
+
+ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
+                                   std::string_view name, int inh_acute_rec, int vap_acute_rec,
+                                   int set_count, int vap_form_count) {
+  const SizeOutcome sized = RunSizeStep(ctx, size, size_case, false, name);
+  if (sized.status != ReportStatus::kWritten) return sized.status;
+  if (const auto s = Append(ctx, sized.deposition_text); s != ReportStatus::kWritten) return s;
+
+  const auto doses =
+      RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count, F1LabelsFrom::kLastRegion);
+  if (!doses) return ReportStatus::kMissingData;
+  const std::size_t sets = doses->f1.size();
+  const std::string stored_name = doses->nuclide_name;
+  const std::string trimmed = Trim(stored_name);
+  const auto descriptions = FormDescriptions(ctx, stored_name, set_count, set_count > 3);
+  const OrganDoses h = CombineRegions(sized.dep, *doses);
+
+  std::string_view heading = "Absorption Type \\\\ Aerodynamic Diameter (um) = ##.####";
+  if (size_case == SizeCase::kLogNormal) {
+    heading = "Absorption Type \\\\ Aerodynamic Diameter (um) = ##.####, S_g = ##.###";
+  } else if (size_case == SizeCase::kArbitrary) {
+    heading = "Type \\\\ Aerodynamic Diameter (um) = ##.####";
+  }
+  const int high_let_indent = size_case == SizeCase::kArbitrary ? 9 : 10;
+
+  ReportText report;
+  const int indent = static_cast<int>(trimmed.size()) + 2;
+  for (std::size_t t = 0; t < sets; ++t) {
+    if (t == 0) {
+      WriteTitleLines(report, trimmed, " Inhalation 30-Day Absorbed Dose Coefficients (Gy/Bq)",
+                      false);
+    }
+    report.EmptyLine();
+    report.TabTo(indent).Line(SetHeading(heading, t, sized, size_case == SizeCase::kLogNormal));
+    if (set_count > 3) report.TabTo(indent).Line(descriptions[t < 3 ? 0 : 1]);
+    report.EmptyLine();
+    report.Put(Spaces(12));
+    for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
+    report.EndLine();
+    report.Put("Organ/f1 LET");
+    for (const auto& f1 : doses->f1[t]) report.Put(FormatText("\\       \\ ", f1));
+    report.EndLine();
+    report.Rule(71);
+    for (std::size_t k = 0; k < doses->labels.size(); ++k) {
+      if (IsHiddenColumnName(doses->labels[k])) continue;
+      report.Put(
+          FormatTemplate("\\       \\\\\\ ", {ProperCase(doses->labels[k]), doses->let_label}));
+      for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+        report.Put(FormatNumber("##.##^^^^ ", h.low[t][a][k]));
+      }
+      report.EndLine();
+      if (doses->let_count == 2) {
+        report.Put(Spaces(high_let_indent)).Put("H ");
+        for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+          report.Put(FormatNumber("##.##^^^^ ", h.high[t][a][k]));
+        }
+        report.EndLine();
+      }
+    }
+    report.Rule(71);
+    report.EmptyLine().EmptyLine();
+  }
+  bool vapour_written = true;
+  if (vap_form_count > 0) {
+    vapour_written = VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
+  }
+  const ReportStatus written = Append(ctx, report.Text());
+  if (written != ReportStatus::kWritten) return written;
+  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+}
+
+}  // namespace radikon

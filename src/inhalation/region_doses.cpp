@@ -1,0 +1,77 @@
+#include "inhalation/region_doses.h"
+
+#include "reports/data_files.h"
+
+namespace radikon {
+
+namespace {
+
+std::string RegionFile(std::string_view region, DoseKind kind) {
+  return std::string(region) + (kind == DoseKind::kCommitted ? ".HDB" : ".INT");
+}
+
+}  // namespace
+
+std::optional<RegionDoses> RedDose(const ReportContext& ctx, DoseKind kind, int first,
+                                   int set_count, F1LabelsFrom f1_from) {
+  const DoseFileLayout& layout = kind == DoseKind::kCommitted ? kRegionHdbLayout : kRegionIntLayout;
+  RegionDoses doses;
+  const int sets = std::max(set_count, 0);
+  doses.f1.resize(static_cast<std::size_t>(sets));
+  for (std::size_t r = 0; r < kRegionCount; ++r) {
+    const auto file =
+        OpenDataFile(ctx, RegionFile(kRegionCodes[r], kind), layout.record_length, kDoseNotice);
+    if (!file) return std::nullopt;
+    if (r == 0) doses.labels = ReadColumnNames(*file, layout);
+    doses.sets[r] = kind == DoseKind::kCommitted
+                        ? ReadComputedSets(*file, layout, first, sets)
+                        : ReadSequentialSets(*file, layout, first, sets, LetRule::kEveryRow);
+    const bool take_f1 = f1_from == F1LabelsFrom::kLastRegion || r == 0;
+    for (std::size_t t = 0; t < doses.sets[r].size(); ++t) {
+      const DoseSet& set = doses.sets[r][t];
+      for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+        const DoseRow& row = set.rows[a];
+        if (take_f1) doses.f1[t][a] = row.label;
+        if (kind == DoseKind::kAcute) {
+          if (row.let_count == 2) doses.let_count = 2;
+          doses.let_label = row.let_code;
+        }
+      }
+      doses.nuclide_name = set.rows[0].nuclide_name;
+    }
+  }
+  return doses;
+}
+
+OrganDoses CombineRegions(const DepositionFractions& dep, const RegionDoses& doses) {
+  OrganDoses h;
+  const std::size_t sets = doses.f1.size();
+  const auto zero = [&] {
+    return std::vector<std::array<std::vector<double>, kAgeGroupCount>>(sets, [] {
+      std::array<std::vector<double>, kAgeGroupCount> ages;
+      for (auto& v : ages) v.assign(kOrganColumns, 0.0);
+      return ages;
+    }());
+  };
+  h.low = zero();
+  if (doses.let_count == 2) h.high = zero();
+  const auto add = [](std::vector<double>& sum, const DoseRow& row, double w) {
+    // A record past the end of a file holds zeros; a missing high-LET record holds nothing.
+    for (std::size_t k = 0; k < sum.size() && k < row.values.size(); ++k) {
+      sum[k] += row.values[k] * w;
+    }
+  };
+  for (std::size_t r = 0; r < kRegionCount; ++r) {
+    for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+      const double w = dep[r][a];
+      for (std::size_t t = 0; t < sets; ++t) {
+        const DoseSet& set = doses.sets[r][t];
+        add(h.low[t][a], set.rows[a], w);
+        if (doses.let_count == 2 && !set.high_let.empty()) add(h.high[t][a], set.high_let[a], w);
+      }
+    }
+  }
+  return h;
+}
+
+}  // namespace radikon

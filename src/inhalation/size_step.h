@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "data/data_root.h"
+#include "deposition/size_dialogs.h"
+#include "platform/console.h"
+
+namespace radikon {
+
+// The four ways an inhalation report learns the aerosol's size.
+enum class SizeCase { kMono, kIcrp, kLogNormal, kArbitrary };
+
+// Where an inhalation report gets its size values: the dialogs on the console in the terminal
+// program, the command-line options in the batch command. An empty answer means leave: the
+// report ends without output.
+class SizeStep {
+ public:
+  virtual ~SizeStep() = default;
+  virtual std::optional<double> PlainDiameter() = 0;                       // AD, plain prompt
+  virtual std::optional<double> ConfirmedDiameter(DiameterKind kind) = 0;  // AD or AMAD
+  virtual std::optional<AmadAndSg> PlainAmadAndSg() = 0;
+  virtual std::optional<AmadAndSg> ConfirmedAmadAndSg() = 0;
+  virtual AerosolChoice AerosolFile() = 0;
+};
+
+// The dialogs on the console.
+class DialogSizeStep final : public SizeStep {
+ public:
+  DialogSizeStep(Console& console, const DataRoot& root) : console_(console), root_(root) {}
+  std::optional<double> PlainDiameter() override { return PromptDiameter(console_); }
+  std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
+    return AskDiameter(console_, kind);
+  }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return PromptAmadAndSg(console_); }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AskAmadAndSg(console_); }
+  AerosolChoice AerosolFile() override { return ChooseAerosolFile(console_, root_); }
+
+ private:
+  Console& console_;
+  const DataRoot& root_;
+};
+
+}  // namespace radikon

@@ -1,0 +1,86 @@
+#include "inhalation/vapor_tables.h"
+
+#include "data/dose_records.h"
+#include "reports/data_files.h"
+#include "reports/form_descriptions.h"
+#include "reports/risk_reports.h"
+#include "reports/template_format.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+void WriteFormHeading(ReportText& report, std::size_t name_length, const std::string& description,
+                      const DoseSet& form) {
+  report.TabTo(static_cast<int>(name_length) + 4).Line(Trim(description));
+  report.EmptyLine();
+  report.Put(Spaces(10));
+  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
+  report.EndLine();
+  report.Put(" Organ/f1");
+  for (const auto& row : form.rows) report.Put(FormatText(" \\       \\", row.label));
+  report.EndLine();
+  report.Rule(69);
+}
+
+}  // namespace
+
+bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
+                         int form_count) {
+  const auto file =
+      OpenDataFile(ctx, kVaporHdbFile, kVaporHdbLayout.record_length, kDoseNoticeWithWait);
+  if (!file) return false;
+  const auto labels = ReadColumnNames(*file, kVaporHdbLayout);
+  const std::string stored_name = FieldText(file->Read(vap_dose_rec), 0, 7);
+  const std::string name = Trim(stored_name);
+  const auto descriptions =
+      ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
+  const auto forms = ReadComputedSets(*file, kVaporHdbLayout, vap_dose_rec, form_count);
+
+  report.Line(" ");
+  for (std::size_t v = 0; v < forms.size(); ++v) {
+    WriteFormHeading(report, name.size(), descriptions[v], forms[v]);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      if (IsHiddenColumnName(labels[k])) continue;
+      report.Put(FormatText("\\       \\ ", ProperCase(labels[k])));
+      for (const auto& row : forms[v].rows) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+      report.EndLine();
+    }
+    report.Rule(69);
+    report.Line(" ").Line(" ");
+  }
+  return true;
+}
+
+bool VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
+                     int form_count) {
+  const auto file =
+      OpenDataFile(ctx, kVaporIntFile, kVaporIntLayout.record_length, kDoseNoticeWithWait);
+  if (!file) return false;
+  const auto labels = ReadColumnNames(*file, kVaporIntLayout);
+  const std::string stored_name = FieldText(file->Read(vap_acute_rec), 0, 7);
+  const std::string name = Trim(stored_name);
+  const auto descriptions =
+      ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
+  const auto forms = ReadComputedSets(*file, kVaporIntLayout, vap_acute_rec, form_count);
+
+  for (std::size_t v = 0; v < forms.size(); ++v) {
+    WriteFormHeading(report, name.size(), descriptions[v], forms[v]);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      if (IsHiddenColumnName(labels[k])) continue;
+      report.Put(FormatText("\\       \\ ", ProperCase(labels[k])));
+      // The values become text at once and fill ten-character fields: a three-digit exponent
+      // leaves no blank after the value.
+      for (const auto& row : forms[v].rows) {
+        report.Put(FormatText("\\        \\", FormatNumber("##.##^^^^", row.values[k])));
+      }
+      report.EndLine();
+    }
+    report.Rule(69);
+    report.EmptyLine().EmptyLine();
+  }
+  return true;
+}
+
+}  // namespace radikon

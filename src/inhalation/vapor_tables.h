@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/report_context.h"
+#include "reports/report_text.h"
+
+namespace radikon {
+
+inline constexpr std::string_view kVaporHdbFile = "RK_VAPOR.HDB";
+inline constexpr std::string_view kVaporIntFile = "RK_VAPOR.INT";
+
+// The committed vapour tables (DATA/RK_VAPOR.HDB), one per vapour form, appended to `report`.
+// A missing file is told on the console (as the 30-day tables do) and no table is written;
+// false then.
+bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
+                         int form_count);
+
+// The 30-day vapour tables (DATA/RK_VAPOR.INT).
+bool VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
+                     int form_count);
+
+}  // namespace radikon
