@@ -55,9 +55,12 @@ std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* mis
   dep.diameter = ReadValues(*file, 2);
   for (int k = 0; k < kGridSize; ++k) {
     const double d = dep.diameter[static_cast<std::size_t>(k)];
-    if (!(d > 0) || (k > 0 && !(d > dep.diameter[static_cast<std::size_t>(k - 1)]))) {
-      *problem = "its diameter grid (record 2) is not positive and strictly increasing at value " +
-                 std::to_string(k + 1);
+    if (!(d > 0)) {
+      *problem = "its diameter grid is not positive at value " + std::to_string(k + 1);
+      return std::nullopt;
+    }
+    if (k > 0 && !(d > dep.diameter[static_cast<std::size_t>(k - 1)])) {
+      *problem = "its diameter grid does not increase at value " + std::to_string(k + 1);
       return std::nullopt;
     }
   }

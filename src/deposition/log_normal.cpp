@@ -43,35 +43,58 @@ std::optional<IntegrationBounds> LogNormalBounds(double amad, double sg) {
   return b;
 }
 
-double LogNormalDeposition(std::span<const double> diameters, std::span<const double> fractions,
-                           double amad, double sg, const IntegrationBounds& bounds) {
-  const std::size_t n = diameters.size();
-  std::vector<double> x(kPoints);
-  const double step = (bounds.hi - bounds.lo) / (kPoints - 1);
-  x[0] = bounds.lo;
-  for (std::size_t i = 1; i < x.size(); ++i) x[i] = x[i - 1] + step;
+namespace {
 
+// The 500 integration points (built by repeated addition) and the density at each: the same
+// for every region and age of one aerosol, so they are formed once.
+struct IntegrationPoints {
+  std::vector<double> x;
+  std::vector<double> density;
+};
+
+IntegrationPoints MakePoints(double amad, double sg, const IntegrationBounds& bounds) {
+  IntegrationPoints p;
+  p.x.resize(kPoints);
+  p.density.resize(kPoints);
+  const double step = (bounds.hi - bounds.lo) / (kPoints - 1);
+  p.x[0] = bounds.lo;
+  for (std::size_t i = 1; i < p.x.size(); ++i) p.x[i] = p.x[i - 1] + step;
+  for (std::size_t i = 0; i < p.x.size(); ++i) p.density[i] = LogNormalDensity(p.x[i], amad, sg);
+  return p;
+}
+
+double Integrate(std::span<const double> diameters, std::span<const double> fractions,
+                 const IntegrationPoints& p) {
+  const std::size_t n = diameters.size();
   std::vector<double> slopes(n);
   SetMonotoneSlopes(diameters, fractions, slopes);
   std::vector<double> v(kPoints);
-  EvalMonotoneCubic(diameters, fractions, slopes, x, v, true);
-
+  EvalMonotoneCubic(diameters, fractions, slopes, p.x, v, true);
+  // Beyond the last grid diameter the fraction stays at its last tabulated value.
   std::vector<double> w(kPoints);
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const double f = x[i] <= diameters[n - 1] ? v[i] : fractions[n - 1];
-    w[i] = LogNormalDensity(x[i], amad, sg) * f;
+  for (std::size_t i = 0; i < p.x.size(); ++i) {
+    const double f = p.x[i] <= diameters[n - 1] ? v[i] : fractions[n - 1];
+    w[i] = p.density[i] * f;
   }
   std::vector<double> w_slopes(kPoints);
-  SetMonotoneSlopes(x, w, w_slopes);
-  return IntegrateMonotoneCubic(x, w, w_slopes, 1, kPoints);
+  SetMonotoneSlopes(p.x, w, w_slopes);
+  return IntegrateMonotoneCubic(p.x, w, w_slopes, 1, kPoints);
+}
+
+}  // namespace
+
+double LogNormalDeposition(std::span<const double> diameters, std::span<const double> fractions,
+                           double amad, double sg, const IntegrationBounds& bounds) {
+  return Integrate(diameters, fractions, MakePoints(amad, sg, bounds));
 }
 
 DepositionFractions LogNormalDepositionFractions(const DepositionTable& table, double amad,
                                                  double sg, const IntegrationBounds& bounds) {
+  const IntegrationPoints points = MakePoints(amad, sg, bounds);
   DepositionFractions dep{};
   for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
     for (std::size_t r = 0; r < kRegionCount; ++r) {
-      dep[r][a] = LogNormalDeposition(table.diameter, table.fraction[a][r], amad, sg, bounds);
+      dep[r][a] = Integrate(table.diameter, table.fraction[a][r], points);
     }
   }
   return dep;

@@ -1,8 +1,8 @@
 #include "reports/template_format.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -61,17 +61,11 @@ bool FieldAt(std::string_view t, std::size_t i, Field* field) {
 
 std::string FormatFixed(const Field& f, double x) {
   if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
-  char buf[512];
-  const int n = std::snprintf(buf, sizeof buf, "%.*f", f.decimals, std::fabs(x));
-  std::string digits;
-  if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
-    // More than 500 characters: only for absurd magnitudes; let the string grow.
-    std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::snprintf(big.data(), big.size(), "%.*f", f.decimals, std::fabs(x));
-    digits.assign(big.data());
-  } else {
-    digits.assign(buf, static_cast<std::size_t>(n));
-  }
+  // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
+  char buf[400];
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, f.decimals);
+  std::string digits(buf, r.ec == std::errc() ? r.ptr : buf);
   if (!f.has_point) {
     // No point in the template: no point in the output (decimals is 0 here).
   } else if (f.decimals == 0) {
@@ -94,14 +88,20 @@ std::string FormatExponent(const Field& f, double x) {
     mantissa.assign(static_cast<std::size_t>(significant), '0');
   } else {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
-    const std::string s(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                 std::chars_format::scientific, significant - 1);
+    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
     for (std::size_t k = 0; k < e; ++k) {
       if (s[k] != '.') mantissa += s[k];
     }
-    // printf puts one digit before its point; the template puts `lead` there.
-    exponent = std::atoi(s.c_str() + e + 1) - (lead - 1);
+    // to_chars puts one digit before its point; the template puts `lead` there.
+    int written_exponent = 0;
+    std::size_t p = e + 1;
+    const bool negative = s[p] == '-';
+    if (s[p] == '-' || s[p] == '+') ++p;
+    std::from_chars(s.data() + p, s.data() + s.size(), written_exponent);
+    exponent = (negative ? -written_exponent : written_exponent) - (lead - 1);
   }
   std::string out;
   out += (x < 0) ? '-' : ' ';

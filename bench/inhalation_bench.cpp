@@ -1,0 +1,140 @@
+// Speed of the deposition lookups and of whole inhalation reports, on the test fixture data
+// root (written to a temporary folder). Run: build/bench/radikon_bench
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/data_sets.h"
+#include "data/nuclide_index.h"
+#include "deposition/deposition_table.h"
+#include "deposition/icrp66_table.h"
+#include "deposition/log_normal.h"
+#include "fixture/fixture_root.h"
+#include "inhalation/inhalation_reports.h"
+#include "platform/stream_console.h"
+
+namespace radikon {
+namespace {
+
+// The fixture root, with Pu-239 (six coefficient sets) given the two vapour forms of C-14, so
+// that one report exercises every part: six set tables and two vapour tables.
+class BenchRoot {
+ public:
+  BenchRoot() {
+    testing::WriteFixtureRoot(dir_.Path());
+    const auto index_path = dir_.Path() / "DATA" / "RADIKON.NDX";
+    auto index = NuclideIndex::Open(index_path, nullptr);
+    NuclideRecord carbon;
+    index->FindNuclideRecord("C-14   ", &carbon);
+    const int plutonium = index->FindNuclideRecord("Pu-239 ", &plutonium_);
+    std::fstream file(index_path, std::ios::in | std::ios::out | std::ios::binary);
+    const auto put = [&](std::size_t offset, std::size_t width, int value) {
+      std::string text = std::to_string(value);
+      text.insert(0, width - text.size(), ' ');
+      file.seekp(static_cast<std::streamoff>((plutonium - 1) * kIndexRecordLength + offset));
+      file.write(text.data(), static_cast<std::streamsize>(width));
+    };
+    put(69, 6, carbon.VapDoseRec);
+    put(81, 6, carbon.VapAcuteRec);
+    put(87, 2, carbon.VapFormCount);
+    file.close();
+    NuclideIndex::Open(index_path, nullptr)->FindNuclideRecord("Pu-239 ", &plutonium_);
+  }
+  const DataRoot& Root() const { return root_; }
+  const NuclideRecord& Plutonium() const { return plutonium_; }
+
+ private:
+  testing::TempDir dir_;
+  DataRoot root_{dir_.Path()};
+  NuclideRecord plutonium_;
+};
+
+const BenchRoot& Root() {
+  static const BenchRoot root;
+  return root;
+}
+
+DepositionFile LoadDeposition() {
+  bool missing = false;
+  std::string problem;
+  return *ReadDepositionFile(Root().Root(), &missing, &problem);
+}
+
+void BM_LogNormalDepositionFractions(benchmark::State& state) {
+  const DepositionTable table = LinearDepositionTable(LoadDeposition());
+  const auto bounds = *LogNormalBounds(1.0, 2.5);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LogNormalDepositionFractions(table, 1.0, 2.5, bounds));
+  }
+}
+BENCHMARK(BM_LogNormalDepositionFractions)->Unit(benchmark::kMicrosecond);
+
+void BM_MonoDepositionFractions(benchmark::State& state) {
+  const DepositionFile file = LoadDeposition();
+  for (auto _ : state) benchmark::DoNotOptimize(MonoDepositionFractions(file, 3.7));
+}
+BENCHMARK(BM_MonoDepositionFractions)->Unit(benchmark::kMicrosecond);
+
+void BM_Icrp66DepositionFractions(benchmark::State& state) {
+  bool missing = false;
+  std::string problem;
+  const Icrp66Table table = *LoadIcrp66Table(Root().Root(), &missing, &problem);
+  for (auto _ : state) benchmark::DoNotOptimize(Icrp66DepositionFractions(table, 2.2));
+}
+BENCHMARK(BM_Icrp66DepositionFractions)->Unit(benchmark::kMicrosecond);
+
+// Fixed answers to the size dialogs.
+class FixedSize final : public SizeStep {
+ public:
+  std::optional<double> PlainDiameter() override { return 1.0; }
+  std::optional<double> ConfirmedDiameter(DiameterKind) override { return 1.0; }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
+  AerosolChoice AerosolFile() override {
+    return AerosolChoice{AerosolChoiceOutcome::kChosen, "bimodal.inp"};
+  }
+};
+
+// A whole report: every data file read, every table written (to memory).
+void RunWholeReport(benchmark::State& state, DataSet set) {
+  std::ostringstream messages;
+  StreamConsole console(messages);
+  FixedSize size;
+  for (auto _ : state) {
+    std::ostringstream out;
+    StreamReportOutput output(out);
+    const ReportContext ctx{Root().Root(), console, output};
+    if (RunReport(set, Root().Plutonium(), ctx, size) != ReportStatus::kWritten) {
+      state.SkipWithError("the report was not written");
+      break;
+    }
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+
+void BM_CommittedLogNormalReport(benchmark::State& state) {
+  RunWholeReport(state, DataSet::kInhalationLogNormal);
+}
+BENCHMARK(BM_CommittedLogNormalReport)->Unit(benchmark::kMicrosecond);
+
+void BM_AcuteLogNormalReport(benchmark::State& state) {
+  RunWholeReport(state, DataSet::kInhalation30DayLogNormal);
+}
+BENCHMARK(BM_AcuteLogNormalReport)->Unit(benchmark::kMicrosecond);
+
+void BM_CommittedArbitraryReport(benchmark::State& state) {
+  RunWholeReport(state, DataSet::kInhalationArbitrary);
+}
+BENCHMARK(BM_CommittedArbitraryReport)->Unit(benchmark::kMicrosecond);
+
+void BM_AcuteIcrpReport(benchmark::State& state) {
+  RunWholeReport(state, DataSet::kInhalation30DayIcrp);
+}
+BENCHMARK(BM_AcuteIcrpReport)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace radikon
+
+BENCHMARK_MAIN();
