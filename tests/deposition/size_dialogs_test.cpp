@@ -1,0 +1,441 @@
+#include "deposition/size_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixture/fixture_root.h"
+#include "platform/memory_console.h"
+#include "platform/yes_no_prompt.h"
+
+namespace radikon {
+namespace {
+
+using testing::TempDir;
+using testing::WriteFile;
+
+// The in-memory console with a copy of the screen taken whenever a line is about to be read, so
+// that a test sees what the user saw at each prompt (messages that a later step erases, the
+// cursor where the typing goes).
+class RecordingConsole final : public Console {
+ public:
+  MemoryConsole screen;
+  std::vector<MemoryConsole> at_read;
+  std::vector<bool> cursor_at_list_box;
+
+  void Type(std::initializer_list<std::string_view> lines) {
+    for (const auto line : lines) screen.TypeLine(line);
+  }
+
+  void MoveTo(int row, int column) override { screen.MoveTo(row, column); }
+  int Row() const override { return screen.Row(); }
+  int Column() const override { return screen.Column(); }
+  void Print(std::string_view text) override { screen.Print(text); }
+  void EndLine() override { screen.EndLine(); }
+  void SetColors(int foreground, int background) override {
+    screen.SetColors(foreground, background);
+  }
+  void ShowCursor(bool visible) override { screen.ShowCursor(visible); }
+  void Clear() override { screen.Clear(); }
+  std::string ReadLine() override {
+    at_read.push_back(screen);
+    return screen.ReadLine();
+  }
+  void WaitForKey() override { screen.WaitForKey(); }
+  void DiscardInput() override { screen.DiscardInput(); }
+  std::string ListBox(const ListBoxRequest& request) override {
+    cursor_at_list_box.push_back(screen.CursorVisible());
+    return screen.ListBox(request);
+  }
+};
+
+constexpr std::string_view kAdPrompt = "Input desired aerodynamic diameter,  AD = ";
+constexpr std::string_view kAmadPrompt =
+    "Input desired activity median aerodynamic diameter,  AMAD = ";
+constexpr std::string_view kSgPrompt = "Input desired S_g value = ";
+
+std::string At6(std::string_view text) {
+  return "     " + std::string(text);
+}
+
+void ExpectReadAt(const MemoryConsole& snapshot, int row, int column) {
+  EXPECT_EQ(snapshot.Row(), row);
+  EXPECT_EQ(snapshot.Column(), column);
+}
+
+// A message from column 6 of `row`, in yellow; the prompt row below is back in bright white.
+void ExpectWarning(const MemoryConsole& snapshot, int row, std::string_view text) {
+  EXPECT_EQ(snapshot.RowText(row), At6(text));
+  EXPECT_EQ(snapshot.CellAt(row, 6).foreground, kYellow);
+  EXPECT_EQ(snapshot.CellAt(row, 5 + static_cast<int>(text.size())).foreground, kYellow);
+  EXPECT_EQ(snapshot.CellAt(row + 1, 6).foreground, kBrightWhite);
+}
+
+TEST(AskDiameterTest, EnterAloneAcceptsTheValue) {
+  for (const int start : {1, 5, 20}) {
+    SCOPED_TRACE(::testing::Message() << "start row " << start);
+    RecordingConsole console;
+    console.MoveTo(start, 1);
+    console.Type({"1.5", ""});
+    const auto value = AskDiameter(console, DiameterKind::kAd);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, 1.5);
+    const int r = start + 2;
+    ASSERT_EQ(console.at_read.size(), 2u);
+    ExpectReadAt(console.at_read[0], r + 1, 6 + static_cast<int>(kAdPrompt.size()));
+    // The cursor sits on the default letter.
+    ExpectReadAt(console.at_read[1], r + 3, 37);
+    const MemoryConsole& s = console.screen;
+    EXPECT_EQ(s.RowText(r), "");
+    EXPECT_EQ(s.RowText(r + 1), At6(kAdPrompt) + "1.5");
+    EXPECT_EQ(s.RowText(r + 2), At6("Requested AD = 1.500E+00"));
+    EXPECT_EQ(s.RowText(r + 3), At6("Is this value correct? ([Y]/N) Y"));
+    EXPECT_EQ(s.CellAt(r + 1, 6).foreground, kBrightWhite);
+  }
+}
+
+TEST(AskDiameterTest, NoClearsTheEchoWarnsAndAsksAgain) {
+  RecordingConsole console;
+  console.MoveTo(5, 1);
+  const int r = 7;
+  console.Type({"1.5", "n", "2.5", "y"});
+  const auto value = AskDiameter(console, DiameterKind::kAd);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(*value, 2.5);
+  ASSERT_EQ(console.at_read.size(), 4u);
+  // Asked again at the same place, with the correction above the prompt.
+  const MemoryConsole& again = console.at_read[2];
+  ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAdPrompt.size()));
+  ExpectWarning(again, r, "Please correct the input AD value!");
+  EXPECT_EQ(again.RowText(r + 2), "");
+  EXPECT_EQ(again.RowText(r + 3), "");
+  EXPECT_EQ(again.RowText(r + 4), "");
+  // The next input removes the correction.
+  EXPECT_EQ(console.screen.RowText(r), "");
+  EXPECT_EQ(console.screen.RowText(r + 2), At6("Requested AD = 2.500E+00"));
+  EXPECT_EQ(console.screen.RowText(r + 3), At6("Is this value correct? ([Y]/N) y"));
+}
+
+TEST(AskDiameterTest, AmadTexts) {
+  RecordingConsole console;
+  console.MoveTo(3, 1);
+  const int r = 5;
+  console.Type({"1", "N", "5", ""});
+  const auto value = AskDiameter(console, DiameterKind::kAmad);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(*value, 5.0);
+  ASSERT_EQ(console.at_read.size(), 4u);
+  EXPECT_EQ(console.at_read[1].RowText(r + 1), At6(kAmadPrompt) + "1");
+  EXPECT_EQ(console.at_read[1].RowText(r + 2), At6("Requested AMAD = 1.000E+00"));
+  ExpectWarning(console.at_read[2], r, "Please correct the input AMAD value!");
+  EXPECT_EQ(console.screen.RowText(r + 2), At6("Requested AMAD = 5.000E+00"));
+}
+
+TEST(AskDiameterTest, ZeroEmptyOrNonNumericInputLeaves) {
+  for (const auto kind : {DiameterKind::kAd, DiameterKind::kAmad}) {
+    for (const std::string_view input : {"0", "", "abc", "0.0", "  0  "}) {
+      SCOPED_TRACE(::testing::Message() << "input \"" << input << '"');
+      RecordingConsole console;
+      console.MoveTo(5, 1);
+      console.Type({input, "7"});
+      EXPECT_FALSE(AskDiameter(console, kind).has_value());
+      EXPECT_EQ(console.at_read.size(), 1u);
+      EXPECT_EQ(console.screen.RowText(9), "");  // no echo, no question
+      EXPECT_EQ(console.screen.ReadLine(), "7");
+    }
+  }
+}
+
+TEST(AskDiameterTest, NegativeValueIsRefusedAndAskedAgain) {
+  for (const auto kind : {DiameterKind::kAd, DiameterKind::kAmad}) {
+    RecordingConsole console;
+    console.MoveTo(10, 1);
+    const int r = 12;
+    console.Type({"-1", "3", ""});
+    const auto value = AskDiameter(console, kind);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, 3.0);
+    ASSERT_EQ(console.at_read.size(), 3u);
+    const MemoryConsole& again = console.at_read[1];
+    const int prompt =
+        static_cast<int>((kind == DiameterKind::kAd ? kAdPrompt : kAmadPrompt).size());
+    ExpectReadAt(again, r + 1, 6 + prompt);
+    EXPECT_NE(again.RowText(r), "");
+    EXPECT_EQ(again.CellAt(r, 5).ch, ' ');
+    EXPECT_NE(again.CellAt(r, 6).ch, ' ');
+    EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
+    EXPECT_EQ(again.RowText(r + 2), "");  // the value was not echoed
+    EXPECT_EQ(console.screen.RowText(r), "");
+  }
+}
+
+TEST(AskAmadAndSgTest, EnterAloneAcceptsBothValues) {
+  RecordingConsole console;
+  console.MoveTo(4, 1);
+  const int r = 6;
+  console.Type({"1", "2.5", ""});
+  const auto v = AskAmadAndSg(console);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->amad, 1.0);
+  EXPECT_EQ(v->sg, 2.5);
+  ASSERT_EQ(console.at_read.size(), 3u);
+  ExpectReadAt(console.at_read[0], r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
+  ExpectReadAt(console.at_read[1], r + 2, 6 + static_cast<int>(kSgPrompt.size()));
+  ExpectReadAt(console.at_read[2], r + 4, 40);
+  const MemoryConsole& s = console.screen;
+  EXPECT_EQ(s.RowText(r + 1), At6(kAmadPrompt) + "1");
+  EXPECT_EQ(s.RowText(r + 2), At6(kSgPrompt) + "2.5");
+  EXPECT_EQ(s.RowText(r + 3), At6("Requested AMAD is  1.000E+00 and S_g is  2.500E+00."));
+  EXPECT_EQ(s.RowText(r + 4), At6("Are these values correct? ([Y]/N) Y"));
+}
+
+TEST(AskAmadAndSgTest, NoClearsTheRowsWarnsAndAsksAgain) {
+  RecordingConsole console;
+  console.MoveTo(4, 1);
+  const int r = 6;
+  console.Type({"1", "2.5", "no", "2", "3", ""});
+  const auto v = AskAmadAndSg(console);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->amad, 2.0);
+  EXPECT_EQ(v->sg, 3.0);
+  ASSERT_EQ(console.at_read.size(), 6u);
+  const MemoryConsole& again = console.at_read[3];
+  ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
+  ExpectWarning(again, r, "Please correct the inputed AMAD and S_g values!");
+  for (int row = r + 2; row <= r + 6; ++row) EXPECT_EQ(again.RowText(row), "") << row;
+  EXPECT_EQ(console.screen.RowText(r), "");
+  EXPECT_EQ(console.screen.RowText(r + 3),
+            At6("Requested AMAD is  2.000E+00 and S_g is  3.000E+00."));
+}
+
+TEST(AskAmadAndSgTest, AmadOfZeroLeavesWithoutAskingForSg) {
+  for (const std::string_view input : {"0", "", "abc"}) {
+    RecordingConsole console;
+    console.MoveTo(4, 1);
+    console.Type({input, "2.5"});
+    EXPECT_FALSE(AskAmadAndSg(console).has_value()) << input;
+    EXPECT_EQ(console.at_read.size(), 1u) << input;
+    EXPECT_EQ(console.screen.RowText(8), "") << input;
+  }
+}
+
+TEST(AskAmadAndSgTest, ValuesThatCannotBeIntegratedAreRefused) {
+  const struct {
+    std::string_view amad;
+    std::string_view sg;
+  } cases[] = {
+      {"1", "1"}, {"1", "0.5"}, {"1", ""}, {"-1", "2.5"}, {"1", "1E6"},  // too wide
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g \"" << c.sg << '"');
+    RecordingConsole console;
+    console.MoveTo(4, 1);
+    const int r = 6;
+    console.Type({c.amad, c.sg, "1", "2.5", ""});
+    const auto v = AskAmadAndSg(console);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->amad, 1.0);
+    EXPECT_EQ(v->sg, 2.5);
+    ASSERT_EQ(console.at_read.size(), 5u);
+    const MemoryConsole& again = console.at_read[2];
+    ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
+    EXPECT_EQ(again.CellAt(r, 5).ch, ' ');
+    EXPECT_NE(again.CellAt(r, 6).ch, ' ');
+    EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
+    EXPECT_EQ(again.RowText(r + 2), "");  // the S_g prompt is gone
+    EXPECT_EQ(again.RowText(r + 3), "");  // nothing was echoed
+    EXPECT_EQ(console.screen.RowText(r), "");
+  }
+}
+
+TEST(AskYesNoTest, DefaultAndFirstNonBlankLetterDecide) {
+  const struct {
+    bool default_yes;
+    std::vector<std::string_view> typed;
+    bool answer;
+  } cases[] = {
+      {true, {""}, true},          {false, {""}, false},
+      {true, {"  no way"}, false}, {true, {"n"}, false},
+      {true, {"No"}, false},       {false, {"y"}, true},
+      {false, {" YES"}, true},     {false, {"x", "y"}, true},
+      {true, {"   ", "N"}, false}, {true, {"?", "maybe", "yes"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "default " << (c.default_yes ? "yes" : "no") << ", " << c.typed.size()
+                 << " answers, the first \"" << c.typed[0] << '"');
+    RecordingConsole console;
+    for (const auto line : c.typed) console.screen.TypeLine(line);
+    console.screen.TypeLine("sentinel");
+    EXPECT_EQ(AskYesNo(console, "Continue?", 3, 10, c.default_yes), c.answer);
+    // Every answer is read at the same place, on the default letter.
+    ASSERT_EQ(console.at_read.size(), c.typed.size());
+    for (const auto& snapshot : console.at_read) ExpectReadAt(snapshot, 3, 28);
+    EXPECT_EQ(console.screen.ReadLine(), "sentinel");
+  }
+}
+
+TEST(AskYesNoTest, ShowsTheDefaultAndTypingOverwritesIt) {
+  RecordingConsole yes;
+  yes.screen.TypeLine("n");
+  EXPECT_FALSE(AskYesNo(yes, "Continue?", 3, 10, true));
+  EXPECT_EQ(yes.at_read[0].RowText(3), "         Continue? ([Y]/N) Y");
+  EXPECT_EQ(yes.screen.RowText(3), "         Continue? ([Y]/N) n");
+
+  RecordingConsole no;
+  no.screen.TypeLine("q");
+  no.screen.TypeLine("");
+  EXPECT_FALSE(AskYesNo(no, "Continue?", 7, 2, false));
+  // The prompt is written again over the old one.
+  EXPECT_EQ(no.at_read[1].RowText(7), " Continue? (Y/[N]) N");
+  ExpectReadAt(no.at_read[1], 7, 20);
+}
+
+TEST(PromptDiameterTest, ValueAtTheCursorWithoutConfirmation) {
+  MemoryConsole console;
+  console.TypeLine("2.5");
+  const auto value = PromptDiameter(console);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(*value, 2.5);
+  EXPECT_EQ(console.RowText(1), "      Particle size - 2.5");
+  EXPECT_EQ(console.RowText(2), "");
+}
+
+TEST(PromptDiameterTest, ZeroLeavesAndNegativeIsAskedAgain) {
+  for (const std::string_view input : {"0", "", "abc"}) {
+    MemoryConsole console;
+    console.TypeLine(input);
+    console.TypeLine("7");
+    EXPECT_FALSE(PromptDiameter(console).has_value()) << input;
+    EXPECT_EQ(console.ReadLine(), "7") << input;
+  }
+  MemoryConsole console;
+  console.TypeLine("-2");
+  console.TypeLine("4");
+  const auto value = PromptDiameter(console);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(*value, 4.0);
+  EXPECT_EQ(console.RowText(1), "      Particle size - -2");
+  const std::string message = console.RowText(2);
+  const auto first = message.find_first_not_of(' ');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(console.CellAt(2, static_cast<int>(first) + 1).foreground, kYellow);
+  EXPECT_EQ(console.RowText(3), "      Particle size - 4");
+  EXPECT_EQ(console.CellAt(3, 7).foreground, kBrightWhite);
+}
+
+TEST(PromptAmadAndSgTest, BothValuesAtTheCursor) {
+  MemoryConsole console;
+  console.TypeLine("1");
+  console.TypeLine("2.5");
+  const auto v = PromptAmadAndSg(console);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->amad, 1.0);
+  EXPECT_EQ(v->sg, 2.5);
+  EXPECT_EQ(console.RowText(1), "      Input AMAD value = 1");
+  EXPECT_EQ(console.RowText(2), "      Input S_g = 2.5");
+}
+
+TEST(PromptAmadAndSgTest, ZeroAmadLeavesAndBadValuesAreAskedAgain) {
+  for (const std::string_view input : {"0", "", "abc"}) {
+    MemoryConsole console;
+    console.TypeLine(input);
+    console.TypeLine("2.5");
+    EXPECT_FALSE(PromptAmadAndSg(console).has_value()) << input;
+    EXPECT_EQ(console.RowText(2), "") << input;  // S_g was not asked
+  }
+  const struct {
+    std::string_view amad;
+    std::string_view sg;
+  } cases[] = {{"1", "1"}, {"1", "0"}, {"-1", "2.5"}, {"1", "1E6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g " << c.sg);
+    MemoryConsole console;
+    for (const auto line : {c.amad, c.sg, std::string_view("2"), std::string_view("3")}) {
+      console.TypeLine(line);
+    }
+    const auto v = PromptAmadAndSg(console);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->amad, 2.0);
+    EXPECT_EQ(v->sg, 3.0);
+    const std::string message = console.RowText(3);
+    const auto first = message.find_first_not_of(' ');
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(console.CellAt(3, static_cast<int>(first) + 1).foreground, kYellow);
+    EXPECT_EQ(console.RowText(4), "      Input AMAD value = 2");
+    EXPECT_EQ(console.RowText(5), "      Input S_g = 3");
+  }
+}
+
+TEST(AerosolFileNamesTest, ListsInpFilesInAnyCaseSorted) {
+  TempDir dir;
+  const auto input = dir.Path() / "Input";
+  for (const char* name : {"c.Inp", "A.INP", "b.inp", "notes.txt", "b.inp.bak", "x.inpx", "inp"}) {
+    WriteFile(input / name, "START INPUT\r\n1 2 1\r\nEND INPUT\r\n");
+  }
+  std::filesystem::create_directories(input / "folder.inp");
+  EXPECT_EQ(AerosolFileNames(DataRoot(dir.Path())),
+            (std::vector<std::string>{"A.INP", "b.inp", "c.Inp"}));
+}
+
+TEST(AerosolFileNamesTest, NoInputFolderGivesNoNames) {
+  TempDir dir;
+  EXPECT_TRUE(AerosolFileNames(DataRoot(dir.Path())).empty());
+}
+
+TEST(ChooseAerosolFileTest, NoFileSaysSoAndWaitsForAKey) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "Input");
+  RecordingConsole console;
+  const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
+  EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kNoFiles);
+  EXPECT_EQ(console.screen.NonEmptyRows(),
+            std::vector<std::string>{"No aerosol files (*.inp) exist."});
+  EXPECT_EQ(console.screen.KeyWaits(), 1);
+  EXPECT_TRUE(console.screen.ListBoxes().empty());
+}
+
+TEST(ChooseAerosolFileTest, ListBoxOfTheNamesAndTheChosenName) {
+  TempDir dir;
+  WriteFile(dir.Path() / "Input" / "b.inp", "");
+  WriteFile(dir.Path() / "Input" / "a.inp", "");
+  RecordingConsole console;
+  console.screen.AnswerListBox("b.inp   ");
+  const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
+  EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kChosen);
+  EXPECT_EQ(choice.name, "b.inp");
+  ASSERT_EQ(console.screen.ListBoxes().size(), 1u);
+  const ListBoxRequest& box = console.screen.ListBoxes()[0];
+  EXPECT_EQ(box.heading, "Select Aerosol Definition File");
+  EXPECT_EQ(box.title, "Aerolot Input Files (*.INP)");
+  EXPECT_EQ(box.rows, (std::vector<std::string>{"a.inp", "b.inp", ""}));
+  EXPECT_EQ(box.highlight, 1);
+  EXPECT_EQ(box.mode, 0);
+  // The cursor is hidden while the box is up and shown again afterwards.
+  EXPECT_EQ(console.cursor_at_list_box, std::vector<bool>{false});
+  EXPECT_TRUE(console.screen.CursorVisible());
+  EXPECT_EQ(console.screen.KeyWaits(), 0);
+  EXPECT_TRUE(console.screen.NonEmptyRows().empty());
+}
+
+TEST(ChooseAerosolFileTest, CancelSaysTheProgramWillAbortAndWaitsForAKey) {
+  for (const std::string_view answer : {"", "   "}) {
+    TempDir dir;
+    WriteFile(dir.Path() / "Input" / "a.inp", "");
+    RecordingConsole console;
+    console.screen.AnswerListBox(std::string(answer));
+    const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
+    EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kCancelled);
+    EXPECT_EQ(console.screen.NonEmptyRows(),
+              (std::vector<std::string>{"No file selected; RADIKON will abort",
+                                        "Press any key to continue."}));
+    EXPECT_EQ(console.screen.KeyWaits(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace radikon
