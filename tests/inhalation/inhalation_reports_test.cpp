@@ -287,6 +287,7 @@ TEST_F(InhalationReportTest, ChosenAerosolFileIsTheOneProcessed) {
 
 TEST_F(InhalationReportTest, MissingVapourFileKeepsTheParticulateTables) {
   fs::remove(Data("RK_VAPOR.INT"));
+  size_.amad = 5.0;
   EXPECT_EQ(Run("C-14", DataSet::kInhalation30DayIcrp), ReportStatus::kMissingData);
   EXPECT_EQ(console_.NonEmptyRows(),
             (std::vector<std::string>{"Unable to find the file DATA/RK_VAPOR.INT",
@@ -297,8 +298,9 @@ TEST_F(InhalationReportTest, MissingVapourFileKeepsTheParticulateTables) {
   const std::string report = Report();
   // The report is the golden one up to where its vapour tables begin.
   ASSERT_FALSE(report.empty());
-  EXPECT_EQ(golden.substr(0, report.size()), report);
   EXPECT_LT(report.size(), golden.size());
+  EXPECT_TRUE(golden.compare(0, report.size(), report) == 0);
+  EXPECT_EQ(report.find("Carbon monoxide"), std::string::npos);
 }
 
 }  // namespace
