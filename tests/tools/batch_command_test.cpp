@@ -156,6 +156,92 @@ TEST_F(BatchCommandTest, ListsNuclidesWithTheirDataSets) {
   EXPECT_NE(r.err.find("Helium"), std::string::npos);
 }
 
+TEST_F(BatchCommandTest, InhalationDataSetsTakeTheirSizeFromOptions) {
+  const struct {
+    std::vector<std::string> args;
+    const char* golden;
+  } cases[] = {
+      {{"Cs-137", "inhalation-mono", "--ad", "2"}, "Cs-137_inhalation-mono_2.TXT"},
+      {{"Cs-137", "inhalation-icrp", "--amad", "1"}, "Cs-137_inhalation-icrp_1.TXT"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "5", "--sg", "2.5"},
+       "Cs-137_inhalation-lognormal_5_2.5.TXT"},
+      {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", "aerosol.inp"},
+       "Cs-137_inhalation-arbitrary_aerosol.TXT"},
+      {{"Pu-239", "inhalation-30day-mono", "--ad", "0.0005"},
+       "Pu-239_inhalation-30day-mono_0.0005.TXT"},
+      {{"Pu-239", "inhalation-30day-icrp", "--amad", "30"}, "Pu-239_inhalation-30day-icrp_30.TXT"},
+      {{"Pu-239", "inhalation-30day-lognormal", "--amad", "3", "--sg", "2"},
+       "Pu-239_inhalation-30day-lognormal_3_2.TXT"},
+      {{"Pu-239", "inhalation-30day-arbitrary", "--aerosol-file", "physical.inp"},
+       "Pu-239_inhalation-30day-arbitrary_physical.TXT"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunOnRoot(c.args);
+    EXPECT_EQ(r.status, 0) << c.golden << ": " << r.err;
+    EXPECT_TRUE(testing::MatchesGolden(r.out, c.golden));
+  }
+}
+
+TEST_F(BatchCommandTest, AerosolFileNameIsMatchedIgnoringCase) {
+  const Result r =
+      RunOnRoot({"Pu-239", "inhalation-30day-arbitrary", "--aerosol-file", "PHYSICAL.INP"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The report names the file as the user gave it; the rest is the report of physical.inp.
+  const std::string first_line = "Processing input file: Input/PHYSICAL.INP\r\n";
+  ASSERT_EQ(r.out.substr(0, first_line.size()), first_line);
+  const std::string golden =
+      testing::ReadFile(testing::GoldenDir() / "Pu-239_inhalation-30day-arbitrary_physical.TXT");
+  EXPECT_TRUE(r.out.compare(first_line.size(), std::string::npos,
+                            golden.substr(golden.find("\r\n") + 2)) == 0);
+}
+
+TEST_F(BatchCommandTest, UnusableSizesAreBadUsage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"Cs-137", "inhalation-mono"}, "inhalation-mono needs --ad"},
+      {{"Cs-137", "inhalation-mono", "--ad", "0"}, "--ad must be greater than 0"},
+      {{"Cs-137", "inhalation-30day-mono", "--ad", "-1"}, "--ad must be greater than 0"},
+      {{"Cs-137", "inhalation-icrp", "--amad", "-2"}, "--amad must be greater than 0"},
+      {{"Cs-137", "inhalation-icrp", "--amad", "1", "--sg", "2"}, "--sg does not apply"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "1"}, "needs --sg"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "1", "--sg", "1"},
+       "--sg must be greater than 1"},
+      {{"Cs-137", "inhalation-30day-lognormal", "--amad", "1", "--sg", "0.5"},
+       "--sg must be greater than 1"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "1e-300", "--sg", "1e300"}, "too wide"},
+      {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", "../DATA/RADIKON.NDX"},
+       "without a path"},
+      {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", "/etc/passwd"}, "without a path"},
+      {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", ".."}, "without a path"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunOnRoot(c.args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.args);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(BatchCommandTest, InhalationDataProblemsExitWithOne) {
+  testing::WriteFile(dir_.Path() / "Input" / "empty.inp", "START INPUT\r\nEND INPUT\r\n");
+  Result r = RunOnRoot({"Cs-137", "inhalation-arbitrary", "--aerosol-file", "empty.inp"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Input/empty.inp"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+  r = RunOnRoot({"Cs-137", "inhalation-arbitrary", "--aerosol-file", "none.inp"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Unable to find the file Input/none.inp\n");
+  // The committed Mono dispersed case, which ends the interactive program after a missing
+  // region file, ends only its report here.
+  fs::remove(dir_.Path() / "DATA" / "AI.HDB");
+  r = RunOnRoot({"Cs-137", "inhalation-mono", "--ad", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Fatal error, exiting the program"), std::string::npos);
+  EXPECT_EQ(r.out.find("Cs-137 Mono dispersed Deposition"), 0u);
+}
+
 // The installed program, run as users run it: exit status and the exact bytes on stdout.
 TEST_F(BatchCommandTest, TheProgramItself) {
   const fs::path out = dir_.Path() / "stdout.bin";
