@@ -85,9 +85,8 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
       ProcessAerosolDefinition(*definition, LinearDepositionTable(file), shown, text);
   if (!AllFinite(aerosol.fractions) || !std::isfinite(aerosol.stats.mean) ||
       !std::isfinite(aerosol.stats.median)) {
-    return Stop(Refuse(ctx.console, "The aerosol file " + shown +
-                                        " gives deposition fractions out of range; its diameters "
-                                        "lie too far outside DATA/RADIKON.DEP."));
+    return Stop(Refuse(
+        ctx.console, "The aerosol file " + shown + " lies too far outside the deposition tables."));
   }
   out.dep = aerosol.fractions;
   out.first = aerosol.stats.mean;
@@ -145,9 +144,8 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
     }
   }
   if (!AllFinite(out.dep)) {
-    return Stop(Refuse(ctx.console,
-                       "The deposition fractions for this size lie out of range: it is too far "
-                       "outside the diameters of the deposition tables."));
+    return Stop(Refuse(
+        ctx.console, "This size lies too far outside the deposition tables; nothing is written."));
   }
   out.deposition_text = text.Text();
   return out;

@@ -263,14 +263,13 @@ TEST_F(InhalationReportTest, AerosolFileChoiceCancelledOrAbsent) {
   DialogSizeStep dialogs(console_, root_);
   // Cancel in the list box ends the program.
   EXPECT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, dialogs), ReportStatus::kEndProgram);
-  EXPECT_EQ(console_.NonEmptyRows(), (std::vector<std::string>{
-                                         "No file selected; RADIKON will abort",
-                                         "Press any key to continue."}));
+  EXPECT_EQ(console_.NonEmptyRows(),
+            (std::vector<std::string>{"No file selected; RADIKON will abort",
+                                      "Press any key to continue."}));
   // No aerosol file at all: told, and no table of zero doses.
   fs::remove_all(dir_.Path() / "Input");
   console_.Clear();
-  EXPECT_EQ(Run("Cs-137", DataSet::kInhalation30DayArbitrary, dialogs),
-            ReportStatus::kMissingData);
+  EXPECT_EQ(Run("Cs-137", DataSet::kInhalation30DayArbitrary, dialogs), ReportStatus::kMissingData);
   EXPECT_EQ(console_.RowText(1), "No aerosol files (*.inp) exist.");
   EXPECT_FALSE(fs::exists(report_));
 }
