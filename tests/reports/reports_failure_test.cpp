@@ -8,6 +8,9 @@
 #include "fixture/fixture_root.h"
 #include "platform/memory_console.h"
 #include "reports/golden_compare.h"
+#include "reports/ingestion_dose.h"
+
+#include <sstream>
 
 namespace radikon {
 namespace {
@@ -168,6 +171,50 @@ TEST_F(DamagedRootTest, MissingOutputFolderIsReported) {
   fs::remove_all(dir_.Path() / "OutPut");
   EXPECT_EQ(Run("Cs-137", DataSet::kDecay), ReportStatus::kOutputFailed);
   EXPECT_FALSE(fs::exists(dir_.Path() / "OutPut"));
+}
+
+}  // namespace
+}  // namespace radikon
+
+namespace radikon {
+namespace {
+
+// One f1 value with high-LET records and one without: neither table loses high-LET lines, the
+// one without data shows zeros there, and both show the LET code read last.
+TEST(MixedLetRowsTest, HighLetLinesAreKeptForEveryTable) {
+  testing::TempDir dir;
+  testing::RecordFileBuilder file(356);
+  file.Add().Set(0, "title");
+  auto& names = file.Add();
+  for (std::size_t k = 0; k < 33; ++k) names.Set(24 + 10 * k, k == 0 ? "LUNG" : "-");
+  const auto row = [&](const char* count, const char* code, const char* value) {
+    auto& r = file.Add();
+    r.Set(13, "f1").SetRight(20, 3, count).Set(23, code).SetRight(24, 10, value);
+  };
+  for (int a = 0; a < 6; ++a) {
+    row("2", "A", "1.0E-09");  // low LET
+    row("0", " ", "7.0E-08");  // its high-LET record
+  }
+  for (int a = 0; a < 6; ++a) row("1", "Q", "2.0E-09");
+  testing::WriteFile(dir.Path() / "DATA" / "RK_ING.INT", file.Bytes());
+
+  MemoryConsole console;
+  std::ostringstream out;
+  StreamReportOutput output(out);
+  const DataRoot root(dir.Path());
+  ASSERT_EQ(WriteIngestionAcuteDose(ReportContext{root, console, output}, "Xx-1   ", 3, 2),
+            ReportStatus::kWritten);
+  const std::string report = out.str();
+  const std::string low_a =
+      "LUNG       Q  1.00E-09  1.00E-09  1.00E-09  1.00E-09  1.00E-09  1.00E-09 \r\n";
+  const std::string high_a =
+      "           H  7.00E-08  7.00E-08  7.00E-08  7.00E-08  7.00E-08  7.00E-08 \r\n";
+  const std::string low_b =
+      "LUNG       Q  2.00E-09  2.00E-09  2.00E-09  2.00E-09  2.00E-09  2.00E-09 \r\n";
+  const std::string high_b =
+      "           H  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00 \r\n";
+  EXPECT_NE(report.find(low_a + high_a), std::string::npos) << report;
+  EXPECT_NE(report.find(low_b + high_b), std::string::npos) << report;
 }
 
 }  // namespace
