@@ -20,6 +20,19 @@ struct ListBoxRequest {
   int row = 0;
 };
 
+// One input event of the console.
+struct ConsoleEvent {
+  enum class Kind { kNone, kKey, kMouse, kResize };
+  Kind kind = Kind::kNone;
+  int key = 0;  // kKey: the character, or a KEY_* style code above 255
+  // kMouse: a button press (left or right) or a double-click, at a console cell.
+  bool left = false;
+  bool right = false;
+  bool double_click = false;
+  int row = 0;
+  int column = 0;
+};
+
 // The 16 console palette colours the program uses by number.
 enum ConsoleColor : int {
   kBlack = 0,
@@ -58,6 +71,11 @@ class Console {
   virtual void DiscardInput() = 0;
   // Shows a list box and returns the answer (see ListBoxRequest::mode); empty text on cancel.
   virtual std::string ListBox(const ListBoxRequest& request) = 0;
+  // Reads one pending input event without waiting; kNone when there is none.
+  virtual ConsoleEvent ReadEvent() = 0;
+  virtual void SetTitle(std::string_view title) = 0;
+  // A modal box with the text, the title and one OK button; returns when it is closed.
+  virtual void MessageBox(std::string_view text, std::string_view title) = 0;
 
   void PrintLine(std::string_view text) {
     Print(text);

@@ -19,6 +19,26 @@ void MemoryConsole::AnswerListBox(std::string answer) {
   list_box_answers_.push_back(std::move(answer));
 }
 
+void MemoryConsole::PushEvent(const ConsoleEvent& event) {
+  events_.push_back(event);
+}
+
+ConsoleEvent MemoryConsole::ReadEvent() {
+  if (!events_.empty()) {
+    ConsoleEvent event = events_.front();
+    events_.pop_front();
+    return event;
+  }
+  if (!input_.empty()) {
+    ConsoleEvent event;
+    event.kind = ConsoleEvent::Kind::kKey;
+    event.key = input_.front();
+    input_.pop_front();
+    return event;
+  }
+  return {};
+}
+
 std::string MemoryConsole::ListBox(const ListBoxRequest& request) {
   list_boxes_.push_back(request);
   // No scripted answer left: cancel, so that a test cannot hang here.

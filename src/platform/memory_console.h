@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -26,6 +27,8 @@ class MemoryConsole final : public Console {
   void PressKey(int key);
   // The answer the next list box gives (a row number or row text, or empty text for cancel).
   void AnswerListBox(std::string answer);
+  // An event for ReadEvent (keys typed with PressKey or TypeLine come out as key events too).
+  void PushEvent(const ConsoleEvent& event);
 
   void MoveTo(int row, int column) override;
   int Row() const override { return row_; }
@@ -37,8 +40,21 @@ class MemoryConsole final : public Console {
   void Clear() override;
   std::string ReadLine() override;
   void WaitForKey() override;
-  void DiscardInput() override { input_.clear(); }
+  void DiscardInput() override {
+    input_.clear();
+    events_.clear();
+  }
   std::string ListBox(const ListBoxRequest& request) override;
+  ConsoleEvent ReadEvent() override;
+  void SetTitle(std::string_view title) override { title_ = std::string(title); }
+  void MessageBox(std::string_view text, std::string_view title) override {
+    message_boxes_.emplace_back(std::string(text), std::string(title));
+  }
+  const std::string& Title() const { return title_; }
+  // Every message box shown so far: (text, title).
+  const std::vector<std::pair<std::string, std::string>>& MessageBoxes() const {
+    return message_boxes_;
+  }
 
   // The text of screen row `row` (1-based), trailing blanks removed.
   std::string RowText(int row) const;
@@ -66,6 +82,9 @@ class MemoryConsole final : public Console {
   int key_waits_ = 0;
   std::deque<int> input_;
   std::deque<std::string> list_box_answers_;
+  std::deque<ConsoleEvent> events_;
+  std::string title_;
+  std::vector<std::pair<std::string, std::string>> message_boxes_;
   std::vector<ListBoxRequest> list_boxes_;
 };
 

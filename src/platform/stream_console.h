@@ -25,6 +25,9 @@ class StreamConsole final : public Console {
   void WaitForKey() override {}
   void DiscardInput() override {}
   std::string ListBox(const ListBoxRequest&) override { return {}; }
+  ConsoleEvent ReadEvent() override { return {}; }
+  void SetTitle(std::string_view) override {}
+  void MessageBox(std::string_view text, std::string_view) override { out_ << text << '\n'; }
 
  private:
   std::ostream& out_;

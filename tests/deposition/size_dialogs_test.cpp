@@ -51,6 +51,11 @@ class RecordingConsole final : public Console {
     cursor_at_list_box.push_back(screen.CursorVisible());
     return screen.ListBox(request);
   }
+  ConsoleEvent ReadEvent() override { return screen.ReadEvent(); }
+  void SetTitle(std::string_view title) override { screen.SetTitle(title); }
+  void MessageBox(std::string_view text, std::string_view title) override {
+    screen.MessageBox(text, title);
+  }
 };
 
 constexpr std::string_view kAdPrompt = "Input desired aerodynamic diameter,  AD = ";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace radikon {
+
+// The graphic area over console cells 2..96 x 2..39 that shows the periodic-table picture with
+// its five menu buttons. The pointer is reported in the picture's coordinates (see
+// periodic_grid.h), kPointerOutside for X when it is not over the area.
+class GraphicArea {
+ public:
+  virtual ~GraphicArea() = default;
+  // 5: show the picture; 0: hide it (before the console is cleared for a report run or the
+  // data-file check); 2: dim it under the radionuclide list box.
+  virtual void Window(int state) = 0;
+  virtual int MouseOverX() = 0;
+  virtual int MouseOverY() = 0;
+  // 32649: the hand pointer over an element; 0: the default pointer.
+  virtual void Cursor(int shape) = 0;
+};
+
+// What the program asks of the system: show a file in the viewer for its type, run the data-file
+// checker and wait for it, pause.
+class SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+  // Failures have no effect and are not reported.
+  virtual void OpenWithViewer(const std::string& path) = 0;
+  virtual void RunChecker() = 0;
+  virtual void PauseMilliseconds(int ms) = 0;
+};
+
+}  // namespace radikon
