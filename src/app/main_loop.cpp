@@ -1,0 +1,196 @@
+#include "app/main_loop.h"
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/data_set_menu.h"
+#include "app/element_picker.h"
+#include "app/nuclide_list.h"
+#include "app/report_file_name.h"
+#include "data/elements.h"
+#include "data/nuclide_index.h"
+#include "platform/periodic_grid.h"
+#include "reports/text.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr std::string_view kClickPrompt = "Click on an element to list its radioisotopes.";
+
+std::unique_ptr<NuclideIndex> OpenIndex(const DataRoot& root) {
+  const auto path = root.Find("DATA", "RADIKON.NDX");
+  if (!path) return nullptr;
+  auto index = NuclideIndex::Open(*path, nullptr);
+  if (!index) return nullptr;
+  const IndexHeader header = index->ReadHeader();
+  // An index whose header names no nuclide records would make every lookup find nothing.
+  if (header.FirstRecord < 2 || header.LastRecord < header.FirstRecord) return nullptr;
+  return index;
+}
+
+void ShowClickPrompt(Console& console) {
+  console.MoveTo(41, 2);
+  console.PrintLine(kClickPrompt);
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// A document of a menu button, shown as it is.
+void OpenDocument(AppContext& app, std::string_view name) {
+  app.sys.OpenWithViewer(DataRoot::ShownPath("DATA", name));
+}
+
+enum class Next { kGoOn, kExit };
+
+Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z) {
+  Console& console = app.console;
+  const auto rows = BuildNuclideList(*index, ElementSymbol(z));
+  app.gfx.Window(2);
+  const std::string name = ChooseNuclide(console, rows);
+  console.DiscardInput();
+  std::string report_path;
+  if (!name.empty()) {
+    app.gfx.Window(0);
+    console.Clear();
+    report_path = NextReportFileName(app.root, name);
+    if (SelectDataSets(console, app.root, *index, name, report_path) == SelectionEnd::kEndProgram) {
+      return Next::kExit;
+    }
+    console.ShowCursor(true);
+    console.MoveTo(42, 1);
+    console.SetColors(kYellow, kBlue);
+    console.Print(" Press a key (or left click mouse) to continue...");
+    app.gfx.Window(5);
+  }
+  ShowReportFile(app, report_path);
+  console.DiscardInput();
+  return Next::kGoOn;
+}
+
+void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
+  Console& console = app.console;
+  app.gfx.Window(0);
+  console.ShowCursor(true);
+  console.Clear();
+  index.reset();  // the checker may read or replace the index
+  app.sys.RunChecker();
+  console.SetTitle(kProgramTitle);
+  console.Clear();
+  index = OpenIndex(app.root);
+  app.gfx.Window(5);
+  ShowClickPrompt(console);
+  console.ShowCursor(false);
+}
+
+}  // namespace
+
+void ShowMessage(Console& console, std::string_view text, std::string_view title) {
+  console.MessageBox(text, title.empty() ? "Save Selected RADIKON Data" : title);
+}
+
+void PrepareOutputFolder(const DataRoot& root) {
+  std::error_code ec;
+  const auto dir = FindEntryIgnoringCase(root.Path(), "OutPut");
+  if (!dir) {
+    std::filesystem::create_directories(root.Path() / "OutPut", ec);
+    return;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() < 4 || !entry.is_regular_file(ec)) continue;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ext == ".TXT") std::filesystem::remove(entry.path(), ec);
+  }
+}
+
+void ShowReportFile(AppContext& app, const std::string& report_path) {
+  if (report_path.empty() || !Exists(app.root.Path() / report_path)) return;
+  app.sys.OpenWithViewer(report_path);
+  ShowMessage(app.console, " To retain this information save the file in a folder of your choice.",
+              "");
+}
+
+int RunRadikon(AppContext& app) {
+  Console& console = app.console;
+  console.SetTitle(kProgramTitle);
+  console.SetColors(kBrightWhite, kBlue);
+  console.Clear();
+  auto index = OpenIndex(app.root);
+  if (!index) {
+    console.PrintLine("RADIKON cannot start: DATA/RADIKON.NDX is missing or lists no nuclides.");
+    console.PrintLine("Press a key to end.");
+    console.WaitForKey();
+    return 1;
+  }
+  app.gfx.Window(5);
+  PrepareOutputFolder(app.root);
+  console.SetColors(kYellow, kBlue);
+
+  while (true) {
+    console.ShowCursor(false);
+    ShowClickPrompt(console);
+    while (true) {
+      if (!index) {
+        // The checker left no usable index behind.
+        console.PrintLine("DATA/RADIKON.NDX is missing or lists no nuclides; RADIKON ends.");
+        console.WaitForKey();
+        return 1;
+      }
+      const int x = app.gfx.MouseOverX();
+      const int y = app.gfx.MouseOverY();
+      const int grid_row = GridRow(y);
+      console.MoveTo(42, 1);
+      console.Print(Spaces(73));
+      // Input is not dropped on every pass: a click arrives while the loop pauses, and would be
+      // lost. What piles up while a list box, a report run, a document or the checker keeps the
+      // program busy is dropped when they end.
+      const bool over = x != kPointerOutside;
+      int z = 0;
+      int menu_column = 0;
+      if (!over) {
+        console.MoveTo(42, 1);
+        console.PrintLine(Spaces(95));
+        app.sys.PauseMilliseconds(10);
+      } else {
+        z = PickElement(app.gfx, x, y);
+        if (z != 0) {
+          console.PrintLine(ElementStatusText(z));
+        } else {
+          console.PrintLine(Spaces(90));
+          if (grid_row == kMenuRow) {
+            menu_column = MenuColumn(x);
+            console.MoveTo(42, 73);
+            console.PrintLine(MenuLabel(menu_column));
+          }
+          app.sys.PauseMilliseconds(10);
+        }
+      }
+      const ConsoleEvent event = console.ReadEvent();
+      const bool click = event.kind == ConsoleEvent::Kind::kMouse;
+      if (click && over) {
+        if (grid_row == kMenuRow) {
+          const int column = MenuColumn(x);
+          if (column == 1) return 0;
+          if (column == 2) OpenDocument(app, "Nuclides.TXT");
+          if (column == 3) RunChecker(app, index);
+          if (column == 4) OpenDocument(app, "SkinDose.TXT");
+          if (column == 5) OpenDocument(app, "UserGuide.pdf");
+          console.DiscardInput();
+        } else if (z > 0 && ElementHasData(ElementSymbol(z))) {
+          if (ElementClicked(app, index, z) == Next::kExit) return 0;
+          break;  // the next pass of the main loop
+        }
+      }
+      app.sys.PauseMilliseconds(1);
+    }
+  }
+}
+
+}  // namespace radikon

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "data/data_root.h"
+#include "platform/console.h"
+#include "platform/graphic_area.h"
+
+namespace radikon {
+
+inline constexpr std::string_view kProgramTitle = "RADIKON (3.02)  Radiation dose data on Linux";
+
+// What the program runs on: the data root (its working directory), the console, the graphic
+// area with the periodic table, and the system's viewer and checker.
+struct AppContext {
+  const DataRoot& root;
+  Console& console;
+  GraphicArea& gfx;
+  SystemServices& sys;
+};
+
+// Start-up, then the main loop until "Exit program" (or a report that ends the program).
+// Returns the exit status: 0, or 1 when the program cannot start (no usable nuclide index).
+int RunRadikon(AppContext& app);
+
+// Deletes the report files of the previous run (OutPut/*.TXT, any letter case), creating OutPut
+// when it is missing so that reports have somewhere to go.
+void PrepareOutputFolder(const DataRoot& root);
+
+// After a report run: shows the report file in the viewer with the save-elsewhere message, when
+// the file exists.
+void ShowReportFile(AppContext& app, const std::string& report_path);
+
+// The message box of the program: an empty title becomes "Save Selected RADIKON Data".
+void ShowMessage(Console& console, std::string_view text, std::string_view title);
+
+}  // namespace radikon

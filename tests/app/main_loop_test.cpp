@@ -1,0 +1,208 @@
+// The program's flows through the in-memory console, scripted as a user works: the pointer
+// moves, clicks arrive while the main loop pauses, list boxes are answered.
+#include "app/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "fixture/fixture_root.h"
+#include "platform/memory_console.h"
+#include "platform/periodic_grid.h"
+#include "reports/golden_compare.h"
+
+namespace radikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One step of the user: where the pointer is, and whether the left button is pressed there.
+struct Step {
+  int x;
+  int y;
+  bool click = false;
+  std::function<void()> before;  // e.g. answers for the list boxes the click will open
+};
+
+int CellX(int column) {
+  return static_cast<int>(GridCellCenterX(column));
+}
+int CellY(int row) {
+  return static_cast<int>(GridCellCenterY(row));
+}
+
+// The picture and the system, driven by a script: each pause of the main loop moves on to the
+// next step of the user; a click arrives during the pause, as it does at a real terminal.
+class ScriptedUser final : public GraphicArea, public SystemServices {
+ public:
+  explicit ScriptedUser(MemoryConsole& console) : console_(console) {}
+  void Add(Step step) { steps_.push_back(std::move(step)); }
+
+  void Window(int state) override { windows.push_back(state); }
+  int MouseOverX() override { return x_; }
+  int MouseOverY() override { return y_; }
+  void Cursor(int shape) override { cursor = shape; }
+
+  void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
+  void RunChecker() override { ++checker_runs; }
+  void PauseMilliseconds(int ms) override {
+    ++pauses;
+    if (ms != 1) return;  // the user acts between passes
+    if (steps_.empty()) {
+      // Out of script: leave through "Exit program" so that no test can hang.
+      x_ = 100;
+      y_ = CellY(kMenuRow);
+      Click();
+      return;
+    }
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    x_ = step.x;
+    y_ = step.y;
+    if (step.before) step.before();
+    if (step.click) Click();
+  }
+
+  std::vector<int> windows;
+  std::vector<std::string> opened;
+  int cursor = -1;
+  int checker_runs = 0;
+  int pauses = 0;
+
+ private:
+  void Click() {
+    ConsoleEvent e;
+    e.kind = ConsoleEvent::Kind::kMouse;
+    e.left = true;
+    console_.PushEvent(e);
+  }
+
+  MemoryConsole& console_;
+  std::deque<Step> steps_;
+  int x_ = kPointerOutside;
+  int y_ = 0;
+};
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
+
+  int Run() {
+    AppContext app{root_, console_, user_, user_};
+    return RunRadikon(app);
+  }
+
+  testing::TempDir dir_;
+  DataRoot root_{dir_.Path()};
+  MemoryConsole console_;
+  ScriptedUser user_{console_};
+};
+
+TEST_F(MainLoopTest, HoverShowsTheElementOrButtonOnTheStatusLine) {
+  std::vector<std::string> seen;
+  const auto look = [&] { seen.push_back(console_.RowText(42)); };
+  user_.Add({CellX(1), CellY(1), false, look});    // Hydrogen
+  user_.Add({CellX(18), CellY(1), false, look});   // Helium, no data
+  user_.Add({CellX(5), CellY(1), false, look});    // no element there
+  user_.Add({700, CellY(kMenuRow), false, look});  // the fourth button
+  user_.Add({kPointerOutside, 0, false, look});    // outside the picture
+  user_.Add({kPointerOutside, 0, false, look});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(seen.size(), 6u);
+  // What each pass showed is on screen when the user makes the next move.
+  EXPECT_EQ(seen[1], std::string(73, ' ') + "Hydrogen: H");
+  EXPECT_EQ(seen[2], std::string(73, ' ') + "Helium: No Data");
+  EXPECT_EQ(seen[3], "");
+  EXPECT_EQ(seen[4], std::string(72, ' ') + "Skin dose coefficients");
+  EXPECT_EQ(seen[5], "");
+  EXPECT_EQ(console_.Title(), kProgramTitle);
+}
+
+TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
+  user_.Add({CellX(1), CellY(6), true, [&] {  // Cs
+               console_.AnswerListBox("1");   // Cs-137
+               console_.AnswerListBox("2");   // decay data
+               console_.AnswerListBox("1");   // a heading: only the highlight moves
+               console_.AnswerListBox("");    // Cancel
+             }});
+  EXPECT_EQ(Run(), 0);
+  const auto& boxes = console_.ListBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0].title, "Select Radioisotope");
+  EXPECT_EQ(boxes[0].rows, (std::vector<std::string>{"Cs-137 \t Ext\tInt\t Yes"}));
+  EXPECT_EQ(boxes[1].title, "RADIKON Cs-137 Dosimetric Data Sets");
+  EXPECT_EQ(boxes[1].rows.size(), 22u);
+  EXPECT_EQ(boxes[1].highlight, 2);
+  EXPECT_EQ(boxes[2].highlight, 4);  // after the decay data
+  EXPECT_EQ(boxes[3].highlight, 2);  // after the heading row 1
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "OutPut" / "Cs-137_1.TXT"),
+                                     "Cs-137_decay.TXT"));
+  EXPECT_EQ(user_.opened, (std::vector<std::string>{"OutPut/Cs-137_1.TXT"}));
+  ASSERT_EQ(console_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(console_.MessageBoxes()[0].second, "Save Selected RADIKON Data");
+}
+
+TEST_F(MainLoopTest, CancelledListsCreateNothing) {
+  // The nuclide list cancelled; then a nuclide chosen but no data set before Cancel.
+  user_.Add({CellX(1), CellY(6), true, [&] { console_.AnswerListBox(""); }});
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox("1");
+               console_.AnswerListBox("");
+             }});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(fs::is_empty(dir_.Path() / "OutPut"));
+  EXPECT_TRUE(user_.opened.empty());
+  EXPECT_TRUE(console_.MessageBoxes().empty());
+}
+
+TEST_F(MainLoopTest, ExternalOnlyNuclidesGetTheShortList) {
+  user_.Add({CellX(18), CellY(4), true, [&] {  // Kr
+               console_.AnswerListBox("1");
+               console_.AnswerListBox("4");  // external dose
+               console_.AnswerListBox("");
+             }});
+  EXPECT_EQ(Run(), 0);
+  const auto& boxes = console_.ListBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].rows.size(), 6u);
+  EXPECT_EQ(boxes[2].highlight, 6);
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "OutPut" / "Kr-85_1.TXT"),
+                                     "Kr-85_external.TXT"));
+}
+
+TEST_F(MainLoopTest, MenuButtonsOpenDocumentsAndRunTheChecker) {
+  user_.Add({300, CellY(kMenuRow), true, {}});  // List radionuclides
+  user_.Add({500, CellY(kMenuRow), true, {}});  // Check data files
+  user_.Add({700, CellY(kMenuRow), true, {}});  // Skin dose coefficients
+  user_.Add({950, CellY(kMenuRow), true, {}});  // View user guide
+  user_.Add({CellX(18), CellY(1), true, {}});   // Helium: no data, nothing happens
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(user_.opened, (std::vector<std::string>{"DATA/Nuclides.TXT", "DATA/SkinDose.TXT",
+                                                    "DATA/UserGuide.pdf"}));
+  EXPECT_EQ(user_.checker_runs, 1);
+  EXPECT_TRUE(console_.ListBoxes().empty());
+}
+
+TEST_F(MainLoopTest, StartUpClearsOldReportsAndCreatesOutput) {
+  testing::WriteFile(dir_.Path() / "OutPut" / "Old_1.TXT", "old");
+  testing::WriteFile(dir_.Path() / "OutPut" / "keep.dat", "keep");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_FALSE(fs::exists(dir_.Path() / "OutPut" / "Old_1.TXT"));
+  EXPECT_TRUE(fs::exists(dir_.Path() / "OutPut" / "keep.dat"));
+  fs::remove_all(dir_.Path() / "OutPut");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(fs::is_directory(dir_.Path() / "OutPut"));
+}
+
+TEST_F(MainLoopTest, NoUsableIndexEndsStartUpWithAMessage) {
+  fs::remove(dir_.Path() / "DATA" / "RADIKON.NDX");
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(console_.RowText(1).find("DATA/RADIKON.NDX"), std::string::npos);
+  testing::WriteFile(dir_.Path() / "DATA" / "RADIKON.NDX", "");
+  EXPECT_EQ(Run(), 1);
+}
+
+}  // namespace
+}  // namespace radikon
