@@ -95,3 +95,38 @@ TEST(PeriodicTablePictureTest, BlankCellsAndMenuButtons) {
 
 }  // namespace
 }  // namespace radikon
+
+#include "app/console_graphic_area.h"
+#include "platform/memory_console.h"
+
+namespace radikon {
+namespace {
+
+TEST(ConsoleGraphicAreaTest, DrawsThePictureAndReportsThePointerInPictureCoordinates) {
+  MemoryConsole console;
+  int pointer_row = 0;
+  int pointer_column = 0;
+  bool known = false;
+  ConsoleGraphicArea gfx(console, [&](int* row, int* column) {
+    *row = pointer_row;
+    *column = pointer_column;
+    return known;
+  });
+  gfx.Window(5);
+  EXPECT_EQ(console.RowText(kAreaTop + 3), "    H" + std::string(84, ' ') + "He");
+  EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);  // pointer position unknown
+  known = true;
+  pointer_row = kAreaTop + 3;
+  pointer_column = 5;  // on the H
+  EXPECT_EQ(ElementAtGrid(GridRow(gfx.MouseOverY()), GridColumn(gfx.MouseOverX())), 1);
+  pointer_row = 41;  // below the picture: the status rows
+  EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);
+  pointer_row = kAreaTop + 3;
+  gfx.Window(0);  // hidden: no pointer over it
+  EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);
+  gfx.Window(2);  // dimmed under a list box: drawn in dark grey
+  EXPECT_EQ(console.CellAt(kAreaTop + 3, 5).foreground, 8);
+}
+
+}  // namespace
+}  // namespace radikon

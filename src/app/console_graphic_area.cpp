@@ -1,0 +1,51 @@
+#include "app/console_graphic_area.h"
+
+#include "app/periodic_table_picture.h"
+#include "platform/periodic_grid.h"
+
+namespace radikon {
+
+namespace {
+
+constexpr int kDarkGrey = 8;
+
+}  // namespace
+
+void ConsoleGraphicArea::Window(int state) {
+  state_ = state;
+  if (state == 5 || state == 2) Redraw();
+}
+
+void ConsoleGraphicArea::Redraw() {
+  if (state_ != 5 && state_ != 2) return;
+  const int row = console_.Row();
+  const int column = console_.Column();
+  // Shown: bright white on blue; dimmed under a list box: dark grey.
+  console_.SetColors(state_ == 5 ? kBrightWhite : kDarkGrey, kBlue);
+  const auto picture = PeriodicTablePicture();
+  for (std::size_t r = 0; r < picture.size(); ++r) {
+    console_.MoveTo(kAreaTop + static_cast<int>(r), kAreaLeft);
+    console_.Print(picture[r]);
+  }
+  console_.SetColors(kYellow, kBlue);
+  console_.MoveTo(row, column);
+}
+
+bool ConsoleGraphicArea::PointerInArea(int* row, int* column) {
+  if (state_ != 5 || !pointer_ || !pointer_(row, column)) return false;
+  return InGraphicArea(*row, *column);
+}
+
+int ConsoleGraphicArea::MouseOverX() {
+  int row = 0;
+  int column = 0;
+  return PointerInArea(&row, &column) ? PictureX(column) : kPointerOutside;
+}
+
+int ConsoleGraphicArea::MouseOverY() {
+  int row = 0;
+  int column = 0;
+  return PointerInArea(&row, &column) ? PictureY(row) : 0;
+}
+
+}  // namespace radikon
