@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/graphic_area.h"
+
+namespace radikon {
+
+// The system services on a POSIX system. Programs are started with an argument vector, never
+// through a shell. Text files are shown in the desktop's viewer (xdg-open) in a graphical
+// session, otherwise in $PAGER (default less) in this terminal; the full-screen mode is left
+// around anything that takes the terminal (`suspend` / `resume`).
+class PosixServices final : public SystemServices {
+ public:
+  // Paths given to OpenWithViewer are relative to `root`, the folder that holds DATA/.
+  PosixServices(std::filesystem::path root, Console& console, std::function<void()> suspend,
+                std::function<void()> resume)
+      : root_(std::move(root)),
+        console_(console),
+        suspend_(std::move(suspend)),
+        resume_(std::move(resume)) {}
+
+  void OpenWithViewer(const std::string& path) override;
+  void RunChecker() override;
+  // Waits up to `ms` for input on standard input, so that the main loop neither spins nor
+  // lags behind a click; reaps finished viewers.
+  void PauseMilliseconds(int ms) override;
+
+ private:
+  void RunInTerminal(const std::vector<std::string>& argv);
+
+  std::filesystem::path root_;
+  Console& console_;
+  std::function<void()> suspend_;
+  std::function<void()> resume_;
+};
+
+// Splits $PAGER-style text into words on blanks (no shell quoting).
+std::vector<std::string> SplitWords(const std::string& text);
+// The full path of a program found next to this executable, else on PATH; empty when none.
+std::string FindProgram(const std::string& name, bool next_to_executable_first);
+// Starts a program; returns its process id, or -1.
+int Spawn(const std::vector<std::string>& argv);
+// Waits for a process to end.
+void WaitFor(int pid);
+
+}  // namespace radikon
