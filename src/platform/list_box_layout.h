@@ -38,8 +38,8 @@ struct ListBoxLayout {
   int heading_row = 0;  // 0 when there is no heading
   int first_row = 0;    // the console row of the first visible list row
   int visible_rows = 0;
-  int text_column = 0;  // where the row texts start
-  int text_width = 0;   // how many characters of a row are shown
+  int text_column = 0;    // where the row texts start
+  int text_width = 0;     // how many characters of a row are shown
   int button_column = 0;  // the Cancel button on the bottom frame
 };
 
@@ -113,8 +113,8 @@ inline int PlaceOnAxis(int requested, int size, int limit) {
 inline ListBoxLayout LayOutListBox(int content_width, bool has_heading, int row_count,
                                    int title_width, int request_row, int request_column) {
   const int inner = std::clamp(
-      std::max({content_width, title_width + 4, static_cast<int>(kCancelButton.size()) + 4, 20}),
-      1, kConsoleColumns - 4);
+      std::max({content_width, title_width + 4, static_cast<int>(kCancelButton.size()) + 4, 20}), 1,
+      kConsoleColumns - 4);
   const int chrome = has_heading ? 4 : 2;  // frames, and the heading with its rule
   ListBoxLayout layout;
   layout.visible_rows = std::clamp(row_count, 1, kListBoxMaxHeight - chrome);

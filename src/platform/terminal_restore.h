@@ -13,7 +13,8 @@ void RestoreTerminal();
 // handlers first keeps curses from putting in its own. Runs its work only once.
 void PrepareTerminalRestore();
 
-// Once curses runs and mouse reporting is on: from now on RestoreTerminal has work to do.
+// Once curses runs: switches pointer tracking on (any motion, SGR coordinates) and from now on
+// RestoreTerminal has work to do.
 void ArmTerminalRestore();
 
 }  // namespace radikon
