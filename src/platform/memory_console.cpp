@@ -15,8 +15,10 @@ void MemoryConsole::PressKey(int key) {
   input_.push_back(key);
 }
 
-void MemoryConsole::AnswerListBox(std::string answer) {
-  list_box_answers_.push_back(std::move(answer));
+void MemoryConsole::AnswerListBox(std::string answer) { AnswerListBox(std::move(answer), {}); }
+
+void MemoryConsole::AnswerListBox(std::string answer, std::vector<std::string> then_typed) {
+  list_box_answers_.emplace_back(std::move(answer), std::move(then_typed));
 }
 
 void MemoryConsole::PushEvent(const ConsoleEvent& event) {
@@ -43,8 +45,11 @@ std::string MemoryConsole::ListBox(const ListBoxRequest& request) {
   list_boxes_.push_back(request);
   // No scripted answer left: cancel, so that a test cannot hang here.
   if (list_box_answers_.empty()) return {};
-  std::string answer = std::move(list_box_answers_.front());
+  auto [answer, typed] = std::move(list_box_answers_.front());
   list_box_answers_.pop_front();
+  // Whatever the user typed before the box closed is gone; the new typing comes after.
+  input_.clear();
+  for (const auto& line : typed) TypeLine(line);
   return answer;
 }
 

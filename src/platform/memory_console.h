@@ -27,6 +27,9 @@ class MemoryConsole final : public Console {
   void PressKey(int key);
   // The answer the next list box gives (a row number or row text, or empty text for cancel).
   void AnswerListBox(std::string answer);
+  // The same, with lines the user types once this list box has answered (the dialogs a chosen
+  // data set opens), so that input dropped when the list box closes does not take them.
+  void AnswerListBox(std::string answer, std::vector<std::string> then_typed);
   // An event for ReadEvent (keys typed with PressKey or TypeLine come out as key events too).
   void PushEvent(const ConsoleEvent& event);
 
@@ -81,7 +84,7 @@ class MemoryConsole final : public Console {
   bool cursor_visible_ = true;
   int key_waits_ = 0;
   std::deque<int> input_;
-  std::deque<std::string> list_box_answers_;
+  std::deque<std::pair<std::string, std::vector<std::string>>> list_box_answers_;
   std::deque<ConsoleEvent> events_;
   std::string title_;
   std::vector<std::pair<std::string, std::string>> message_boxes_;

@@ -144,6 +144,21 @@ TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
   EXPECT_EQ(console_.MessageBoxes()[0].second, "Save Selected RADIKON Data");
 }
 
+TEST_F(MainLoopTest, AnInhalationReportAsksItsSizeOnTheConsole) {
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox("1");   // Cs-137
+               // 30-day inhalation, ICRP AMAD; then the AMAD and "Is this value correct?" yes
+               console_.AnswerListBox("15", {"1", ""});
+               console_.AnswerListBox("");
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(console_.ListBoxes().size(), 3u);
+  EXPECT_EQ(console_.ListBoxes()[2].highlight, 16);
+  // The same bytes the batch command writes for these choices.
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "OutPut" / "Cs-137_1.TXT"),
+                                     "Cs-137_inhalation-30day-icrp_1.TXT"));
+}
+
 TEST_F(MainLoopTest, CancelledListsCreateNothing) {
   // The nuclide list cancelled; then a nuclide chosen but no data set before Cancel.
   user_.Add({CellX(1), CellY(6), true, [&] { console_.AnswerListBox(""); }});
