@@ -1,6 +1,6 @@
 # Sourced by scripts/run and scripts/test: makes sure the Debian packages the build needs are
 # installed. As root it installs what is missing with apt-get; otherwise it says what to install.
-radikon_packages="g++ cmake ninja-build libgtest-dev libgmock-dev libcli11-dev libncurses-dev libbenchmark-dev"
+radikon_packages="g++ cmake ninja-build libgtest-dev libgmock-dev libcli11-dev libncurses-dev libbenchmark-dev tmux less"
 
 radikon_missing_packages() {
   local missing="" p

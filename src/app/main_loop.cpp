@@ -133,7 +133,11 @@ int RunRadikon(AppContext& app) {
   PrepareOutputFolder(app.root);
   console.SetColors(kYellow, kBlue);
 
+  // The pointer position the status line shows; kNotShown when it must be written again.
+  constexpr int kNotShown = -2147483647;
   while (true) {
+    int shown_x = kNotShown;
+    int shown_y = kNotShown;
     console.ShowCursor(false);
     ShowClickPrompt(console);
     while (true) {
@@ -143,28 +147,37 @@ int RunRadikon(AppContext& app) {
         console.WaitForKey();
         return 1;
       }
-      const int x = app.gfx.MouseOverX();
-      const int y = app.gfx.MouseOverY();
-      const int grid_row = GridRow(y);
-      console.MoveTo(42, 1);
-      console.Print(Spaces(73));
+      int x = app.gfx.MouseOverX();
+      int y = app.gfx.MouseOverY();
+      int grid_row = GridRow(y);
+      // The status line is written again only when the pointer has moved: the same text over
+      // and over would only keep the terminal (and the machine) busy.
+      const bool moved = x != shown_x || y != shown_y;
+      shown_x = x;
+      shown_y = y;
+      if (moved) {
+        console.MoveTo(42, 1);
+        console.Print(Spaces(73));
+      }
       // Input is not dropped on every pass: a click arrives while the loop pauses, and would be
       // lost. What piles up while a list box, a report run, a document or the checker keeps the
       // program busy is dropped when they end.
-      const bool over = x != kPointerOutside;
+      bool over = x != kPointerOutside;
       int z = 0;
       int menu_column = 0;
       if (!over) {
-        console.MoveTo(42, 1);
-        console.PrintLine(Spaces(95));
+        if (moved) {
+          console.MoveTo(42, 1);
+          console.PrintLine(Spaces(95));
+        }
         app.sys.PauseMilliseconds(10);
       } else {
         z = PickElement(app.gfx, x, y);
         if (z != 0) {
-          console.PrintLine(ElementStatusText(z));
+          if (moved) console.PrintLine(ElementStatusText(z));
         } else {
-          console.PrintLine(Spaces(90));
-          if (grid_row == kMenuRow) {
+          if (moved) console.PrintLine(Spaces(90));
+          if (moved && grid_row == kMenuRow) {
             menu_column = MenuColumn(x);
             console.MoveTo(42, 73);
             console.PrintLine(MenuLabel(menu_column));
@@ -173,7 +186,17 @@ int RunRadikon(AppContext& app) {
         }
       }
       const ConsoleEvent event = console.ReadEvent();
+      if (event.kind == ConsoleEvent::Kind::kResize) shown_x = kNotShown;
       const bool click = event.kind == ConsoleEvent::Kind::kMouse;
+      if (click) {
+        // The click counts where it happened: the pointer may have moved since the start of
+        // this pass, with the click in the same batch of input.
+        x = app.gfx.MouseOverX();
+        y = app.gfx.MouseOverY();
+        grid_row = GridRow(y);
+        over = x != kPointerOutside;
+        z = over ? PickElement(app.gfx, x, y) : 0;
+      }
       if (click && over) {
         if (grid_row == kMenuRow) {
           const int column = MenuColumn(x);
@@ -183,6 +206,7 @@ int RunRadikon(AppContext& app) {
           if (column == 4) OpenDocument(app, "SkinDose.TXT");
           if (column == 5) OpenDocument(app, "UserGuide.pdf");
           console.DiscardInput();
+          shown_x = kNotShown;
         } else if (z > 0 && ElementHasData(ElementSymbol(z))) {
           if (ElementClicked(app, index, z) == Next::kExit) return 0;
           break;  // the next pass of the main loop

@@ -109,7 +109,7 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
   if (Graphical()) {
     const std::string opener = FindProgram("xdg-open", false);
     if (!opener.empty()) {
-      Spawn({opener, path});  // reaped while the main loop pauses
+      if (Spawn({opener, path}) > 0) ++viewers_running_;  // reaped while the main loop pauses
       return;
     }
   }
@@ -138,11 +138,16 @@ void PosixServices::RunChecker() {
 }
 
 void PosixServices::PauseMilliseconds(int ms) {
-  int status = 0;
-  while (::waitpid(-1, &status, WNOHANG) > 0) {
+  if (viewers_running_ > 0) {
+    int status = 0;
+    while (::waitpid(-1, &status, WNOHANG) > 0) --viewers_running_;
   }
+  // The pointer moves only with input, and input (or a resize signal) ends the wait at once;
+  // so an idle screen may wait longer than the loop asks without ever lagging behind the user,
+  // and the machine is left alone meanwhile.
+  constexpr int kIdleWaitMs = 30;
   pollfd fd{STDIN_FILENO, POLLIN, 0};
-  ::poll(&fd, 1, ms);
+  ::poll(&fd, 1, ms < kIdleWaitMs ? kIdleWaitMs : ms);
 }
 
 }  // namespace radikon

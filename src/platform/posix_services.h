@@ -26,8 +26,9 @@ class PosixServices final : public SystemServices {
 
   void OpenWithViewer(const std::string& path) override;
   void RunChecker() override;
-  // Waits up to `ms` for input on standard input, so that the main loop neither spins nor
-  // lags behind a click; reaps finished viewers.
+  // Waits until input arrives on standard input, for at most `ms` or a short idle time,
+  // whichever is longer, so that the main loop neither spins nor lags behind a click; reaps
+  // finished viewers.
   void PauseMilliseconds(int ms) override;
 
  private:
@@ -37,6 +38,7 @@ class PosixServices final : public SystemServices {
   Console& console_;
   std::function<void()> suspend_;
   std::function<void()> resume_;
+  int viewers_running_ = 0;
 };
 
 // Splits $PAGER-style text into words on blanks (no shell quoting).
