@@ -28,5 +28,11 @@ int main() {
         gfx.Redraw();
       });
   AppContext app{root, *console, gfx, services};
-  return RunRadikon(app);
+  const int status = RunRadikon(app);
+  if (status != 0) {
+    console.reset();  // the terminal back first, so that the message stays readable
+    std::cerr << "radikon: DATA/RADIKON.NDX is missing or lists no nuclides; run radikon in the "
+                 "folder that holds DATA/, Input/ and OutPut/.\n";
+  }
+  return status;
 }
