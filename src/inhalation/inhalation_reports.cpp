@@ -15,6 +15,7 @@
 #include "inhalation/region_doses.h"
 #include "inhalation/vapor_tables.h"
 #include "reports/data_files.h"
+#include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -274,9 +275,7 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
     report.TabTo(indent).Line(SetHeading(layout.heading, t, sized, layout.two_values));
     if (set_count > 3) report.TabTo(indent).Line(descriptions[t < 3 ? 0 : 1]);
     report.EmptyLine();
-    report.Put(Spaces(10));
-    for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
-    report.EndLine();
+    WriteAgeNamesLine(report, 10);
     report.Put(layout.organ_heading);
     for (const auto& f1 : doses->f1[t]) report.Put(FormatText(" \\       \\", f1));
     report.EndLine();
@@ -344,9 +343,7 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
     report.TabTo(indent).Line(SetHeading(heading, t, sized, size_case == SizeCase::kLogNormal));
     if (set_count > 3) report.TabTo(indent).Line(descriptions[t < 3 ? 0 : 1]);
     report.EmptyLine();
-    report.Put(Spaces(12));
-    for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
-    report.EndLine();
+    WriteAgeNamesLine(report, 12);
     report.Put("Organ/f1 LET");
     for (const auto& f1 : doses->f1[t]) report.Put(FormatText("\\       \\ ", f1));
     report.EndLine();

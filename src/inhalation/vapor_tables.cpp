@@ -2,6 +2,7 @@
 
 #include "data/dose_records.h"
 #include "reports/data_files.h"
+#include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
 #include "reports/risk_reports.h"
 #include "reports/template_format.h"
@@ -15,9 +16,7 @@ void WriteFormHeading(ReportText& report, std::size_t name_length, const std::st
                       const DoseSet& form) {
   report.TabTo(static_cast<int>(name_length) + 4).Line(Trim(description));
   report.EmptyLine();
-  report.Put(Spaces(10));
-  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
-  report.EndLine();
+  WriteAgeNamesLine(report, 10);
   report.Put(" Organ/f1");
   for (const auto& row : form.rows) report.Put(FormatText(" \\       \\", row.label));
   report.EndLine();

@@ -5,6 +5,7 @@
 
 #include "data/dose_records.h"
 #include "reports/data_files.h"
+#include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
@@ -31,12 +32,6 @@ std::vector<std::string> Descriptions(const ReportContext& ctx, std::string_view
   return std::vector<std::string>(static_cast<std::size_t>(std::max(f1_count, 0)));
 }
 
-void WriteAgeHeadings(ReportText& report, int indent) {
-  report.Put(Spaces(indent));
-  for (const auto age : kAgeGroupNames) report.Put(FormatText(" \\       \\", age));
-  report.EndLine();
-}
-
 void WriteF1Labels(ReportText& report, std::string_view heading, const DoseSet& set) {
   report.Put(heading);
   for (const auto& row : set.rows) report.Put(FormatText(" \\       \\", row.label));
@@ -60,7 +55,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
     const DoseSet& set = sets[static_cast<std::size_t>(f)];
     report.Line(trimmed + " Ingestion Equivalent/Effective Dose Coefficients (Sv/Bq)");
     WriteDescriptionLine(report, trimmed.size(), f1_count, descriptions, f);
-    WriteAgeHeadings(report, 10);
+    WriteAgeNamesLine(report, 10);
     WriteF1Labels(report, " Organ/f1 ", set);
     report.Rule(69);
     for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -100,7 +95,7 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
     const DoseSet& set = sets[static_cast<std::size_t>(f)];
     report.Line("  " + trimmed + " Ingestion 30-Day Absorbed Dose Coefficients (Gy/Bq)");
     WriteDescriptionLine(report, trimmed.size(), f1_count, descriptions, f);
-    WriteAgeHeadings(report, 13);
+    WriteAgeNamesLine(report, 13);
     WriteF1Labels(report, " Organ/f1 LET", set);
     report.Rule(73);
     for (std::size_t k = 0; k < columns.size(); ++k) {

@@ -1,9 +1,9 @@
 #include "reports/template_format.h"
 
-#include <cmath>
 #include <charconv>
-#include <system_error>
+#include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/number_text.h"
@@ -88,8 +88,8 @@ std::string FormatExponent(const Field& f, double x) {
     mantissa.assign(static_cast<std::size_t>(significant), '0');
   } else {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                 std::chars_format::scientific, significant - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                                 significant - 1);
     const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
     for (std::size_t k = 0; k < e; ++k) {
