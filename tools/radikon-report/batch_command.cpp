@@ -218,6 +218,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "RADIKON batch reports: writes one data set's report for one radionuclide, exactly as the "
       "interactive program appends it to its report file.",
       "radikon-report"};
+  app.footer(
+      "The report goes to standard output (CR LF line ends); the reports' messages to standard "
+      "error.\nExit status: 0 written, 1 a data problem (unknown nuclide, missing or unusable "
+      "file, a data set the nuclide does not have), 2 bad usage.");
   Options opt;
   std::string list_value;
   app.add_option("--root", opt.root, "Folder that holds DATA/ and Input/ (default: .)");
