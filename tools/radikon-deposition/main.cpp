@@ -1,0 +1,129 @@
+// radikon-deposition: computes the respiratory-tract deposition tables of DATA/ from the ICRP 66
+// deposition model, and shows single cases.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "deposition/model/icrp66_model.h"
+#include "deposition/model/table_files.h"
+#include "reports/report_context.h"
+
+namespace {
+
+namespace dm = radikon::deposition_model;
+
+constexpr const char* kDescription =
+    R"(Computes deposition fractions of inhaled activity with the ICRP 66 respiratory tract model.
+
+Age groups: Newborn = 3-month infant, 1 y old, 5 y old, 10 y old, 15 y old = 15-year-old
+male, Adult = adult male; each with the public daily time budget (activities weighted by
+the volume inhaled), normal nose breather. Reference particle: density 3.00 g/cm3, shape
+factor 1.5. Source regions: AI; BBE-GEL/SOL/SEQ = bronchiolar (bb) deposit split fast,
+slow, sequestered; BBI-GEL/SOL/SEQ = bronchial (BB) deposit split likewise; ET1; ET2 (whole
+ET2 deposit, its sequestered share included).
+
+RADIKON.DEP grid: 50 aerodynamic diameters log-spaced from 1E-6 to 400 um, so that the
+program's log-normal integration range (AMAD / (11 S_g) and below, up to 5 AMAD S_g and
+above) lies inside the grid for AMADs of 0.001 to 20 um with S_g up to 2.5 (2.5E-6 to
+250 um); beyond the grid the program extends the end pieces of its interpolant.
+Values below 1E-15 are written as 0.
+
+Choices made where the model's parameters are not confirmed:
+  - wind speed 1 m/s in the inhalability; above 100 um (end of the fitted formula) the
+    inhalability is held at its 100 um value (only the grid's top end is affected);
+  - children's and 15 y breathing and morphometry parameters as in our model notes
+    (single source); 15 y old and Adult use the male subject;
+  - adult public budget 8 h sleep, 6 h sitting, 9.75 h light, 0.25 h heavy exercise;
+  - oral passage efficiencies use the total flow, not the oral share;
+  - ETseq (0.0005 of ET2) is kept inside ET2;
+  - default aerosols below about 0.3 um are log-normal in aerodynamic diameter with the
+    AMAD as median and the GSD from the AMTD.)";
+
+void PrintCase(const dm::CaseDeposit& c) {
+  for (int r = 0; r < radikon::kRegionCount; ++r) {
+    std::printf("%-8s %12.5E\n", std::string(radikon::kRegionCodes[r]).c_str(), c.sources[r]);
+  }
+  double sum = 0;
+  for (double v : c.sources) sum += v;
+  std::printf("%-8s %12.5E\n\n", "SUM", sum);
+  std::printf("ET1      %12.5E\nET2      %12.5E\nBB       %12.5E\nbb       %12.5E\n", c.regions.et1,
+              c.regions.et2, c.regions.bb, c.regions.bronchiolar);
+  std::printf("AI       %12.5E\nTOTAL    %12.5E\n", c.regions.ai, c.regions.Total());
+}
+
+// An age group by its name ("Adult", "1 y old", ...) or its number 1..6.
+std::optional<int> AgeIndex(const std::string& text) {
+  for (int a = 0; a < radikon::kAgeGroupCount; ++a) {
+    if (text == radikon::kAgeGroupNames[a] || text == std::to_string(a + 1)) return a;
+  }
+  return std::nullopt;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) {
+    std::cerr << "radikon-deposition: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{kDescription, "radikon-deposition"};
+  app.require_subcommand(1);
+
+  std::string dep_path;
+  auto* dep = app.add_subcommand("dep", "Write RADIKON.DEP (50 diameters x 9 regions x 6 ages)");
+  dep->add_option("OUT", dep_path, "Output file")->required();
+
+  std::string icrp_path;
+  auto* icrp = app.add_subcommand(
+      "icrp66", "Write ICRP66.TXT (ICRP 66 default aerosols, AMAD 0.001 to 20 um, 21 values)");
+  icrp->add_option("OUT", icrp_path, "Output file")->required();
+
+  std::string age_text;
+  std::optional<double> diameter, amad;
+  auto* region = app.add_subcommand("region", "Print the nine source-region fractions of one case");
+  region->add_option("--age", age_text, "Age group: 1..6 or Newborn, \"1 y old\", ..., Adult")
+      ->required();
+  auto* d_opt = region->add_option("--diameter", diameter, "Aerodynamic diameter (um)")
+                    ->check(CLI::PositiveNumber);
+  auto* a_opt = region->add_option("--amad", amad, "AMAD (um) of the ICRP 66 default aerosol")
+                    ->check(CLI::PositiveNumber);
+  d_opt->excludes(a_opt);
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (*dep) return WriteText(dep_path, dm::DepositionFileText(dm::DepositionGrid())) ? 0 : 1;
+  if (*icrp) return WriteText(icrp_path, dm::Icrp66FileText(dm::Icrp66Amads())) ? 0 : 1;
+  const auto age = AgeIndex(age_text);
+  if (!age) {
+    std::cerr << "radikon-deposition: unknown age group \"" << age_text << "\"\n";
+    return 2;
+  }
+  if (!diameter && !amad) {
+    std::cerr << "radikon-deposition: give --diameter or --amad\n";
+    return 2;
+  }
+  const dm::AgeGroup& group = dm::ReferenceAgeGroup(*age);
+  const dm::Particle particle;
+  if (diameter) {
+    std::printf("%s, mono-dispersed, aerodynamic diameter %g um\n\n",
+                std::string(radikon::kAgeGroupNames[*age]).c_str(), *diameter);
+    PrintCase(dm::MonoDeposit(*group.subject, group.budget, *diameter, particle));
+  } else {
+    std::printf("%s, ICRP 66 default aerosol, AMAD %g um, GSD %.3f\n\n",
+                std::string(radikon::kAgeGroupNames[*age]).c_str(), *amad,
+                dm::DefaultGeometricSd(*amad, particle));
+    PrintCase(dm::DefaultAerosolDeposit(*group.subject, group.budget, *amad, particle));
+  }
+  return 0;
+}
