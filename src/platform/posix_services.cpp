@@ -1,5 +1,6 @@
 #include "platform/posix_services.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -64,28 +66,58 @@ std::string FindProgram(const std::string& name, bool next_to_executable_first) 
       if (IsExecutable(candidate)) return candidate;
     }
   }
+  // PATH is split at colons only: a folder name may hold blanks.
   const char* path = std::getenv("PATH");
-  for (const auto& dir : SplitWords(path == nullptr ? "" : [&] {
-         std::string p(path);
-         for (char& c : p) {
-           if (c == ':') c = ' ';
-         }
-         return p;
-       }())) {
-    const std::string candidate = dir + "/" + name;
-    if (IsExecutable(candidate)) return candidate;
+  const std::string dirs = path == nullptr ? "" : path;
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty()) {
+      const std::string candidate = dir + "/" + name;
+      if (IsExecutable(candidate)) return candidate;
+    }
+    start = end + 1;
   }
   return {};
 }
 
-int Spawn(const std::vector<std::string>& argv) {
+namespace {
+
+// Starts a program with the signals of `to_default` (if any) back at their default action; with
+// `quiet`, its standard input and output go to /dev/null, so that a viewer started beside the
+// full-screen program cannot write over its screen.
+int SpawnWithDefaults(const std::vector<std::string>& argv, const sigset_t* to_default,
+                      bool quiet = false) {
   if (argv.empty()) return -1;
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  posix_spawnattr_t attr;
+  if (::posix_spawnattr_init(&attr) != 0) return -1;
+  if (to_default != nullptr) {
+    ::posix_spawnattr_setsigdefault(&attr, to_default);
+    ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  }
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = -1;
-  if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  return pid;
+  const int failed = ::posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attr);
+  return failed != 0 ? -1 : pid;
+}
+
+}  // namespace
+
+int Spawn(const std::vector<std::string>& argv) {
+  return SpawnWithDefaults(argv, nullptr);
 }
 
 void WaitFor(int pid) {
@@ -97,7 +129,31 @@ void WaitFor(int pid) {
 
 void PosixServices::RunInTerminal(const std::vector<std::string>& argv) {
   if (suspend_) suspend_();
-  WaitFor(Spawn(argv));
+  // The program shares the terminal: Ctrl+C or Ctrl+\ in it (in a pager, say) is meant for it,
+  // not for this program, which waits with them ignored, as system() does; the program gets
+  // them back at their default action. On Ctrl+Z this program simply stops with it: the
+  // full-screen mode's own stop handling would draw the screen over the program on `fg`.
+  struct sigaction ignore {};
+  sigemptyset(&ignore.sa_mask);
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction stop_default = ignore;
+  stop_default.sa_handler = SIG_DFL;
+  struct sigaction old_int {};
+  struct sigaction old_quit {};
+  struct sigaction old_stop {};
+  sigaction(SIGINT, &ignore, &old_int);
+  sigaction(SIGQUIT, &ignore, &old_quit);
+  sigaction(SIGTSTP, nullptr, &old_stop);
+  const bool stop_changed = old_stop.sa_handler != SIG_IGN && old_stop.sa_handler != SIG_DFL;
+  if (stop_changed) sigaction(SIGTSTP, &stop_default, nullptr);
+  sigset_t to_default;
+  sigemptyset(&to_default);
+  if (old_int.sa_handler != SIG_IGN) sigaddset(&to_default, SIGINT);
+  if (old_quit.sa_handler != SIG_IGN) sigaddset(&to_default, SIGQUIT);
+  WaitFor(SpawnWithDefaults(argv, &to_default));
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
+  if (stop_changed) sigaction(SIGTSTP, &old_stop, nullptr);
   if (resume_) resume_();
   console_.DiscardInput();
 }
@@ -109,7 +165,8 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
   if (Graphical()) {
     const std::string opener = FindProgram("xdg-open", false);
     if (!opener.empty()) {
-      if (Spawn({opener, path}) > 0) ++viewers_running_;  // reaped while the main loop pauses
+      // Reaped while the main loop pauses.
+      if (SpawnWithDefaults({opener, path}, nullptr, true) > 0) ++viewers_running_;
       return;
     }
   }
@@ -126,7 +183,8 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
     }
   }
   const char* pager = std::getenv("PAGER");
-  std::vector<std::string> argv = SplitWords(pager != nullptr && *pager != '\0' ? pager : "less");
+  std::vector<std::string> argv = SplitWords(pager != nullptr ? pager : "");
+  if (argv.empty()) argv.push_back("less");  // unset, empty or only blanks
   argv.push_back(text_path);
   RunInTerminal(argv);
 }

@@ -1,11 +1,13 @@
 #include "platform/terminal_console.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -387,7 +389,15 @@ struct TerminalConsole::Impl {
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
     Input in;
-    if (result == ERR) return in;
+    if (result == ERR) {
+      // A terminal that hung up (its SIGHUP ignored, as under nohup) reads nothing for ever:
+      // every wait would return at once and the program would spin. End it as SIGHUP would.
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        std::exit(128 + SIGHUP);
+      }
+      return in;
+    }
     if (result == KEY_CODE_YES) {
       if (ch == KEY_MOUSE) return FromMouse();
       if (ch == KEY_RESIZE) {
@@ -781,6 +791,11 @@ ConsoleEvent TerminalConsole::ReadEvent() {
       case Input::Type::kResize:
         impl_->DrawAll();
         impl_->Flush();
+        // Too small now: nothing on the screen can be used until the terminal is enlarged
+        // (q or Esc there ends the program, with the terminal put back).
+        while (!SizeIsUsable()) {
+          if (!WaitForUsableSize()) std::exit(0);
+        }
         event.kind = ConsoleEvent::Kind::kResize;
         return event;
       case Input::Type::kPress:

@@ -142,8 +142,8 @@ void ArmTerminalRestore() {
     action.sa_handler = StopOnSignal;
     sigaction(SIGTSTP, &action, nullptr);
   }
+  g_armed = 1;  // first: a signal right after the next write must still switch tracking off
   WriteAll(kMouseOn);
-  g_armed = 1;
 }
 
 }  // namespace radikon

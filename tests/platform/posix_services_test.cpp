@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "fixture/fixture_root.h"
 #include "platform/memory_console.h"
@@ -52,6 +54,107 @@ TEST(PosixServicesTest, TextFilesGoToThePagerOutsideAGraphicalSession) {
   ASSERT_EQ(console.MessageBoxes().size(), 1u);
   EXPECT_NE(console.MessageBoxes()[0].first.find("UserGuide.pdf"), std::string::npos);
   ::unsetenv("PAGER");
+}
+
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void NoteInterrupt(int) { g_interrupted = 1; }
+
+// Ctrl+C in the pager reaches the whole foreground group: it must not end this program (which
+// waits with it ignored), while the pager itself gets its default action back.
+TEST(PosixServicesTest, AnInterruptInThePagerIsLeftToThePager) {
+  testing::TempDir dir;
+  testing::WriteFile(dir.Path() / "a.TXT", "report\n");
+  const auto marker = dir.Path() / "still-running";
+  testing::WriteFile(dir.Path() / "pager.sh", "#!/bin/sh\nkill -INT $PPID\nkill -INT $$\necho x > \"" +
+                                                  marker.string() + "\"\n");
+  std::filesystem::permissions(dir.Path() / "pager.sh", std::filesystem::perms::owner_all);
+  ::setenv("PAGER", (dir.Path() / "pager.sh").c_str(), 1);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  struct sigaction note {};
+  sigemptyset(&note.sa_mask);
+  note.sa_handler = NoteInterrupt;
+  struct sigaction old {};
+  sigaction(SIGINT, &note, &old);
+  g_interrupted = 0;
+  MemoryConsole console;
+  PosixServices services(dir.Path(), console, nullptr, nullptr);
+  services.OpenWithViewer("a.TXT");
+  struct sigaction after {};
+  sigaction(SIGINT, &old, &after);
+  ::unsetenv("PAGER");
+  EXPECT_EQ(g_interrupted, 0);
+  EXPECT_EQ(after.sa_handler, &NoteInterrupt);  // this program's own handling is back
+  EXPECT_FALSE(std::filesystem::exists(marker));  // the pager ended on its Ctrl+C
+}
+
+// $PAGER of blanks names no program: the pager falls back to less, and the file to show is
+// never run as a program itself.
+TEST(PosixServicesTest, ABlankPagerNeverRunsTheFileItself) {
+  testing::TempDir dir;
+  const auto marker = dir.Path() / "was-run";
+  testing::WriteFile(dir.Path() / "a.TXT", "#!/bin/sh\necho x > \"" + marker.string() + "\"\n");
+  std::filesystem::permissions(dir.Path() / "a.TXT", std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(dir.Path() / "empty");
+  const char* path = std::getenv("PATH");
+  const std::string saved_path = path != nullptr ? path : "";
+  ::setenv("PATH", (dir.Path() / "empty").c_str(), 1);  // no less to be found
+  ::setenv("PAGER", "   ", 1);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  MemoryConsole console;
+  PosixServices services(dir.Path(), console, nullptr, nullptr);
+  services.OpenWithViewer("a.TXT");
+  ::setenv("PATH", saved_path.c_str(), 1);
+  ::unsetenv("PAGER");
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// A PATH folder whose name holds a blank is one folder, not two (the second one relative).
+TEST(PosixServicesTest, PathFoldersMayHoldBlanks) {
+  testing::TempDir dir;
+  const auto folder = dir.Path() / "my tools";
+  testing::WriteFile(folder / "viewer-x", "#!/bin/sh\n");
+  std::filesystem::permissions(folder / "viewer-x", std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string saved_path = path != nullptr ? path : "";
+  ::setenv("PATH", ("/nonexistent:" + folder.string()).c_str(), 1);
+  const std::string found = FindProgram("viewer-x", false);
+  ::setenv("PATH", saved_path.c_str(), 1);
+  EXPECT_EQ(found, (folder / "viewer-x").string());
+}
+
+void NoteStop(int) {}
+
+// While the pager runs, Ctrl+Z must stop this program plainly: a stop handler of its own (the
+// full-screen mode's) would draw the screen over the pager when both continue.
+TEST(PosixServicesTest, ThisProgramStopsPlainlyWhileThePagerRuns) {
+  testing::TempDir dir;
+  testing::WriteFile(dir.Path() / "a.TXT", "report\n");
+  const auto log = dir.Path() / "caught.log";
+  testing::WriteFile(dir.Path() / "pager.sh", "#!/bin/sh\nsed -n 's/^SigCgt:[[:space:]]*//p' /proc/$PPID/status > \"" +
+                                                  log.string() + "\"\n");
+  std::filesystem::permissions(dir.Path() / "pager.sh", std::filesystem::perms::owner_all);
+  ::setenv("PAGER", (dir.Path() / "pager.sh").c_str(), 1);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  struct sigaction note {};
+  sigemptyset(&note.sa_mask);
+  note.sa_handler = NoteStop;
+  struct sigaction old {};
+  sigaction(SIGTSTP, &note, &old);
+  MemoryConsole console;
+  PosixServices services(dir.Path(), console, nullptr, nullptr);
+  services.OpenWithViewer("a.TXT");
+  struct sigaction after {};
+  sigaction(SIGTSTP, &old, &after);
+  ::unsetenv("PAGER");
+  const std::string caught = testing::ReadFile(log);
+  ASSERT_FALSE(caught.empty());
+  const unsigned long long mask = std::stoull(caught, nullptr, 16);
+  EXPECT_EQ(mask & (1ULL << (SIGTSTP - 1)), 0u);
+  EXPECT_EQ(after.sa_handler, &NoteStop);  // the handler is back afterwards
 }
 
 }  // namespace
