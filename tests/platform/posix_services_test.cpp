@@ -25,18 +25,23 @@ TEST(PosixServicesTest, ProgramsAreFoundOnThePath) {
   EXPECT_TRUE(FindProgram("no-such-program-here", false).empty());
 }
 
+// Makes a shell script in `dir` the pager, outside any graphical session.
+void UsePagerScript(const testing::TempDir& dir, const std::string& body) {
+  const auto script = dir.Path() / "pager.sh";
+  testing::WriteFile(script, "#!/bin/sh\n" + body);
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  ::setenv("PAGER", script.c_str(), 1);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+}
+
 // Without a desktop a text file goes to $PAGER in this terminal, which is left and taken back
 // around it; the pager gets the file as one argument.
 TEST(PosixServicesTest, TextFilesGoToThePagerOutsideAGraphicalSession) {
   testing::TempDir dir;
   testing::WriteFile(dir.Path() / "OutPut" / "a b.TXT", "report\r\n");
   const auto log = dir.Path() / "pager.log";
-  testing::WriteFile(dir.Path() / "pager.sh",
-                     "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" + log.string() + "\"\n");
-  std::filesystem::permissions(dir.Path() / "pager.sh", std::filesystem::perms::owner_all);
-  ::setenv("PAGER", (dir.Path() / "pager.sh").c_str(), 1);
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
+  UsePagerScript(dir, "printf '%s\\n' \"$1\" > \"" + log.string() + "\"\n");
   MemoryConsole console;
   int suspended = 0;
   int resumed = 0;
@@ -56,9 +61,10 @@ TEST(PosixServicesTest, TextFilesGoToThePagerOutsideAGraphicalSession) {
   ::unsetenv("PAGER");
 }
 
-
 volatile std::sig_atomic_t g_interrupted = 0;
-void NoteInterrupt(int) { g_interrupted = 1; }
+void NoteInterrupt(int) {
+  g_interrupted = 1;
+}
 
 // Ctrl+C in the pager reaches the whole foreground group: it must not end this program (which
 // waits with it ignored), while the pager itself gets its default action back.
@@ -66,12 +72,7 @@ TEST(PosixServicesTest, AnInterruptInThePagerIsLeftToThePager) {
   testing::TempDir dir;
   testing::WriteFile(dir.Path() / "a.TXT", "report\n");
   const auto marker = dir.Path() / "still-running";
-  testing::WriteFile(dir.Path() / "pager.sh", "#!/bin/sh\nkill -INT $PPID\nkill -INT $$\necho x > \"" +
-                                                  marker.string() + "\"\n");
-  std::filesystem::permissions(dir.Path() / "pager.sh", std::filesystem::perms::owner_all);
-  ::setenv("PAGER", (dir.Path() / "pager.sh").c_str(), 1);
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
+  UsePagerScript(dir, "kill -INT $PPID\nkill -INT $$\necho x > \"" + marker.string() + "\"\n");
   struct sigaction note {};
   sigemptyset(&note.sa_mask);
   note.sa_handler = NoteInterrupt;
@@ -85,7 +86,7 @@ TEST(PosixServicesTest, AnInterruptInThePagerIsLeftToThePager) {
   sigaction(SIGINT, &old, &after);
   ::unsetenv("PAGER");
   EXPECT_EQ(g_interrupted, 0);
-  EXPECT_EQ(after.sa_handler, &NoteInterrupt);  // this program's own handling is back
+  EXPECT_EQ(after.sa_handler, &NoteInterrupt);    // this program's own handling is back
   EXPECT_FALSE(std::filesystem::exists(marker));  // the pager ended on its Ctrl+C
 }
 
@@ -133,12 +134,8 @@ TEST(PosixServicesTest, ThisProgramStopsPlainlyWhileThePagerRuns) {
   testing::TempDir dir;
   testing::WriteFile(dir.Path() / "a.TXT", "report\n");
   const auto log = dir.Path() / "caught.log";
-  testing::WriteFile(dir.Path() / "pager.sh", "#!/bin/sh\nsed -n 's/^SigCgt:[[:space:]]*//p' /proc/$PPID/status > \"" +
-                                                  log.string() + "\"\n");
-  std::filesystem::permissions(dir.Path() / "pager.sh", std::filesystem::perms::owner_all);
-  ::setenv("PAGER", (dir.Path() / "pager.sh").c_str(), 1);
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
+  UsePagerScript(
+      dir, "sed -n 's/^SigCgt:[[:space:]]*//p' /proc/$PPID/status > \"" + log.string() + "\"\n");
   struct sigaction note {};
   sigemptyset(&note.sa_mask);
   note.sa_handler = NoteStop;
