@@ -1,0 +1,537 @@
+#include "sample-data/coefficient_files.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "deposition/model/icrp66_model.h"
+#include "inhalation/effective_dose.h"
+#include "sample-data/dose_model.h"
+#include "sample-data/record_writer.h"
+#include "sample-data/sample_nuclides.h"
+
+namespace radikon::sample {
+
+namespace {
+
+constexpr int kAges = 6;
+constexpr int kRegions = 9;
+constexpr std::array<std::string_view, kRegions> kRegionCodes = {
+    "AI", "BBE-GEL", "BBE-SOL", "BBE-SEQ", "BBI-GEL", "BBI-SOL", "BBI-SEQ", "ET1", "ET2"};
+
+// Values too small to matter are written as 0, as published tables do.
+constexpr double kSmallest = 1e-35;
+
+std::string Format(const char* format, double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+std::string Value(double v) {
+  return Format("%.3E", v < kSmallest ? 0.0 : v);
+}
+
+std::string F1Text(double f1) {
+  return Format("%.1E", f1);
+}
+
+std::string Padded(std::string_view name) {
+  std::string padded(name);
+  padded.resize(7, ' ');
+  return padded;
+}
+
+// ---- Column sets ----
+
+// The organ columns of the 35-column committed files (RK_ING.HDB, RK_VAPOR.HDB) and of the
+// 33-column 30-day files (RK_ING.INT, RK_VAPOR.INT), as indices into OrganLabels(); -1 is the
+// oesophagus, -2 the remainder, -3 the effective dose.
+constexpr int kEsophagus = -1, kRemainder = -2, kEffective = -3;
+
+std::vector<int> ThirtyDayColumns() {
+  std::vector<int> columns;
+  for (int k = 0; k <= 24; ++k) columns.push_back(k);  // the printed organs, ET_REG and HEART
+  columns.push_back(kEsophagus);
+  for (int k = 25; k < kOrganCount - 1; ++k) {
+    if (k != 28) columns.push_back(k);  // the hidden airway quantities but BB-BAS
+  }
+  columns.push_back(kOrganCount - 1);  // AI
+  return columns;
+}
+
+std::vector<int> CommittedColumns() {
+  std::vector<int> columns = ThirtyDayColumns();
+  columns.push_back(kRemainder);
+  columns.push_back(kEffective);
+  return columns;
+}
+
+std::string ColumnLabel(int column) {
+  switch (column) {
+    case kEsophagus:
+      return "ESOPHAGUS";
+    case kRemainder:
+      return "REMAINDER";
+    case kEffective:
+      return "EFFECTIVE";
+    default:
+      return std::string(OrganLabels()[static_cast<std::size_t>(column)]);
+  }
+}
+
+std::vector<std::string> RegionLabels() {
+  std::vector<std::string> labels;
+  for (auto l : OrganLabels()) labels.emplace_back(l);
+  return labels;
+}
+
+double ColumnValue(int column, const std::array<double, kOrganCount>& doses, int age,
+                   bool committed) {
+  constexpr int kThymus = 20;
+  if (column == kEsophagus) return doses[kThymus];
+  if (column >= 0) return doses[static_cast<std::size_t>(column)];
+  if (!committed) return 0;
+  static const std::vector<std::string> labels = RegionLabels();
+  const auto e = EffectiveDoseOfAge(labels, std::vector<double>(doses.begin(), doses.end()), age);
+  return column == kRemainder ? e.remainder : e.effective;
+}
+
+void NameRecord(Record& record, std::size_t offset, const std::vector<std::string>& names) {
+  for (std::size_t k = 0; k < names.size(); ++k) record.Set(offset + 10 * k, names[k]);
+}
+
+std::vector<std::string> Labels(const std::vector<int>& columns) {
+  std::vector<std::string> names;
+  for (int c : columns) names.push_back(ColumnLabel(c));
+  return names;
+}
+
+// ---- Risk ----
+
+constexpr std::array<std::string_view, 15> kCancerSites = {
+    "ESOPHAGUS", "STOMACH", "COLON",  "LIVER",   "LUNG",     "BONE",     "SKIN", "BREAST",
+    "OVARY",     "BLADDER", "KIDNEY", "THYROID", "LEUKEMIA", "RESIDUAL", "TOTAL"};
+
+// Nominal cancer mortality per Sv of each site and the ratio of incidence to mortality.
+struct SiteRisk {
+  int organ;  // index into OrganLabels(); -1 the oesophagus (thymus stand-in)
+  double mortality_per_sv;
+  double morbidity_ratio;
+};
+constexpr std::array<SiteRisk, 14> kSiteRisks = {{
+    {20, 30e-4, 1 / 0.95},  // oesophagus
+    {5, 110e-4, 1 / 0.90},  // stomach
+    {9, 85e-4, 1 / 0.55},   // colon
+    {11, 15e-4, 1 / 0.95},  // liver
+    {12, 85e-4, 1 / 0.95},  // lung
+    {2, 5e-4, 1 / 0.70},    // bone surface
+    {17, 2e-4, 1 / 0.002},  // skin
+    {4, 20e-4, 1 / 0.50},   // breast
+    {14, 10e-4, 1 / 0.70},  // ovary
+    {1, 30e-4, 1 / 0.50},   // bladder
+    {10, 10e-4, 1 / 0.65},  // kidney
+    {21, 8e-4, 1 / 0.10},   // thyroid
+    {16, 50e-4, 1 / 0.99},  // leukaemia: red marrow
+    {13, 40e-4, 1 / 0.71},  // residual: soft tissue
+}};
+
+struct RiskBlock {
+  std::array<double, 15> mortality{};
+  std::array<double, 15> morbidity{};
+};
+
+RiskBlock RiskOf(const std::array<double, kOrganCount>& dose) {
+  RiskBlock b;
+  for (std::size_t s = 0; s < kSiteRisks.size(); ++s) {
+    const auto& r = kSiteRisks[s];
+    const double h = dose[static_cast<std::size_t>(r.organ)];
+    b.mortality[s] = h * r.mortality_per_sv;
+    b.morbidity[s] = b.mortality[s] * r.morbidity_ratio;
+    b.mortality[14] += b.mortality[s];
+    b.morbidity[14] += b.morbidity[s];
+  }
+  return b;
+}
+
+// Lifetime intakes weigh the adult years most.
+constexpr std::array<double, kAges> kDietWeights = {0.01, 0.04, 0.07, 0.08, 0.10, 0.70};
+constexpr std::array<double, kAges> kTapWaterWeights = {0.02, 0.05, 0.08, 0.09, 0.10, 0.66};
+
+std::array<double, kOrganCount> Weighted(
+    const std::array<std::array<double, kOrganCount>, kAges>& d,
+    const std::array<double, kAges>& weights) {
+  std::array<double, kOrganCount> sum{};
+  for (int a = 0; a < kAges; ++a)
+    for (int k = 0; k < kOrganCount; ++k) sum[k] += weights[a] * d[a][k];
+  return sum;
+}
+
+void AddRiskBlock(RecordFileBuilder& file, std::size_t site_offset, const std::string& lead,
+                  const RiskBlock& block) {
+  for (std::size_t s = 0; s < kCancerSites.size(); ++s) {
+    auto& r = file.Add().Set(0, lead).Set(site_offset, kCancerSites[s]);
+    r.SetRight(site_offset + 45, 9,
+               Format("%.2E", block.mortality[s] < kSmallest ? 0.0 : block.mortality[s]));
+    r.SetRight(site_offset + 90, 9,
+               Format("%.2E", block.morbidity[s] < kSmallest ? 0.0 : block.morbidity[s]));
+  }
+}
+
+// ---- External exposure ----
+
+// Column names of the seven external tables, in file order (the report prints them in its own
+// order: adrenals first, effective dose and skin dose last).
+constexpr std::array<std::string_view, 27> kExternalColumns = {
+    "OVARIES",   "ADRENALS", "BONE|SURF", "BRAIN",    "BREAST",   "THYMUS",   "REMAINDER",
+    "ESOPHAGUS", "ST|WALL",  "SI|WALL",   "ULI|WALL", "THYROID",  "LLI|WALL", "KIDNEYS",
+    "GONADS",    "LUNGS",    "MUSCLE",    "PANCREAS", "R|MARROW", "SKIN",     "SPLEEN",
+    "TESTES",    "BLADDER",  "UTERUS",    "LIVER",    "E",        "SKIN|DOSE"};
+
+// Depth of each column's organ below the body surface, cm (the remainder, gonads, effective
+// dose and skin dose are formed from the others).
+constexpr std::array<double, 27> kDepthCm = {8, 9, 2, 4, 1, 5, 0, 8, 6, 8, 7, 1.5, 8, 7,
+                                             0, 5, 3, 9, 5, 0, 6, 1, 7, 8, 6, 0,   0};
+
+struct ExternalTables {
+  std::array<std::array<double, 27>, 7> value{};  // [table][file column]
+};
+
+// Photon dose per MeV emitted, Sv per (Bq s/m3), (Bq s/m2) or (Bq s/m3) of soil, at the
+// body surface.
+constexpr double kAirPerMeV = 7.0e-14;
+constexpr double kWaterPerMeV = kAirPerMeV * 1.1e-3;
+constexpr double kGroundPerMeV = 1.5e-15;
+
+ExternalTables ExternalOf(const SampleNuclide& n) {
+  const Emissions e = EmissionsOf(*n.decay);
+  ExternalTables t;
+  for (const auto& [energy, yield] : e.photon_lines) {
+    const double mev = energy * yield;
+    const double mu = 0.2 * std::sqrt(0.1 / energy);       // attenuation in tissue, per cm
+    const double relax = 0.03 + 0.06 * std::sqrt(energy);  // soil relaxation length, m
+    const std::array<double, 7> surface = {
+        kAirPerMeV * mev,
+        kWaterPerMeV * mev,
+        kGroundPerMeV * mev,
+        kGroundPerMeV * mev * relax * (1 - std::exp(-0.01 / relax)),
+        kGroundPerMeV * mev * relax * (1 - std::exp(-0.05 / relax)),
+        kGroundPerMeV * mev * relax * (1 - std::exp(-0.15 / relax)),
+        kGroundPerMeV * mev * relax,
+    };
+    for (int table = 0; table < 7; ++table) {
+      for (int c = 0; c < 27; ++c) {
+        t.value[table][c] += surface[table] * std::exp(-kDepthCm[c] * mu);
+      }
+    }
+  }
+  const std::array<double, 7> beta_skin = {1.5e-14, 1.5e-17, 2e-16, 1e-18, 0, 0, 0};
+  for (int table = 0; table < 7; ++table) {
+    auto& v = t.value[table];
+    const auto col = [](std::string_view name) {
+      for (std::size_t c = 0; c < kExternalColumns.size(); ++c)
+        if (kExternalColumns[c] == name) return c;
+      throw std::logic_error("no external column");
+    };
+    v[col("REMAINDER")] = (v[col("ADRENALS")] + v[col("BRAIN")] + v[col("SI|WALL")] +
+                           v[col("KIDNEYS")] + v[col("MUSCLE")] + v[col("PANCREAS")] +
+                           v[col("SPLEEN")] + v[col("THYMUS")] + v[col("UTERUS")]) /
+                          9;
+    v[col("GONADS")] = std::max(v[col("OVARIES")], v[col("TESTES")]);
+    const double colon = 0.568 * v[col("ULI|WALL")] + 0.432 * v[col("LLI|WALL")];
+    v[col("E")] = 0.20 * v[col("GONADS")] +
+                  0.12 * (v[col("R|MARROW")] + colon + v[col("LUNGS")] + v[col("ST|WALL")]) +
+                  0.05 * (v[col("BLADDER")] + v[col("BREAST")] + v[col("LIVER")] +
+                          v[col("ESOPHAGUS")] + v[col("THYROID")] + v[col("REMAINDER")]) +
+                  0.01 * (v[col("SKIN")] + v[col("BONE|SURF")]);
+    v[col("SKIN|DOSE")] = v[col("SKIN")] + beta_skin[table] * e.electron;
+  }
+  return t;
+}
+
+// External risk per unit integrated concentration from the organ doses of a table.
+RiskBlock ExternalRisk(const std::array<double, 27>& v, double per_unit) {
+  // The organ of each site among the external columns, in the order of kSiteRisks.
+  constexpr std::array<int, 14> kColumn = {7, 8, 10, 24, 15, 2, 19, 4, 0, 22, 13, 11, 18, 16};
+  RiskBlock b;
+  for (std::size_t s = 0; s < kSiteRisks.size(); ++s) {
+    b.mortality[s] = v[kColumn[s]] * per_unit * kSiteRisks[s].mortality_per_sv;
+    b.morbidity[s] = b.mortality[s] * kSiteRisks[s].morbidity_ratio;
+    b.mortality[14] += b.mortality[s];
+    b.morbidity[14] += b.morbidity[s];
+  }
+  return b;
+}
+
+// ---- Deposition of the 1 um AMAD default aerosol (for the inhalation risk) ----
+
+std::array<std::array<double, kRegions>, kAges> OneMicronDeposition() {
+  std::array<std::array<double, kRegions>, kAges> dep{};
+  for (int a = 0; a < kAges; ++a) {
+    const auto& group = deposition_model::ReferenceAgeGroup(a);
+    const auto c = deposition_model::DefaultAerosolDeposit(*group.subject, group.budget, 1.0,
+                                                           deposition_model::Particle{});
+    for (int r = 0; r < kRegions; ++r) dep[a][r] = c.sources[static_cast<std::size_t>(r)];
+  }
+  return dep;
+}
+
+double TypeF1(double f1, int type) {
+  return type == 0 ? f1 : std::min(f1, type == 1 ? 0.1 : 0.01);
+}
+
+struct Builders {
+  RecordFileBuilder index{102}, decay{96}, ing_hdb{372}, ing_int{356}, ext_risk{120}, ing_risk{125},
+      inh_risk{119}, vap_hdb{374}, vap_int{354};
+  std::array<RecordFileBuilder, 7> external{RecordFileBuilder(252), RecordFileBuilder(252),
+                                            RecordFileBuilder(252), RecordFileBuilder(252),
+                                            RecordFileBuilder(252), RecordFileBuilder(252),
+                                            RecordFileBuilder(252)};
+  std::vector<RecordFileBuilder> region_hdb, region_int;
+};
+
+void WriteHeaders(Builders& b, int nuclide_count) {
+  b.index.Add()
+      .SetRight(0, 4, "2")
+      .SetRight(4, 4, std::to_string(nuclide_count + 1))
+      .Set(10, "RADIKON.NDX  nuclide index of the RADIKON sample data set");
+  b.decay.Add().Set(0, "I107SUM.DEC  decay data summaries (established nuclear decay data)");
+  b.ing_hdb.Add().Set(
+      0,
+      IllustrativeTitle("RK_ING.HDB", "ingestion committed equivalent dose per Bq (Sv/Bq)", 370));
+  b.ing_int.Add().Set(
+      0, IllustrativeTitle("RK_ING.INT", "ingestion 30-day absorbed dose per Bq (Gy/Bq)", 354));
+  b.ext_risk.Add().Set(0,
+                       IllustrativeTitle("RK_Ext.RSK", "external cancer risk coefficients", 118));
+  b.ing_risk.Add().Set(0,
+                       IllustrativeTitle("RK_ING.RSK", "ingestion cancer risk coefficients", 123));
+  b.inh_risk.Add().Set(0,
+                       IllustrativeTitle("RK_INH.RSK", "inhalation cancer risk coefficients", 117));
+  b.vap_hdb.Add().Set(
+      0, IllustrativeTitle("RK_VAPOR.HDB", "vapour committed equivalent dose per Bq (Sv/Bq)", 372));
+  b.vap_int.Add().Set(
+      0, IllustrativeTitle("RK_VAPOR.INT", "vapour 30-day absorbed dose per Bq (Gy/Bq)", 352));
+  static const std::array<std::string_view, 7> kExposure = {
+      "air submersion, per Bq s/m3",        "water immersion, per Bq s/m3",
+      "ground surface, per Bq s/m2",        "soil to 1 cm depth, per Bq s/m3",
+      "soil to 5 cm depth, per Bq s/m3",    "soil to 15 cm depth, per Bq s/m3",
+      "soil of infinite depth, per Bq s/m3"};
+  for (std::size_t t = 0; t < 7; ++t) {
+    const std::string file = "FGR12III" + std::to_string(t + 1) + ".DAT";
+    b.external[t].Add().Set(
+        0, IllustrativeTitle(file, "external dose, " + std::string(kExposure[t]) + " (Sv)", 250));
+    b.external[t].Add().Set(
+        0, "Nuclide, then equivalent dose of 25 organs, effective dose, skin dose");
+    auto& names = b.external[t].Add();
+    for (std::size_t k = 0; k < kExternalColumns.size(); ++k)
+      names.Set(7 + 9 * k, kExternalColumns[k]);
+  }
+  NameRecord(b.ing_hdb.Add(), 20, Labels(CommittedColumns()));
+  NameRecord(b.ing_int.Add(), 24, Labels(ThirtyDayColumns()));
+  NameRecord(b.vap_hdb.Add(), 22, Labels(CommittedColumns()));
+  NameRecord(b.vap_int.Add(), 22, Labels(ThirtyDayColumns()));
+  for (int r = 0; r < kRegions; ++r) {
+    const std::string code(kRegionCodes[static_cast<std::size_t>(r)]);
+    b.region_hdb.emplace_back(354);
+    b.region_int.emplace_back(358);
+    b.region_hdb.back().Add().Set(
+        0, IllustrativeTitle(code + ".HDB",
+                             "committed equivalent dose per Bq deposited in " + code + " (Sv/Bq)",
+                             352));
+    b.region_int.back().Add().Set(
+        0, IllustrativeTitle(code + ".INT",
+                             "30-day absorbed dose per Bq deposited in " + code + " (Gy/Bq)", 356));
+    NameRecord(b.region_hdb.back().Add(), 22, RegionLabels());
+    NameRecord(b.region_int.back().Add(), 26, RegionLabels());
+  }
+}
+
+void PutValues(Record& record, std::size_t offset, const std::vector<int>& columns,
+               const std::array<double, kOrganCount>& doses, int age, bool committed) {
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    record.SetRight(offset + 10 * k, 10, Value(ColumnValue(columns[k], doses, age, committed)));
+}
+
+void PutOrgans(Record& record, std::size_t offset, const std::array<double, kOrganCount>& doses) {
+  for (std::size_t k = 0; k < doses.size(); ++k)
+    record.SetRight(offset + 10 * k, 10, Value(doses[k]));
+}
+
+}  // namespace
+
+std::string IllustrativeTitle(const std::string& file, const std::string& what, std::size_t width) {
+  std::string text =
+      file + "  ILLUSTRATIVE VALUES, NOT REFERENCE DATA - RADIKON sample data set: " + what + ".";
+  if (text.size() > width) text.resize(width);
+  return text;
+}
+
+std::map<std::string, std::string> CoefficientFiles() {
+  const auto& nuclides = SampleNuclides();
+  Builders b;
+  WriteHeaders(b, static_cast<int>(nuclides.size()));
+  const auto committed_columns = CommittedColumns();
+  const auto acute_columns = ThirtyDayColumns();
+  const auto one_micron = OneMicronDeposition();
+
+  for (const SampleNuclide& n : nuclides) {
+    const std::string name = Padded(n.name);
+    auto& rec = b.index.Add();
+    rec.Set(0, name).Set(7,
+                         std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit));
+    const auto put = [&rec](std::size_t offset, std::size_t width, long value) {
+      rec.SetRight(offset, width, std::to_string(value));
+    };
+
+    const int decay_rec = b.decay.Count() + 1;
+    const auto lines = DecaySummaryLines(*n.decay);
+    for (const auto& line : lines) b.decay.Add().Set(0, line);
+
+    const int ext_rec = b.external[0].Count() + 1;
+    const ExternalTables ext = ExternalOf(n);
+    for (std::size_t t = 0; t < 7; ++t) {
+      auto& r = b.external[t].Add().Set(0, name);
+      for (std::size_t k = 0; k < 27; ++k) r.SetRight(7 + 9 * k, 9, Value(ext.value[t][k]));
+    }
+    const int ext_risk_rec = b.ext_risk.Count() + 1;
+    AddRiskBlock(b.ext_risk, 19, name + "  air submersion", ExternalRisk(ext.value[0], 1.0));
+    AddRiskBlock(b.ext_risk, 19, name + "  ground surface", ExternalRisk(ext.value[2], 1.0));
+    // Per kg of soil: a soil density of 1600 kg/m3.
+    AddRiskBlock(b.ext_risk, 19, name + "  ground volume", ExternalRisk(ext.value[6], 1600.0));
+
+    int ing_dose_rec = 0, ing_acute_rec = 0, ing_risk_rec = 0;
+    int inh_dose_rec = 0, inh_acute_rec = 0, inh_risk_rec = 0;
+    int vap_dose_rec = 0, vap_acute_rec = 0, vap_risk_rec = 0;
+    if (!n.ExternalOnly()) {
+      const auto& chem = *n.chemistry;
+      const int let = n.high_let ? 2 : 1;
+
+      // Ingestion: one set of six age rows per f1 value.
+      ing_dose_rec = b.ing_hdb.Count() + 1;
+      ing_acute_rec = b.ing_int.Count() + 1;
+      ing_risk_rec = b.ing_risk.Count() + 1;
+      for (const IngestedForm& form : chem.ingested) {
+        std::array<std::array<double, kOrganCount>, kAges> committed{};
+        for (int a = 0; a < kAges; ++a) {
+          const double f1 = AgeF1(form.f1, a);
+          const OrganDoses d = IngestionDoses(n, f1, a);
+          committed[a] = d.committed;
+          auto& row = b.ing_hdb.Add().Set(0, name).Set(13, F1Text(f1));
+          PutValues(row, 20, committed_columns, d.committed, a, true);
+          auto& low = b.ing_int.Add().Set(0, name).Set(13, F1Text(f1));
+          low.SetRight(20, 3, std::to_string(let)).Set(23, let == 2 ? "L" : " ");
+          PutValues(low, 24, acute_columns, d.acute_low, a, false);
+          if (let == 2) {
+            auto& high = b.ing_int.Add().Set(0, name).Set(13, F1Text(f1));
+            high.SetRight(20, 3, "0").Set(23, "H");
+            PutValues(high, 24, acute_columns, d.acute_high, a, false);
+          }
+        }
+        RiskBlock tap = RiskOf(Weighted(committed, kTapWaterWeights));
+        RiskBlock diet = RiskOf(Weighted(committed, kDietWeights));
+        AddRiskBlock(b.ing_risk, 24, name + " f1 " + F1Text(form.f1) + " tap water", tap);
+        AddRiskBlock(b.ing_risk, 24, name + " f1 " + F1Text(form.f1) + " diet", diet);
+      }
+
+      // Inhalation: the nine region files, three sets (F, M, S) per chemical form.
+      inh_dose_rec = b.region_hdb[0].Count() + 1;
+      inh_acute_rec = b.region_int[0].Count() + 1;
+      std::array<std::array<std::array<double, kOrganCount>, kAges>, 3> risk_dose{};
+      for (std::size_t form = 0; form < chem.inhaled.size(); ++form) {
+        for (int type = 0; type < 3; ++type) {
+          const std::string set = std::string(1, "FMS"[type]);
+          for (int a = 0; a < kAges; ++a) {
+            const double f1 = AgeF1(TypeF1(chem.inhaled[form].f1, type), a);
+            for (int r = 0; r < kRegions; ++r) {
+              const OrganDoses d = RegionDoses(n, r, type, f1, a);
+              if (form == 0) {
+                for (int k = 0; k < kOrganCount; ++k)
+                  risk_dose[type][a][k] += one_micron[a][r] * d.committed[k];
+              }
+              auto& row = b.region_hdb[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
+              row.Set(14, F1Text(f1));
+              PutOrgans(row, 22, d.committed);
+              auto& low = b.region_int[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
+              low.Set(14, F1Text(f1)).Set(23, std::to_string(let)).Set(24, let == 2 ? "L" : " ");
+              PutOrgans(low, 26, d.acute_low);
+              if (let == 2) {
+                auto& high = b.region_int[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
+                high.Set(14, F1Text(f1)).Set(23, "0").Set(24, "H");
+                PutOrgans(high, 26, d.acute_high);
+              }
+            }
+          }
+        }
+      }
+      inh_risk_rec = b.inh_risk.Count() + 1;
+      for (int type = 0; type < 3; ++type) {
+        AddRiskBlock(b.inh_risk, 18, name + " type " + std::string(1, "FMS"[type]),
+                     RiskOf(Weighted(risk_dose[type], kDietWeights)));
+      }
+
+      // Vapours: six age rows per form in each vapour file, a risk block per form.
+      if (!chem.vapors.empty()) {
+        vap_dose_rec = b.vap_hdb.Count() + 1;
+        vap_acute_rec = b.vap_int.Count() + 1;
+        vap_risk_rec = b.inh_risk.Count() + 1;
+        for (const VaporForm& form : chem.vapors) {
+          std::array<std::array<double, kOrganCount>, kAges> committed{};
+          for (int a = 0; a < kAges; ++a) {
+            const OrganDoses d = VaporDoses(n, form, a);
+            committed[a] = d.committed;
+            const std::string f1 = F1Text(AgeF1(chem.ingested[0].f1, a));
+            auto& row = b.vap_hdb.Add().Set(0, name).Set(14, f1);
+            PutValues(row, 22, committed_columns, d.committed, a, true);
+            auto& low = b.vap_int.Add().Set(0, name).Set(9, f1);
+            // Alpha and electron energy together: the vapour 30-day file has one row per age.
+            std::array<double, kOrganCount> total{};
+            for (int k = 0; k < kOrganCount; ++k) total[k] = d.acute_low[k] + d.acute_high[k];
+            PutValues(low, 22, acute_columns, total, a, false);
+          }
+          AddRiskBlock(b.inh_risk, 18, name + " vapour", RiskOf(Weighted(committed, kDietWeights)));
+        }
+      }
+    }
+
+    put(18, 5, ext_rec);
+    put(23, 6, ext_risk_rec);
+    put(29, 6, ing_dose_rec);
+    put(35, 6, ing_risk_rec);
+    put(41, 6, ing_acute_rec);
+    put(47, 2, n.F1Count());
+    put(49, 6, inh_dose_rec);
+    put(55, 6, inh_risk_rec);
+    put(61, 6, inh_acute_rec);
+    put(67, 2, n.InhalationSets());
+    put(69, 6, vap_dose_rec);
+    put(75, 6, vap_risk_rec);
+    put(81, 6, vap_acute_rec);
+    put(87, 2, n.VaporForms());
+    put(89, 6, decay_rec);
+    put(95, 3, static_cast<long>(lines.size()));
+    rec.Set(98, n.decay->HeadsChain ? " Y" : " N");
+  }
+
+  std::map<std::string, std::string> files;
+  files["RADIKON.NDX"] = b.index.Bytes();
+  files["I107SUM.DEC"] = b.decay.Bytes();
+  files["RK_ING.HDB"] = b.ing_hdb.Bytes();
+  files["RK_ING.INT"] = b.ing_int.Bytes();
+  files["RK_Ext.RSK"] = b.ext_risk.Bytes();
+  files["RK_ING.RSK"] = b.ing_risk.Bytes();
+  files["RK_INH.RSK"] = b.inh_risk.Bytes();
+  files["RK_VAPOR.HDB"] = b.vap_hdb.Bytes();
+  files["RK_VAPOR.INT"] = b.vap_int.Bytes();
+  for (std::size_t t = 0; t < 7; ++t)
+    files["FGR12III" + std::to_string(t + 1) + ".DAT"] = b.external[t].Bytes();
+  for (int r = 0; r < kRegions; ++r) {
+    const std::string code(kRegionCodes[static_cast<std::size_t>(r)]);
+    files[code + ".HDB"] = b.region_hdb[static_cast<std::size_t>(r)].Bytes();
+    files[code + ".INT"] = b.region_int[static_cast<std::size_t>(r)].Bytes();
+  }
+  return files;
+}
+
+}  // namespace radikon::sample
