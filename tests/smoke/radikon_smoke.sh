@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs the real radikon in a tmux terminal on the test fixture data root, as a user would: hover,
+# Runs the real radikon in a tmux terminal on a copy of the bundled sample data, as a user would: hover,
 # click an element, choose a nuclide and a data set, cancel, read the report in the pager,
 # close the message box, leave through "Exit program"; then checks the report file and that the
 # terminal was put back (no mouse reporting, normal screen, cursor shown).
-# Usage: radikon_smoke.sh RADIKON MAKE_FIXTURE RADIKON_REPORT
+# Usage: radikon_smoke.sh RADIKON SAMPLE_ROOT RADIKON_REPORT
 set -euo pipefail
 radikon=$(realpath "$1")
-make_fixture=$(realpath "$2")
+sample=$(realpath "$2")
 radikon_report=$(realpath "$3")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
@@ -14,7 +14,8 @@ dir=$(mktemp -d)
 sock="radikon-smoke-$$"
 cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
 trap cleanup EXIT
-"$make_fixture" "$dir/root"
+mkdir -p "$dir/root"
+cp -R "$sample/DATA" "$sample/Input" "$dir/root/"
 
 tmux -L "$sock" -f /dev/null new-session -d -s S -x 100 -y 46 \
   "cd '$dir/root' && TERM=xterm-256color PAGER=cat '$radikon'; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
@@ -40,8 +41,8 @@ move 91 5                       # over Helium
 wait_for "Helium: No Data"
 click 5 20
 wait_for "Select Radioisotope"
-keys Enter                      # the first (only) row: Cs-137
-wait_for "Cs-137 Dosimetric Data Sets"
+keys Enter                      # the first row: Cs-131
+wait_for "Cs-131 Dosimetric Data Sets"
 keys Enter                      # the highlighted row 2: the decay data
 wait_for "Nuclear Decay Data"
 sleep 0.3
@@ -58,7 +59,7 @@ for _ in $(seq 100); do [ -s "$dir/exit" ] && break; sleep 0.1; done
 modes=$(tmux -L "$sock" display -p -t S '#{mouse_any_flag}#{mouse_all_flag}#{mouse_sgr_flag}#{alternate_on}#{cursor_flag}')
 [ "$modes" = "00001" ] || fail "terminal not restored (any-motion, all, sgr, alternate, cursor = $modes)"
 
-expected=$("$radikon_report" --root "$dir/root" Cs-137 decay | od -c)
-actual=$(od -c < "$dir/root/OutPut/Cs-137_1.TXT")
+expected=$("$radikon_report" --root "$dir/root" Cs-131 decay | od -c)
+actual=$(od -c < "$dir/root/OutPut/Cs-131_1.TXT")
 [ "$expected" = "$actual" ] || fail "the report file differs from radikon-report's decay report"
 echo "radikon smoke test passed"
