@@ -55,7 +55,12 @@ Emissions EmissionsOf(const DecayNuclide& nuclide) {
     }
   }
   for (const DecayMode& mode : nuclide.Modes) {
-    if (mode.Mode == "A" && !listed_alpha) e.alpha += 5.5 * mode.Fraction;
+    if (mode.Mode == "A") {
+      if (!listed_alpha) e.alpha += 5.5 * mode.Fraction;
+      // Conversion and Auger electrons of the daughter's excited states: a little low-LET
+      // energy in every alpha decay.
+      e.electron += 0.01 * mode.Fraction;
+    }
     if (mode.Mode == "B-" && !listed_beta) e.electron += 0.3 * mode.Fraction;
     if (mode.Mode == "B+") {
       if (!listed_beta) e.electron += 0.25 * mode.Fraction;

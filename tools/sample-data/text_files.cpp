@@ -157,10 +157,10 @@ std::string NuclidesText() {
 // ---- SkinDose.TXT ----
 
 // Dose rate to the basal layer of the skin (0.07 mm) from contamination on the skin surface,
-// Sv/h per Bq/cm2: electrons by their mean energy per decay (below about 10 keV they do not
+// Sv/h per Bq/cm2: electrons by their mean energy per decay (below about 15 keV they do not
 // reach the basal layer), photons weakly. Alpha particles do not reach it at all.
 double BetaSkinRate(double electron_mev) {
-  if (electron_mev < 0.01) return 0;
+  if (electron_mev < 0.015) return 0;
   return 1.8e-6 * (1 - std::exp(-electron_mev / 0.15)) / (1 - std::exp(-0.5 / 0.15));
 }
 
