@@ -38,39 +38,44 @@ std::string Heading(const std::string& key) {
 
 // ---- Descriptive texts ----
 
-std::map<std::string, std::vector<std::string>> IngestedBlocks() {
-  std::map<std::string, std::vector<std::string>> blocks;
+using Blocks = std::map<std::string, std::vector<std::string>>;
+
+// One block per element with internal data whose description lines `lines_of` gives; elements
+// with fewer than `least` lines have no block.
+template <typename LinesOf>
+Blocks ElementBlocks(std::size_t least, LinesOf lines_of) {
+  Blocks blocks;
   for (const auto& n : SampleNuclides()) {
-    if (n.F1Count() < 2) continue;
-    auto& lines = blocks[n.key];
-    lines.clear();
-    for (const auto& form : n.chemistry->ingested) {
+    if (n.ExternalOnly()) continue;
+    std::vector<std::string> lines = lines_of(*n.chemistry);
+    if (lines.size() >= least) blocks[n.key] = std::move(lines);
+  }
+  return blocks;
+}
+
+Blocks IngestedBlocks() {
+  return ElementBlocks(2, [](const ElementChemistry& chem) {
+    std::vector<std::string> lines;
+    for (const auto& form : chem.ingested)
       lines.push_back(std::string(form.description) + ", f1 = " + Format("%.1E", form.f1));
-    }
-  }
-  return blocks;
+    return lines;
+  });
 }
 
-std::map<std::string, std::vector<std::string>> InhaledBlocks() {
-  std::map<std::string, std::vector<std::string>> blocks;
-  for (const auto& n : SampleNuclides()) {
-    if (n.InhalationSets() == 0) continue;
-    auto& lines = blocks[n.key];
-    lines.clear();
-    for (const auto& form : n.chemistry->inhaled) lines.emplace_back(form.description);
-  }
-  return blocks;
+Blocks InhaledBlocks() {
+  return ElementBlocks(1, [](const ElementChemistry& chem) {
+    std::vector<std::string> lines;
+    for (const auto& form : chem.inhaled) lines.emplace_back(form.description);
+    return lines;
+  });
 }
 
-std::map<std::string, std::vector<std::string>> VaporBlocks() {
-  std::map<std::string, std::vector<std::string>> blocks;
-  for (const auto& n : SampleNuclides()) {
-    if (n.VaporForms() == 0) continue;
-    auto& lines = blocks[n.key];
-    lines.clear();
-    for (const auto& form : n.chemistry->vapors) lines.emplace_back(form.description);
-  }
-  return blocks;
+Blocks VaporBlocks() {
+  return ElementBlocks(1, [](const ElementChemistry& chem) {
+    std::vector<std::string> lines;
+    for (const auto& form : chem.vapors) lines.emplace_back(form.description);
+    return lines;
+  });
 }
 
 // ---- Nuclides.TXT ----
