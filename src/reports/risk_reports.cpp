@@ -25,9 +25,9 @@ struct RiskLayout {
   std::size_t site_offset;
 };
 
-constexpr RiskLayout kInhalationLayout{119, 18};
-constexpr RiskLayout kIngestionLayout{125, 24};
-constexpr RiskLayout kExternalLayout{120, 19};
+constexpr RiskLayout kInhalationLayout{kInhalationRiskRecordLength, 18};
+constexpr RiskLayout kIngestionLayout{kIngestionRiskRecordLength, 24};
+constexpr RiskLayout kExternalLayout{kExternalRiskRecordLength, 19};
 
 struct RiskEntry {
   std::string site;       // 9 characters as stored

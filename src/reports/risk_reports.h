@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "reports/report_context.h"
@@ -11,6 +12,11 @@ inline constexpr std::string_view kIngestionRiskFile = "RK_ING.RSK";
 inline constexpr std::string_view kExternalRiskFile = "RK_Ext.RSK";
 inline constexpr std::string_view kVaporDescriptionsFile = "Vapors.TXT";
 inline constexpr int kCancerSites = 15;
+
+// Record lengths of the three risk files.
+inline constexpr std::size_t kInhalationRiskRecordLength = 119;
+inline constexpr std::size_t kIngestionRiskRecordLength = 125;
+inline constexpr std::size_t kExternalRiskRecordLength = 120;
 
 // Mortality and morbidity risk per Bq inhaled, for absorption types F, M, S (1 um AMAD) and then
 // for each vapour form of the element. `vap_risk_rec` and `inh_set_count` are part of the call

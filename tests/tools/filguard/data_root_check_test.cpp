@@ -1,0 +1,303 @@
+#include "data_root_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "clean_root.h"
+#include "data/elements.h"
+#include "data/nuclide_index.h"
+#include "data_file_list.h"
+#include "deposition/deposition_table.h"
+#include "finding_match.h"
+#include "fixture/fixture_root.h"
+#include "report_lines.h"
+
+namespace radikon::filguard {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Expected;
+using testing::Problem;
+using testing::Warning;
+
+std::string Shown(const std::string& name) {
+  return "DATA/" + name;
+}
+
+std::string Bytes(const fs::path& path) {
+  return ::radikon::testing::ReadFile(path);
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  ::radikon::testing::WriteFile(path, bytes);
+}
+
+std::int64_t RecordsOf(const fs::path& path, std::size_t length) {
+  return static_cast<std::int64_t>(fs::file_size(path) / length);
+}
+
+// The nuclide records of a root's index with their record numbers.
+std::vector<std::pair<std::int64_t, NuclideRecord>> IndexOf(const fs::path& root) {
+  const auto index = NuclideIndex::Open(root / "DATA" / "RADIKON.NDX", nullptr);
+  std::vector<std::pair<std::int64_t, NuclideRecord>> records;
+  std::int64_t n = index->ReadHeader().FirstRecord;
+  for (auto& record : index->AllRecords()) records.emplace_back(n++, std::move(record));
+  return records;
+}
+
+// Writes a number right-aligned into a field of an index record.
+void SetIndexField(const fs::path& root, std::int64_t record, std::size_t offset, std::size_t width,
+                   long value) {
+  const fs::path path = root / "DATA" / "RADIKON.NDX";
+  std::string bytes = Bytes(path);
+  std::string text = std::to_string(value);
+  text.insert(0, width - text.size(), ' ');
+  bytes.replace(static_cast<std::size_t>(record - 1) * kIndexRecordLength + offset, width, text);
+  Write(path, bytes);
+}
+
+// The nuclide whose rows come last in the region files.
+std::pair<std::int64_t, NuclideRecord> LastWithInhalationRows(const fs::path& root) {
+  std::pair<std::int64_t, NuclideRecord> last{0, {}};
+  for (const auto& [n, record] : IndexOf(root)) {
+    if (record.IngF1Count > 0 && record.InhSetCount > 0 &&
+        record.InhAcuteRec > last.second.InhAcuteRec) {
+      last = {n, record};
+    }
+  }
+  return last;
+}
+
+// One kind of damage done to a copy of a clean root; returns the findings it must cause.
+struct DamageCase {
+  const char* name;
+  std::function<std::vector<Expected>(const fs::path& root)> damage;
+};
+
+std::vector<DamageCase> DamageCases() {
+  return {
+      {"a truncated record file: the last record cut in half",
+       [](const fs::path& root) {
+         const fs::path path = root / "DATA" / "I107SUM.DEC";
+         const std::int64_t last = RecordsOf(path, 96);
+         fs::resize_file(path, fs::file_size(path) - 48);
+         std::vector<Expected> expected = {
+             Warning(Shown("I107SUM.DEC"), "record " + std::to_string(last), {"ends inside"})};
+         for (const auto& [n, r] : IndexOf(root)) {
+           if (r.DecayLineCount > 0 && r.DecayRec + r.DecayLineCount - 1 >= last) {
+             expected.push_back(Problem(
+                 Shown("I107SUM.DEC"), "record " + std::to_string(std::max<long>(r.DecayRec, last)),
+                 {TrimmedNuclideName(r.NuclideName) + " (index record " + std::to_string(n) + ")",
+                  "DecayRec", "the file ends inside that record"}));
+           }
+         }
+         return expected;
+       }},
+      {"LF-only line ends",
+       [](const fs::path& root) {
+         const fs::path path = root / "DATA" / "RK_ING.HDB";
+         std::string bytes = Bytes(path);
+         std::string lf;
+         for (char c : bytes) {
+           if (c != '\r') lf += c;
+         }
+         Write(path, lf);
+         return std::vector<Expected>{Problem(Shown("RK_ING.HDB"), "", {"LF only"})};
+       }},
+      {"a region file that ends inside the rows of its last nuclide",
+       [](const fs::path& root) {
+         const auto [n, r] = LastWithInhalationRows(root);
+         const fs::path path = root / "DATA" / "ET2.INT";
+         fs::resize_file(path, static_cast<std::uintmax_t>(r.InhAcuteRec + 1) * 358);
+         return std::vector<Expected>{Problem(
+             Shown("ET2.INT"), "record " + std::to_string(r.InhAcuteRec + 2),
+             {TrimmedNuclideName(r.NuclideName) + " (index record " + std::to_string(n) + ")",
+              "InhAcuteRec", "the file ends at record " + std::to_string(r.InhAcuteRec + 1)})};
+       }},
+      {"an index pointer past the end of the region files",
+       [](const fs::path& root) {
+         const auto [n, r] = LastWithInhalationRows(root);
+         const std::int64_t past = RecordsOf(root / "DATA" / "AI.HDB", 354) + 1;
+         SetIndexField(root, n, 49, 6, static_cast<long>(past));
+         std::vector<Expected> expected;
+         for (const auto region : kRegionCodes) {
+           const std::string name = std::string(region) + ".HDB";
+           expected.push_back(Problem(
+               Shown(name), "record " + std::to_string(RecordsOf(root / "DATA" / name, 354) + 1),
+               {TrimmedNuclideName(r.NuclideName), "InhDoseRec = " + std::to_string(past)}));
+         }
+         return expected;
+       }},
+      {"an unsorted index: the last two nuclides swapped",
+       [](const fs::path& root) {
+         const auto index = IndexOf(root);
+         const auto& [last, b] = index.back();
+         const auto& a = index[index.size() - 2].second;
+         const fs::path path = root / "DATA" / "RADIKON.NDX";
+         std::string bytes = Bytes(path);
+         const auto at = [](std::int64_t n) {
+           return static_cast<std::size_t>(n - 1) * kIndexRecordLength;
+         };
+         const std::string record_a = bytes.substr(at(last - 1), kIndexRecordLength);
+         bytes.replace(at(last - 1), kIndexRecordLength,
+                       bytes.substr(at(last), kIndexRecordLength));
+         bytes.replace(at(last), kIndexRecordLength, record_a);
+         Write(path, bytes);
+         return std::vector<Expected>{Problem(
+             Shown("RADIKON.NDX"), "record " + std::to_string(last),
+             {"\"" + TrimmedNuclideName(a.NuclideName) + "\" comes after \"" +
+              TrimmedNuclideName(b.NuclideName) + "\" (record " + std::to_string(last - 1) + ")"})};
+       }},
+      {"a missing file",
+       [](const fs::path& root) {
+         fs::remove(root / "DATA" / "RK_INH.RSK");
+         return std::vector<Expected>{
+             Problem(Shown("RK_INH.RSK"), "", {"missing", "the inhalation risk report"})};
+       }},
+      {"a file only in another letter case: accepted",
+       [](const fs::path& root) {
+         fs::rename(root / "DATA" / "RK_ING.RSK", root / "DATA" / "rk_ing.rsk");
+         return std::vector<Expected>{};
+       }},
+      {"a deposition grid that does not increase",
+       [](const fs::path& root) {
+         const fs::path path = root / "DATA" / "RADIKON.DEP";
+         std::string bytes = Bytes(path);
+         const std::size_t grid = kDepositionRecordLength + 8;  // record 2, value 1
+         bytes.replace(grid + 90, 10, bytes.substr(grid + 80, 10));
+         Write(path, bytes);
+         return std::vector<Expected>{
+             Problem(Shown("RADIKON.DEP"), "record 2",
+                     {"diameter 10", "does not exceed diameter 9", "increase strictly"})};
+       }},
+      {"an aerosol file without END INPUT",
+       [](const fs::path& root) {
+         const fs::path input = root / "Input";
+         std::vector<std::string> names;
+         for (const auto& entry : fs::directory_iterator(input)) {
+           if (entry.path().extension() == ".inp") names.push_back(entry.path().filename());
+         }
+         std::sort(names.begin(), names.end());
+         const std::string text = Bytes(input / names.front());
+         const std::size_t end_line = text.rfind('\n', text.find("END INPUT"));
+         Write(input / names.front(),
+               text.substr(0, end_line == std::string::npos ? 0 : end_line + 1));
+         return std::vector<Expected>{
+             Problem("Input/" + names.front(), "", {"holds \"END INPUT\""})};
+       }},
+  };
+}
+
+void CheckDamage(const std::function<void(const fs::path&)>& write_clean_root) {
+  for (const auto& c : DamageCases()) {
+    SCOPED_TRACE(c.name);
+    ::radikon::testing::TempDir dir;
+    write_clean_root(dir.Path());
+    const std::vector<Expected> expected = c.damage(dir.Path());
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(report.files, expected));
+  }
+}
+
+TEST(DataRootCheckTest, TheCleanFixtureRootHasNoFinding) {
+  ::radikon::testing::TempDir dir;
+  testing::WriteCleanFixtureRoot(dir.Path());
+  const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+  EXPECT_TRUE(testing::FindsExactly(report.files, {}));
+  // Every file of DATA/ in its place in the list, then the three aerosol files.
+  ASSERT_EQ(report.files.size(), RequiredDataFiles().size() + 3);
+  for (std::size_t i = 0; i < RequiredDataFiles().size(); ++i) {
+    EXPECT_EQ(report.files[i].shown_path, Shown(RequiredDataFiles()[i].name));
+  }
+  EXPECT_EQ(report.files.back().shown_path, "Input/physical.inp");
+}
+
+TEST(DataRootCheckTest, EachDamageToTheCleanFixtureRootIsFoundAndNothingElse) {
+  CheckDamage([](const fs::path& root) { testing::WriteCleanFixtureRoot(root); });
+}
+
+// The fixture as the report tests use it: Ce-144 points past the end of every file it reads,
+// and the index has nuclides of eight elements only.
+TEST(DataRootCheckTest, TheStandardFixtureShowsCe144AndTheMissingElements) {
+  ::radikon::testing::TempDir dir;
+  ::radikon::testing::WriteFixtureRoot(dir.Path());
+  std::vector<Expected> expected;
+  const auto ce144 = [&](const std::string& file, const std::string& field) {
+    expected.push_back(Problem(Shown(file), "*", {"Ce-144 (index record 3)", field, "ends at"}));
+  };
+  ce144("I107SUM.DEC", "DecayRec");
+  for (int t = 1; t <= 7; ++t) ce144("FGR12III" + std::to_string(t) + ".DAT", "ExtDoseRec");
+  ce144("RK_Ext.RSK", "ExtRiskRec");
+  ce144("RK_ING.HDB", "IngDoseRec");
+  ce144("RK_ING.INT", "IngAcuteRec");
+  ce144("RK_ING.RSK", "IngRiskRec");
+  for (const auto region : kRegionCodes) {
+    ce144(std::string(region) + ".HDB", "InhDoseRec");
+    ce144(std::string(region) + ".INT", "InhAcuteRec");
+  }
+  ce144("RK_INH.RSK", "InhRiskRec");
+  const std::set<std::string> present = {"C-", "Ce", "Cs", "H-", "I-", "Kr", "Pu", "Tc"};
+  const std::string_view keys = DataElementKeys();
+  for (std::size_t i = 0; i < keys.size(); i += 2) {
+    const std::string key(keys.substr(i, 2));
+    if (present.count(key) == 0) {
+      expected.push_back(Problem(Shown("RADIKON.NDX"), "", {"no nuclide of", "(" + key + ")"}));
+    }
+  }
+  EXPECT_TRUE(testing::FindsExactly(CheckDataRoot(DataRoot(dir.Path())).files, expected));
+}
+
+TEST(DataRootCheckTest, FilesInAnotherLetterCaseAreCheckedAndNoted) {
+  ::radikon::testing::TempDir dir;
+  testing::WriteCleanFixtureRoot(dir.Path());
+  fs::rename(dir.Path() / "DATA", dir.Path() / "data");
+  fs::rename(dir.Path() / "data" / "ICRP66.TXT", dir.Path() / "data" / "icrp66.txt");
+  fs::rename(dir.Path() / "Input", dir.Path() / "INPUT");
+  const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+  EXPECT_TRUE(testing::FindsExactly(report.files, {}));
+  for (const auto& file : report.files) {
+    if (file.shown_path == "DATA/ICRP66.TXT") {
+      EXPECT_EQ(file.found_as, "data/icrp66.txt");
+    } else if (file.shown_path.starts_with("DATA/")) {
+      EXPECT_EQ(file.found_as, "data/" + file.shown_path.substr(5));
+    } else {
+      EXPECT_EQ(file.found_as, "INPUT/" + file.shown_path.substr(6));
+    }
+  }
+  const auto lines = ReportLines(report);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "DATA/ICRP66.TXT: OK; note: found as data/icrp66.txt, in another letter "
+                      "case, which RADIKON accepts"),
+            lines.end());
+}
+
+TEST(DataRootCheckTest, NoAerosolFilesIsAWarningOnly) {
+  for (const bool keep_folder : {true, false}) {
+    SCOPED_TRACE(keep_folder ? "empty Input folder" : "no Input folder");
+    ::radikon::testing::TempDir dir;
+    testing::WriteCleanFixtureRoot(dir.Path());
+    fs::remove_all(dir.Path() / "Input");
+    if (keep_folder) fs::create_directory(dir.Path() / "Input");
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(
+        report.files,
+        {Warning("Input/*.inp", "", {keep_folder ? "holds no aerosol" : "no Input folder"})}));
+    EXPECT_EQ(report.Problems(), 0);
+  }
+}
+
+TEST(DataRootCheckTest, AnEmptyRootMissesEveryFile) {
+  ::radikon::testing::TempDir dir;
+  const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+  std::vector<Expected> expected;
+  for (const auto& wanted : RequiredDataFiles()) {
+    expected.push_back(Problem(Shown(wanted.name), "", {"missing", wanted.used_by}));
+  }
+  expected.push_back(Warning("Input/*.inp", "", {"no Input folder"}));
+  EXPECT_TRUE(testing::FindsExactly(report.files, expected));
+}
+
+}  // namespace
+}  // namespace radikon::filguard

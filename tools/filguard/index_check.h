@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/nuclide_index.h"
+#include "data/record_file.h"
+#include "findings.h"
+
+namespace radikon::filguard {
+
+inline constexpr std::string_view kIndexFile = "RADIKON.NDX";
+
+// A nuclide record of the index with its record number there.
+struct IndexedNuclide {
+  std::int64_t index_record = 0;
+  NuclideRecord record;
+};
+
+// The nuclide's name as messages show it: "Cs-137", or "(blank name)".
+std::string ShownName(const NuclideRecord& record);
+
+// Checks DATA/RADIKON.NDX: the header names real nuclide records; the names ascend in unsigned
+// byte order and are unique; each begins with the key of an element that has data; every element
+// with data has a nuclide. Returns the nuclide records the header names, as far as the file
+// holds them, for the pointer checks.
+std::vector<IndexedNuclide> CheckIndex(const RecordFile& index, std::int64_t complete_records,
+                                       FileCheck& check);
+
+}  // namespace radikon::filguard
