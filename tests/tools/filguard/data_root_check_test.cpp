@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "clean_root.h"
@@ -70,10 +71,17 @@ std::pair<std::int64_t, NuclideRecord> LastWithInhalationRows(const fs::path& ro
   return last;
 }
 
-// One kind of damage done to a copy of a clean root; returns the findings it must cause.
+// What a damage must cause: these findings and no others, and these files (shown path -> path
+// on disk) noted as found in another letter case, no others.
+struct Damage {
+  std::vector<Expected> findings;
+  std::map<std::string, std::string> found_as;
+};
+
+// One kind of damage done to a copy of a clean root.
 struct DamageCase {
   const char* name;
-  std::function<std::vector<Expected>(const fs::path& root)> damage;
+  std::function<Damage(const fs::path& root)> damage;
 };
 
 std::vector<DamageCase> DamageCases() {
@@ -93,7 +101,7 @@ std::vector<DamageCase> DamageCases() {
                   "DecayRec", "the file ends inside that record"}));
            }
          }
-         return expected;
+         return Damage{expected, {}};
        }},
       {"LF-only line ends",
        [](const fs::path& root) {
@@ -104,17 +112,19 @@ std::vector<DamageCase> DamageCases() {
            if (c != '\r') lf += c;
          }
          Write(path, lf);
-         return std::vector<Expected>{Problem(Shown("RK_ING.HDB"), "", {"LF only"})};
+         return Damage{{Problem(Shown("RK_ING.HDB"), "", {"LF only"})}, {}};
        }},
       {"a region file that ends inside the rows of its last nuclide",
        [](const fs::path& root) {
          const auto [n, r] = LastWithInhalationRows(root);
          const fs::path path = root / "DATA" / "ET2.INT";
          fs::resize_file(path, static_cast<std::uintmax_t>(r.InhAcuteRec + 1) * 358);
-         return std::vector<Expected>{Problem(
-             Shown("ET2.INT"), "record " + std::to_string(r.InhAcuteRec + 2),
-             {TrimmedNuclideName(r.NuclideName) + " (index record " + std::to_string(n) + ")",
-              "InhAcuteRec", "the file ends at record " + std::to_string(r.InhAcuteRec + 1)})};
+         return Damage{
+             {Problem(
+                 Shown("ET2.INT"), "record " + std::to_string(r.InhAcuteRec + 2),
+                 {TrimmedNuclideName(r.NuclideName) + " (index record " + std::to_string(n) + ")",
+                  "InhAcuteRec", "the file ends at record " + std::to_string(r.InhAcuteRec + 1)})},
+             {}};
        }},
       {"an index pointer past the end of the region files",
        [](const fs::path& root) {
@@ -128,7 +138,7 @@ std::vector<DamageCase> DamageCases() {
                Shown(name), "record " + std::to_string(RecordsOf(root / "DATA" / name, 354) + 1),
                {TrimmedNuclideName(r.NuclideName), "InhDoseRec = " + std::to_string(past)}));
          }
-         return expected;
+         return Damage{expected, {}};
        }},
       {"an unsorted index: the last two nuclides swapped",
        [](const fs::path& root) {
@@ -145,21 +155,22 @@ std::vector<DamageCase> DamageCases() {
                        bytes.substr(at(last), kIndexRecordLength));
          bytes.replace(at(last), kIndexRecordLength, record_a);
          Write(path, bytes);
-         return std::vector<Expected>{Problem(
-             Shown("RADIKON.NDX"), "record " + std::to_string(last),
-             {"\"" + TrimmedNuclideName(a.NuclideName) + "\" comes after \"" +
-              TrimmedNuclideName(b.NuclideName) + "\" (record " + std::to_string(last - 1) + ")"})};
+         return Damage{{Problem(Shown("RADIKON.NDX"), "record " + std::to_string(last),
+                                {"\"" + TrimmedNuclideName(a.NuclideName) + "\" comes after \"" +
+                                 TrimmedNuclideName(b.NuclideName) + "\" (record " +
+                                 std::to_string(last - 1) + ")"})},
+                       {}};
        }},
       {"a missing file",
        [](const fs::path& root) {
          fs::remove(root / "DATA" / "RK_INH.RSK");
-         return std::vector<Expected>{
-             Problem(Shown("RK_INH.RSK"), "", {"missing", "the inhalation risk report"})};
+         return Damage{
+             {Problem(Shown("RK_INH.RSK"), "", {"missing", "the inhalation risk report"})}, {}};
        }},
       {"a file only in another letter case: accepted",
        [](const fs::path& root) {
          fs::rename(root / "DATA" / "RK_ING.RSK", root / "DATA" / "rk_ing.rsk");
-         return std::vector<Expected>{};
+         return Damage{{}, {{Shown("RK_ING.RSK"), "DATA/rk_ing.rsk"}}};
        }},
       {"a deposition grid that does not increase",
        [](const fs::path& root) {
@@ -168,9 +179,10 @@ std::vector<DamageCase> DamageCases() {
          const std::size_t grid = kDepositionRecordLength + 8;  // record 2, value 1
          bytes.replace(grid + 90, 10, bytes.substr(grid + 80, 10));
          Write(path, bytes);
-         return std::vector<Expected>{
-             Problem(Shown("RADIKON.DEP"), "record 2",
-                     {"diameter 10", "does not exceed diameter 9", "increase strictly"})};
+         return Damage{
+             {Problem(Shown("RADIKON.DEP"), "record 2",
+                      {"diameter 10", "does not exceed diameter 9", "increase strictly"})},
+             {}};
        }},
       {"an aerosol file without END INPUT",
        [](const fs::path& root) {
@@ -184,8 +196,7 @@ std::vector<DamageCase> DamageCases() {
          const std::size_t end_line = text.rfind('\n', text.find("END INPUT"));
          Write(input / names.front(),
                text.substr(0, end_line == std::string::npos ? 0 : end_line + 1));
-         return std::vector<Expected>{
-             Problem("Input/" + names.front(), "", {"holds \"END INPUT\""})};
+         return Damage{{Problem("Input/" + names.front(), "", {"holds \"END INPUT\""})}, {}};
        }},
   };
 }
@@ -195,10 +206,33 @@ void CheckDamage(const std::function<void(const fs::path&)>& write_clean_root) {
     SCOPED_TRACE(c.name);
     ::radikon::testing::TempDir dir;
     write_clean_root(dir.Path());
-    const std::vector<Expected> expected = c.damage(dir.Path());
+    const Damage damage = c.damage(dir.Path());
     const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
-    EXPECT_TRUE(testing::FindsExactly(report.files, expected));
+    EXPECT_TRUE(testing::FindsExactly(report.files, damage.findings));
+    for (const auto& file : report.files) {
+      const auto noted = damage.found_as.find(file.shown_path);
+      EXPECT_EQ(file.found_as, noted == damage.found_as.end() ? "" : noted->second)
+          << file.shown_path;
+    }
   }
+}
+
+// The bundled sample data root, as committed.
+const fs::path kSample = fs::path(RADIKON_SOURCE_DIR) / "sample";
+
+void CopySample(const fs::path& root) {
+  fs::copy(kSample / "DATA", root / "DATA", fs::copy_options::recursive);
+  fs::copy(kSample / "Input", root / "Input", fs::copy_options::recursive);
+}
+
+TEST(DataRootCheckTest, TheBundledSampleHasNoFinding) {
+  const CheckReport report = CheckDataRoot(DataRoot(kSample));
+  EXPECT_TRUE(testing::FindsExactly(report.files, {}));
+  EXPECT_EQ(report.files.size(), RequiredDataFiles().size() + 3);  // its three aerosol files
+}
+
+TEST(DataRootCheckTest, EachDamageToACopyOfTheSampleIsFoundAndNothingElse) {
+  CheckDamage(CopySample);
 }
 
 TEST(DataRootCheckTest, TheCleanFixtureRootHasNoFinding) {
