@@ -17,8 +17,12 @@ trap cleanup EXIT
 mkdir -p "$dir/root"
 cp -R "$sample/DATA" "$sample/Input" "$dir/root/"
 
+# The pager notes every file it is given, so the documents of the menu buttons can be checked.
+printf '#!/bin/sh\necho "$1" >> "%s/viewed"\ncat "$1"\n' "$dir" > "$dir/pager"
+chmod +x "$dir/pager"
+
 tmux -L "$sock" -f /dev/null new-session -d -s S -x 100 -y 46 \
-  "cd '$dir/root' && TERM=xterm-256color PAGER=cat '$radikon'; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
+  "cd '$dir/root' && env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm-256color PAGER='$dir/pager' '$radikon'; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
 
 screen() { tmux -L "$sock" capture-pane -t S -p; }
 fail() { echo "FAIL: $*"; echo "--- screen ---"; screen; exit 1; }
@@ -50,6 +54,16 @@ keys Escape                     # Cancel: the report goes to the pager, then the
 wait_for "To retain this information"
 keys Enter
 wait_for "Click on an element to list its radioisotopes."
+# The document buttons: List radionuclides, Skin dose coefficients, View user guide (outside a
+# graphical session the guide's text twin goes to the pager).
+for x in 30 70 90; do
+  click "$x" 35
+  sleep 0.5
+  wait_for "Click on an element to list its radioisotopes."
+done
+viewed=$(sed 's|.*/||' "$dir/viewed" 2>/dev/null | tr '\n' ' ')
+[ "$viewed" = "Cs-131_1.TXT Nuclides.TXT SkinDose.TXT UserGuide.txt " ] ||
+  fail "the pager was given: $viewed"
 move 6 35                       # the Exit button
 wait_for "Exit program"
 click 6 35
