@@ -1,5 +1,7 @@
 #include "pointer_check.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/dose_records.h"
@@ -110,12 +112,16 @@ void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
   }
 }
 
-void CheckCount(const IndexedNuclide& nuclide, const char* field, int value, int most,
-                const std::string& why_most, FileCheck& index_check) {
-  if (value >= 0 && value <= most) return;
+// A count below 0 makes no sense to any report; `most`, when given, is the largest that does.
+void CheckCount(const IndexedNuclide& nuclide, const char* field, int value, FileCheck& index_check,
+                std::optional<int> most = std::nullopt, const std::string& why_most = "") {
   std::string text = ShownName(nuclide.record) + ": " + field + " = " + std::to_string(value);
-  text += value < 0 ? " is negative" : ", more than " + std::to_string(most) + " " + why_most;
-  index_check.Problem(AtRecord(nuclide.index_record), text);
+  if (value < 0) {
+    index_check.Problem(AtRecord(nuclide.index_record), text + " is negative");
+  } else if (most && value > *most) {
+    index_check.Problem(AtRecord(nuclide.index_record),
+                        text + ", more than " + std::to_string(*most) + " " + why_most);
+  }
 }
 
 std::string CountText(const char* field, int value) {
@@ -127,9 +133,7 @@ std::string CountText(const char* field, int value) {
 void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& targets,
                           FileCheck& index_check) {
   const NuclideRecord& r = nuclide.record;
-  constexpr int kNoLimit = 1 << 30;
-
-  CheckCount(nuclide, "DecayLineCount", r.DecayLineCount, kNoLimit, "", index_check);
+  CheckCount(nuclide, "DecayLineCount", r.DecayLineCount, index_check);
   CheckRange(targets.decay,
              Reach{nuclide, "DecayRec", r.DecayRec, CountText("DecayLineCount", r.DecayLineCount)},
              std::int64_t{r.DecayRec} + r.DecayLineCount - 1);
@@ -141,7 +145,7 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
              std::int64_t{r.ExtRiskRec} + 3 * kSites - 1);
 
   // An external-only nuclide offers no other data set.
-  CheckCount(nuclide, "IngF1Count", r.IngF1Count, kNoLimit, "", index_check);
+  CheckCount(nuclide, "IngF1Count", r.IngF1Count, index_check);
   if (r.IngF1Count <= 0) return;
   const std::int64_t f1_count = r.IngF1Count;
   const std::string f1_text = CountText("IngF1Count", r.IngF1Count);
@@ -154,8 +158,8 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
   CheckRange(targets.ingestion_risk, Reach{nuclide, "IngRiskRec", r.IngRiskRec, f1_text},
              std::int64_t{r.IngRiskRec} + 2 * kSites * f1_count - 1);
 
-  CheckCount(nuclide, "InhSetCount", r.InhSetCount, kMaxInhalationSets,
-             "(types F, M and S of at most two chemical forms)", index_check);
+  CheckCount(nuclide, "InhSetCount", r.InhSetCount, index_check, kMaxInhalationSets,
+             "(types F, M and S of at most two chemical forms)");
   const std::string set_text = CountText("InhSetCount", r.InhSetCount);
   const std::int64_t set_count = r.InhSetCount;
   for (std::size_t region = 0; region < kRegionCount; ++region) {
@@ -166,7 +170,7 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
                         LetRule::kEveryRow, r.InhSetCount);
   }
 
-  CheckCount(nuclide, "VapFormCount", r.VapFormCount, kNoLimit, "", index_check);
+  CheckCount(nuclide, "VapFormCount", r.VapFormCount, index_check);
   const std::int64_t vapor_forms = std::max(r.VapFormCount, 0);
   const std::string vapor_text = CountText("VapFormCount", r.VapFormCount);
   // Types F, M and S, then one block per vapour form.
