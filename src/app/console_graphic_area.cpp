@@ -32,6 +32,10 @@ void ConsoleGraphicArea::Redraw() {
 }
 
 bool ConsoleGraphicArea::PointerInArea(int* row, int* column) {
+  // The list box over a dimmed picture is modal: when the pointer is asked for again, the box
+  // has closed (a chosen nuclide moves on to state 0, a cancelled list leaves state 2), and the
+  // picture is shown and usable again.
+  if (state_ == 2) Window(5);
   if (state_ != 5 || !pointer_ || !pointer_(row, column)) return false;
   return InGraphicArea(*row, *column);
 }

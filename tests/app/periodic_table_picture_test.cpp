@@ -126,6 +126,9 @@ TEST(ConsoleGraphicAreaTest, DrawsThePictureAndReportsThePointerInPictureCoordin
   EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);
   gfx.Window(2);  // dimmed under a list box: drawn in dark grey
   EXPECT_EQ(console.CellAt(kAreaTop + 3, 5).foreground, 8);
+  // The list box cancelled: the next look at the pointer finds the picture usable and bright.
+  EXPECT_EQ(ElementAtGrid(GridRow(gfx.MouseOverY()), GridColumn(gfx.MouseOverX())), 1);
+  EXPECT_EQ(console.CellAt(kAreaTop + 3, 5).foreground, kBrightWhite);
 }
 
 }  // namespace

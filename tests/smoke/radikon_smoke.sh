@@ -45,6 +45,13 @@ move 91 5                       # over Helium
 wait_for "Helium: No Data"
 click 5 20
 wait_for "Select Radioisotope"
+keys Escape                     # the list cancelled: the table must still answer clicks
+for _ in $(seq 50); do screen | grep -qF "Select Radioisotope" || break; sleep 0.1; done
+screen | grep -qF "Select Radioisotope" && fail "the cancelled list box stayed"
+move 5 20
+wait_for "Cesium: Cs"
+click 5 20
+wait_for "Select Radioisotope"
 keys Enter                      # the first row: Cs-131
 wait_for "Cs-131 Dosimetric Data Sets"
 keys Enter                      # the highlighted row 2: the decay data
