@@ -1,42 +1,22 @@
 #!/usr/bin/env bash
-# Runs the real radikon in a tmux terminal on a copy of the bundled sample data, as a user would: hover,
-# click an element, choose a nuclide and a data set, cancel, read the report in the pager,
-# close the message box, leave through "Exit program"; then checks the report file and that the
-# terminal was put back (no mouse reporting, normal screen, cursor shown).
+# Runs the real radikon in a tmux terminal on a copy of the bundled sample data, as a user would:
+# hover, click an element, cancel the list and click again, choose a nuclide and a data set,
+# cancel, read the report in the pager, close the message box, open the three documents, leave
+# through "Exit program"; then checks the report file and that the terminal was put back (no
+# mouse reporting, normal screen, cursor shown).
 # Usage: radikon_smoke.sh RADIKON SAMPLE_ROOT RADIKON_REPORT
 set -euo pipefail
 radikon=$(realpath "$1")
 sample=$(realpath "$2")
 radikon_report=$(realpath "$3")
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-dir=$(mktemp -d)
-sock="radikon-smoke-$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-mkdir -p "$dir/root"
-cp -R "$sample/DATA" "$sample/Input" "$dir/root/"
+. "$(dirname "$0")/tmux_harness.sh"
+harness_init radikon-smoke "$sample"
 
 # The pager notes every file it is given, so the documents of the menu buttons can be checked.
 printf '#!/bin/sh\necho "$1" >> "%s/viewed"\ncat "$1"\n' "$dir" > "$dir/pager"
 chmod +x "$dir/pager"
-
-tmux -L "$sock" -f /dev/null new-session -d -s S -x 100 -y 46 \
-  "cd '$dir/root' && env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm-256color PAGER='$dir/pager' '$radikon'; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
-
-screen() { tmux -L "$sock" capture-pane -t S -p; }
-fail() { echo "FAIL: $*"; echo "--- screen ---"; screen; exit 1; }
-wait_for() {  # wait_for TEXT [SECONDS]
-  local deadline=$((SECONDS + ${2:-10}))
-  until screen | grep -qF -- "$1"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "\"$1\" did not appear"
-    sleep 0.1
-  done
-}
-mouse() { tmux -L "$sock" send-keys -t S -l $'\e[<'"$1;$2;$3"; }
-move() { mouse 35 "$1" "$2M"; }
-click() { mouse 0 "$1" "$2M"; sleep 0.05; mouse 0 "$1" "$2m"; }
-keys() { tmux -L "$sock" send-keys -t S "$@"; }
+harness_start 100 46 \
+  "env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm-256color PAGER='$dir/pager' '$radikon'"
 
 wait_for "Click on an element to list its radioisotopes."
 move 5 20                       # the pointer over Cs
@@ -46,8 +26,7 @@ wait_for "Helium: No Data"
 click 5 20
 wait_for "Select Radioisotope"
 keys Escape                     # the list cancelled: the table must still answer clicks
-for _ in $(seq 50); do screen | grep -qF "Select Radioisotope" || break; sleep 0.1; done
-screen | grep -qF "Select Radioisotope" && fail "the cancelled list box stayed"
+wait_gone "Select Radioisotope"
 move 5 20
 wait_for "Cesium: Cs"
 click 5 20
@@ -74,8 +53,7 @@ viewed=$(sed 's|.*/||' "$dir/viewed" 2>/dev/null | tr '\n' ' ')
 move 6 35                       # the Exit button
 wait_for "Exit program"
 click 6 35
-for _ in $(seq 100); do [ -s "$dir/exit" ] && break; sleep 0.1; done
-[ "$(cat "$dir/exit" 2>/dev/null)" = "EXIT=0" ] || fail "radikon did not end with status 0"
+wait_exit
 
 modes=$(tmux -L "$sock" display -p -t S '#{mouse_any_flag}#{mouse_all_flag}#{mouse_sgr_flag}#{alternate_on}#{cursor_flag}')
 [ "$modes" = "00001" ] || fail "terminal not restored (any-motion, all, sgr, alternate, cursor = $modes)"
