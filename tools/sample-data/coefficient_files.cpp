@@ -1,8 +1,8 @@
 #include "sample-data/coefficient_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -24,18 +24,12 @@ constexpr std::array<std::string_view, kRegions> kRegionCodes = {
 // Values too small to matter are written as 0, as published tables do.
 constexpr double kSmallest = 1e-35;
 
-std::string Format(const char* format, double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string Value(double v) {
-  return Format("%.3E", v < kSmallest ? 0.0 : v);
+  return FormattedNumber("%.3E", v < kSmallest ? 0.0 : v);
 }
 
 std::string F1Text(double f1) {
-  return Format("%.1E", f1);
+  return FormattedNumber("%.1E", f1);
 }
 
 std::string Padded(std::string_view name) {
@@ -88,10 +82,16 @@ std::vector<std::string> RegionLabels() {
   return labels;
 }
 
+std::size_t OrganIndex(std::string_view label) {
+  const auto& labels = OrganLabels();
+  const auto it = std::find(labels.begin(), labels.end(), label);
+  if (it == labels.end()) throw std::logic_error("no organ " + std::string(label));
+  return static_cast<std::size_t>(it - labels.begin());
+}
+
 double ColumnValue(int column, const std::array<double, kOrganCount>& doses, int age,
                    bool committed) {
-  constexpr int kThymus = 20;
-  if (column == kEsophagus) return doses[kThymus];
+  if (column == kEsophagus) return doses[OrganIndex("THYMUS")];
   if (column >= 0) return doses[static_cast<std::size_t>(column)];
   if (!committed) return 0;
   static const std::vector<std::string> labels = RegionLabels();
@@ -115,27 +115,30 @@ constexpr std::array<std::string_view, 15> kCancerSites = {
     "ESOPHAGUS", "STOMACH", "COLON",  "LIVER",   "LUNG",     "BONE",     "SKIN", "BREAST",
     "OVARY",     "BLADDER", "KIDNEY", "THYROID", "LEUKEMIA", "RESIDUAL", "TOTAL"};
 
-// Nominal cancer mortality per Sv of each site and the ratio of incidence to mortality.
+// Nominal cancer mortality per Sv of each site, the ratio of incidence to mortality, and the
+// organ whose dose stands for the site: its label among OrganLabels() and its column in the
+// external tables.
 struct SiteRisk {
-  int organ;  // index into OrganLabels(); -1 the oesophagus (thymus stand-in)
+  std::string_view organ;
+  std::string_view external_column;
   double mortality_per_sv;
   double morbidity_ratio;
 };
 constexpr std::array<SiteRisk, 14> kSiteRisks = {{
-    {20, 30e-4, 1 / 0.95},  // oesophagus
-    {5, 110e-4, 1 / 0.90},  // stomach
-    {9, 85e-4, 1 / 0.55},   // colon
-    {11, 15e-4, 1 / 0.95},  // liver
-    {12, 85e-4, 1 / 0.95},  // lung
-    {2, 5e-4, 1 / 0.70},    // bone surface
-    {17, 2e-4, 1 / 0.002},  // skin
-    {4, 20e-4, 1 / 0.50},   // breast
-    {14, 10e-4, 1 / 0.70},  // ovary
-    {1, 30e-4, 1 / 0.50},   // bladder
-    {10, 10e-4, 1 / 0.65},  // kidney
-    {21, 8e-4, 1 / 0.10},   // thyroid
-    {16, 50e-4, 1 / 0.99},  // leukaemia: red marrow
-    {13, 40e-4, 1 / 0.71},  // residual: soft tissue
+    {"THYMUS", "ESOPHAGUS", 30e-4, 1 / 0.95},  // oesophagus (the thymus stands in)
+    {"ST_WALL", "ST|WALL", 110e-4, 1 / 0.90},
+    {"COLON", "ULI|WALL", 85e-4, 1 / 0.55},
+    {"LIVER", "LIVER", 15e-4, 1 / 0.95},
+    {"LUNG", "LUNGS", 85e-4, 1 / 0.95},
+    {"BONE_SUR", "BONE|SURF", 5e-4, 1 / 0.70},
+    {"SKIN", "SKIN", 2e-4, 1 / 0.002},
+    {"BREASTS", "BREAST", 20e-4, 1 / 0.50},
+    {"OVARIES", "OVARIES", 10e-4, 1 / 0.70},
+    {"UB_WALL", "BLADDER", 30e-4, 1 / 0.50},
+    {"KIDNEYS", "KIDNEYS", 10e-4, 1 / 0.65},
+    {"THYROID", "THYROID", 8e-4, 1 / 0.10},
+    {"R_MARROW", "R|MARROW", 50e-4, 1 / 0.99},  // leukaemia
+    {"MUSCLE", "MUSCLE", 40e-4, 1 / 0.71},      // residual: soft tissue
 }};
 
 struct RiskBlock {
@@ -143,17 +146,22 @@ struct RiskBlock {
   std::array<double, 15> morbidity{};
 };
 
-RiskBlock RiskOf(const std::array<double, kOrganCount>& dose) {
+// The 14 sites from the dose `dose_of` gives for each, and their total as the 15th.
+template <typename DoseOf>
+RiskBlock RiskFrom(DoseOf dose_of) {
   RiskBlock b;
   for (std::size_t s = 0; s < kSiteRisks.size(); ++s) {
     const auto& r = kSiteRisks[s];
-    const double h = dose[static_cast<std::size_t>(r.organ)];
-    b.mortality[s] = h * r.mortality_per_sv;
+    b.mortality[s] = dose_of(r) * r.mortality_per_sv;
     b.morbidity[s] = b.mortality[s] * r.morbidity_ratio;
     b.mortality[14] += b.mortality[s];
     b.morbidity[14] += b.morbidity[s];
   }
   return b;
+}
+
+RiskBlock RiskOf(const std::array<double, kOrganCount>& dose) {
+  return RiskFrom([&](const SiteRisk& r) { return dose[OrganIndex(r.organ)]; });
 }
 
 // Lifetime intakes weigh the adult years most.
@@ -174,9 +182,9 @@ void AddRiskBlock(RecordFileBuilder& file, std::size_t site_offset, const std::s
   for (std::size_t s = 0; s < kCancerSites.size(); ++s) {
     auto& r = file.Add().Set(0, lead).Set(site_offset, kCancerSites[s]);
     r.SetRight(site_offset + 45, 9,
-               Format("%.2E", block.mortality[s] < kSmallest ? 0.0 : block.mortality[s]));
+               FormattedNumber("%.2E", block.mortality[s] < kSmallest ? 0.0 : block.mortality[s]));
     r.SetRight(site_offset + 90, 9,
-               Format("%.2E", block.morbidity[s] < kSmallest ? 0.0 : block.morbidity[s]));
+               FormattedNumber("%.2E", block.morbidity[s] < kSmallest ? 0.0 : block.morbidity[s]));
   }
 }
 
@@ -194,6 +202,13 @@ constexpr std::array<std::string_view, 27> kExternalColumns = {
 // dose and skin dose are formed from the others).
 constexpr std::array<double, 27> kDepthCm = {8, 9, 2, 4, 1, 5, 0, 8, 6, 8, 7, 1.5, 8, 7,
                                              0, 5, 3, 9, 5, 0, 6, 1, 7, 8, 6, 0,   0};
+
+std::size_t ExternalColumn(std::string_view name) {
+  const auto it = std::find(kExternalColumns.begin(), kExternalColumns.end(), name);
+  if (it == kExternalColumns.end())
+    throw std::logic_error("no external column " + std::string(name));
+  return static_cast<std::size_t>(it - kExternalColumns.begin());
+}
 
 struct ExternalTables {
   std::array<std::array<double, 27>, 7> value{};  // [table][file column]
@@ -230,11 +245,7 @@ ExternalTables ExternalOf(const SampleNuclide& n) {
   const std::array<double, 7> beta_skin = {1.5e-14, 1.5e-17, 2e-16, 1e-18, 0, 0, 0};
   for (int table = 0; table < 7; ++table) {
     auto& v = t.value[table];
-    const auto col = [](std::string_view name) {
-      for (std::size_t c = 0; c < kExternalColumns.size(); ++c)
-        if (kExternalColumns[c] == name) return c;
-      throw std::logic_error("no external column");
-    };
+    const auto col = ExternalColumn;
     v[col("REMAINDER")] = (v[col("ADRENALS")] + v[col("BRAIN")] + v[col("SI|WALL")] +
                            v[col("KIDNEYS")] + v[col("MUSCLE")] + v[col("PANCREAS")] +
                            v[col("SPLEEN")] + v[col("THYMUS")] + v[col("UTERUS")]) /
@@ -253,16 +264,8 @@ ExternalTables ExternalOf(const SampleNuclide& n) {
 
 // External risk per unit integrated concentration from the organ doses of a table.
 RiskBlock ExternalRisk(const std::array<double, 27>& v, double per_unit) {
-  // The organ of each site among the external columns, in the order of kSiteRisks.
-  constexpr std::array<int, 14> kColumn = {7, 8, 10, 24, 15, 2, 19, 4, 0, 22, 13, 11, 18, 16};
-  RiskBlock b;
-  for (std::size_t s = 0; s < kSiteRisks.size(); ++s) {
-    b.mortality[s] = v[kColumn[s]] * per_unit * kSiteRisks[s].mortality_per_sv;
-    b.morbidity[s] = b.mortality[s] * kSiteRisks[s].morbidity_ratio;
-    b.mortality[14] += b.mortality[s];
-    b.morbidity[14] += b.morbidity[s];
-  }
-  return b;
+  return RiskFrom(
+      [&](const SiteRisk& r) { return v[ExternalColumn(r.external_column)] * per_unit; });
 }
 
 // ---- Deposition of the 1 um AMAD default aerosol (for the inhalation risk) ----

@@ -1,7 +1,8 @@
 #include "sample-data/decay_data.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "sample-data/record_writer.h"
 
 namespace radikon::sample {
 
@@ -815,14 +816,8 @@ std::string_view RadiationLabel(RadiationType type) {
 
 namespace {
 
-std::string Format(const char* format, double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string FractionText(double fraction) {
-  return Format(fraction >= 0.001 ? "%.3f" : "%.1E", fraction);
+  return FormattedNumber(fraction >= 0.001 ? "%.3f" : "%.1E", fraction);
 }
 
 std::string PadRight(std::string text, std::size_t width) {
@@ -859,8 +854,8 @@ std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
   lines.push_back("  Radiation  Energy          Yield");
   for (const Radiation& radiation : nuclide.Radiations) {
     lines.push_back("  " + PadRight(std::string(RadiationLabel(radiation.Type)), 11) +
-                    Format("%.3E", radiation.EnergyMeV) + " MeV   " +
-                    Format("%.2E", radiation.Yield) + " /decay");
+                    FormattedNumber("%.3E", radiation.EnergyMeV) + " MeV   " +
+                    FormattedNumber("%.2E", radiation.Yield) + " /decay");
   }
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "sample-data/record_writer.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -31,6 +32,12 @@ std::string RecordFileBuilder::Bytes() const {
   bytes.reserve(records_.size() * length_);
   for (const auto& r : records_) bytes += r.Bytes();
   return bytes;
+}
+
+std::string FormattedNumber(const char* printf_format, double value) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, printf_format, value);
+  return buffer;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -36,6 +36,9 @@ class RecordFileBuilder {
   std::vector<Record> records_;
 };
 
+// A number as a printf format writes it ("%.3E" gives "1.234E-09"), as the data files hold it.
+std::string FormattedNumber(const char* printf_format, double value);
+
 // Writes the bytes exactly (no line-end conversion), creating the folder; throws on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

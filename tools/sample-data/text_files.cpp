@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "data/elements.h"
+#include "sample-data/record_writer.h"
 #include "sample-data/sample_nuclides.h"
 
 namespace radikon::sample {
 
 namespace {
-
-std::string Format(const char* format, double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
 
 std::string Pad(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -57,7 +51,7 @@ Blocks IngestedBlocks() {
   return ElementBlocks(2, [](const ElementChemistry& chem) {
     std::vector<std::string> lines;
     for (const auto& form : chem.ingested)
-      lines.push_back(std::string(form.description) + ", f1 = " + Format("%.1E", form.f1));
+      lines.push_back(std::string(form.description) + ", f1 = " + FormattedNumber("%.1E", form.f1));
     return lines;
   });
 }
@@ -191,8 +185,9 @@ std::string SkinDoseText() {
     const double photon = 2.0e-9 * e.photon;
     const std::string half_life =
         std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit);
-    lines.push_back(Pad(n.name, 9) + Pad(half_life, 17) + Pad(Format("%.2E", beta), 12) +
-                    Pad(Format("%.2E", photon), 12) + Format("%.2E", beta + photon));
+    lines.push_back(Pad(n.name, 9) + Pad(half_life, 17) + Pad(FormattedNumber("%.2E", beta), 12) +
+                    Pad(FormattedNumber("%.2E", photon), 12) +
+                    FormattedNumber("%.2E", beta + photon));
   }
   lines.push_back(std::string(62, '-'));
   return Lines(lines);
