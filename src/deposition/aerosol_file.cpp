@@ -27,6 +27,20 @@ std::string NextToken(std::string& line) {
   return token;
 }
 
+void ReadAerosolHeaderLine(const std::string& line, AerosolDefinition& def) {
+  if (Contains(line, "PHYSICAL DIAMETER")) def.physical = true;
+  std::string rest = line;
+  // The value is the line's second token, whatever the first one is.
+  if (Contains(rest, "DENSITY")) {
+    NextToken(rest);
+    def.density = NumberFromText(NextToken(rest));
+  }
+  if (Contains(rest, "SHAPE_FACTOR")) {
+    NextToken(rest);
+    def.shape_factor = NumberFromText(NextToken(rest));
+  }
+}
+
 std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::string* problem) {
   AerosolDefinition def;
   std::optional<std::string> line;
@@ -36,17 +50,7 @@ std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::s
       started = true;
       break;
     }
-    if (Contains(*line, "PHYSICAL DIAMETER")) def.physical = true;
-    std::string rest = *line;
-    // The value is the line's second token, whatever the first one is.
-    if (Contains(rest, "DENSITY")) {
-      NextToken(rest);
-      def.density = NumberFromText(NextToken(rest));
-    }
-    if (Contains(rest, "SHAPE_FACTOR")) {
-      NextToken(rest);
-      def.shape_factor = NumberFromText(NextToken(rest));
-    }
+    ReadAerosolHeaderLine(*line, def);
   }
   if (!started) {
     *problem = "it has no \"START INPUT\" line";

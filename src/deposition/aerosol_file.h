@@ -27,6 +27,11 @@ struct AerosolDefinition {
   double yield_sum = 0;
 };
 
+// Takes the header keywords of one line before "START INPUT" into `def`: "PHYSICAL DIAMETER"
+// anywhere in the line, and the value of "DENSITY" and "SHAPE_FACTOR" as the line's second token
+// (a line with both gives its second token to DENSITY and its fourth to SHAPE_FACTOR).
+void ReadAerosolHeaderLine(const std::string& line, AerosolDefinition& def);
+
 // Reads a definition. A file the program cannot use (no "START INPUT" or "END INPUT" line, a
 // negative or all-zero yield, physical diameters without a positive density and shape factor)
 // gives nothing and a `problem` in words for the user.

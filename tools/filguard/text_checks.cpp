@@ -29,27 +29,6 @@ int ReadUpTo(std::istream& in, std::string_view marker, int& line_number, Each e
   return 0;
 }
 
-struct AerosolHeader {
-  bool physical = false;
-  double density = 0;
-  double shape_factor = 0;
-};
-
-// The header keywords as RADIKON reads them: the value is the line's second token, and a line
-// with both keywords gives its second token to DENSITY and its fourth to SHAPE_FACTOR.
-void ReadHeaderLine(const std::string& line, AerosolHeader& header) {
-  if (Contains(line, "PHYSICAL DIAMETER")) header.physical = true;
-  std::string rest = line;
-  if (Contains(rest, "DENSITY")) {
-    NextToken(rest);
-    header.density = NumberFromText(NextToken(rest));
-  }
-  if (Contains(rest, "SHAPE_FACTOR")) {
-    NextToken(rest);
-    header.shape_factor = NumberFromText(NextToken(rest));
-  }
-}
-
 }  // namespace
 
 void CheckDescriptiveText(std::istream& in, FileCheck& check) {
@@ -68,9 +47,10 @@ void CheckDescriptiveText(std::istream& in, FileCheck& check) {
 
 void CheckAerosolFile(std::istream& in, FileCheck& check) {
   int line_number = 0;
-  AerosolHeader header;
-  const int start = ReadUpTo(in, "START INPUT", line_number,
-                             [&](const std::string& line, int) { ReadHeaderLine(line, header); });
+  AerosolDefinition header;
+  const int start = ReadUpTo(in, "START INPUT", line_number, [&](const std::string& line, int) {
+    ReadAerosolHeaderLine(line, header);
+  });
   if (start == 0) {
     check.Problem("", "no line holds \"START INPUT\", so RADIKON finds no size intervals in it");
     return;
