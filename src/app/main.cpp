@@ -1,24 +1,68 @@
-// radikon: the full-screen terminal program. It runs in the folder that holds DATA/, Input/ and
-// OutPut/ and takes no options.
+// radikon: the full-screen terminal program. It works in a data root, the folder that holds
+// DATA/, Input/ and OutPut/: the one given with --root, or the one the search of
+// ChooseDataRoot finds.
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/console_graphic_area.h"
 #include "app/main_loop.h"
 #include "data/data_root.h"
 #include "platform/posix_services.h"
 #include "platform/terminal_console.h"
 
-int main() {
+namespace {
+
+constexpr int kCannotStart = 1;
+
+constexpr const char* kUsage =
+    "Usage: radikon [--root DIR]\n"
+    "Run 'radikon --help' for more.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace radikon;
+  CLI::App cli{
+      "RADIKON: pick a radionuclide on a periodic table and write plain-text reports of its "
+      "dosimetric data (decay data, external, ingestion and inhalation dose coefficients, 30-day "
+      "absorbed doses, cancer risk coefficients). A full-screen program for a terminal of at "
+      "least 97 x 44 characters, used with the mouse.",
+      "radikon"};
+  cli.footer(
+      "Without --root the data root is the current directory when it holds DATA/, else "
+      "$RADIKON_ROOT, else ${XDG_DATA_HOME:-$HOME/.local/share}/radikon, which is made as a copy "
+      "of the installed sample data set when it holds no DATA/ yet. Reports are written into its "
+      "OutPut/ folder.\n\nExit status: 0 ended by the user, 1 cannot start (no terminal, no usable "
+      "data root or nuclide index, a report folder that cannot be written), 2 bad usage.");
+  std::optional<std::string> root_text;
+  cli.add_option("--root", root_text, "Folder that holds DATA/, Input/ and OutPut/")
+      ->option_text("DIR");
+  AddVersionFlag(cli);
+  if (const auto status = ParseCommandLine(cli, std::vector<std::string>(argv, argv + argc), kUsage,
+                                           std::cout, std::cerr)) {
+    return *status;
+  }
+
+  const auto root_path = ChooseDataRoot("radikon", root_text, std::cerr);
+  if (!root_path) return kCannotStart;
+  const DataRoot root(*root_path);
   std::string problem;
+  if (!CheckOutputFolderWritable(root, &problem)) {
+    std::cerr << "radikon: " << problem
+              << "\nStart radikon in a folder of your own that holds DATA/, or give one with "
+                 "--root DIR.\n";
+    return kCannotStart;
+  }
+
   auto console = TerminalConsole::Open(&problem);
   if (!console) {
     std::cerr << "radikon: " << problem << "\n";
-    return 1;
+    return kCannotStart;
   }
-  if (!console->SizeIsUsable() && !console->WaitForUsableSize()) return 1;
-  const DataRoot root(".");
+  if (!console->SizeIsUsable() && !console->WaitForUsableSize()) return kCannotStart;
   ConsoleGraphicArea gfx(*console,
                          [&](int* row, int* column) { return console->PointerCell(row, column); });
   PosixServices services(
@@ -31,8 +75,9 @@ int main() {
   const int status = RunRadikon(app);
   if (status != 0) {
     console.reset();  // the terminal back first, so that the message stays readable
-    std::cerr << "radikon: DATA/RADIKON.NDX is missing or lists no nuclides; run radikon in the "
-                 "folder that holds DATA/, Input/ and OutPut/.\n";
+    std::cerr << "radikon: DATA/RADIKON.NDX in " << root.Path().string()
+              << " is missing or lists no nuclides; give the folder that holds DATA/, Input/ and "
+                 "OutPut/ with --root DIR.\n";
   }
   return status;
 }

@@ -1,6 +1,10 @@
 #include "app/main_loop.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -92,6 +96,31 @@ void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
 
 void ShowMessage(Console& console, std::string_view text, std::string_view title) {
   console.MessageBox(text, title.empty() ? "Save Selected RADIKON Data" : title);
+}
+
+bool CheckOutputFolderWritable(const DataRoot& root, std::string* err) {
+  std::error_code ec;
+  std::filesystem::path dir = root.Path() / "OutPut";
+  if (const auto found = FindEntryIgnoringCase(root.Path(), "OutPut")) {
+    dir = *found;
+  } else {
+    std::filesystem::create_directory(dir, ec);
+    if (ec) {
+      *err = "cannot make the report folder " + dir.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  // Permissions alone do not tell (a read-only file system, another owner): try it.
+  std::string probe = (dir / ".radikon-write-test-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    *err =
+        "cannot write reports in " + dir.string() + ": " + std::generic_category().message(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 void PrepareOutputFolder(const DataRoot& root) {

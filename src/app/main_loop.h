@@ -10,7 +10,7 @@ namespace radikon {
 
 inline constexpr std::string_view kProgramTitle = "RADIKON (3.02)  Radiation dose data on Linux";
 
-// What the program runs on: the data root (its working directory), the console, the graphic
+// What the program runs on: the data root, the console, the graphic
 // area with the periodic table, and the system's viewer and checker.
 struct AppContext {
   const DataRoot& root;
@@ -22,6 +22,10 @@ struct AppContext {
 // Start-up, then the main loop until "Exit program" (or a report that ends the program).
 // Returns the exit status: 0, or 1 when the program cannot start (no usable nuclide index).
 int RunRadikon(AppContext& app);
+
+// Makes sure reports can be written: OutPut is there (made when missing) and a file can be
+// created in it. Says why not in `err`, naming the folder.
+bool CheckOutputFolderWritable(const DataRoot& root, std::string* err);
 
 // Deletes the report files of the previous run (OutPut/*.TXT, any letter case), creating OutPut
 // when it is missing so that reports have somewhere to go.

@@ -192,7 +192,7 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
 void PosixServices::RunChecker() {
   const std::string checker = FindProgram("Filguard", true);
   if (checker.empty()) return;  // a checker that cannot be started has no effect
-  RunInTerminal({checker});
+  RunInTerminal({checker, "--root", root_.string()});
 }
 
 void PosixServices::PauseMilliseconds(int ms) {

@@ -157,7 +157,9 @@ TEST(IsHiddenColumnNameTest, HidesNamesWithADashOrUpperCaseAI) {
 
 // A row whose label names its own record ("r7"), so a test sees where each row was read from.
 std::string RowLabel(std::int64_t record) {
-  return "r" + std::to_string(record);
+  std::string label = "r";
+  label += std::to_string(record);
+  return label;
 }
 
 // RK_ING.HDB rows from record 3 on, `count` of them; value 1 of each row is its record number.

@@ -281,7 +281,10 @@ TEST(Icrp66TableTest, RefusesDamagedTables) {
   std::vector<std::string> short_file = IcrpLines();
   short_file.pop_back();
   std::string fifty_one = "0.1";
-  for (int k = 2; k <= 51; ++k) fifty_one += " " + std::to_string(0.1 * k);
+  for (int k = 2; k <= 51; ++k) {
+    fifty_one += ' ';
+    fifty_one += std::to_string(0.1 * k);
+  }
   const struct {
     const char* what;
     std::vector<std::string> lines;

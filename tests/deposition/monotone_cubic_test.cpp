@@ -255,7 +255,7 @@ TEST(MonotoneCubicIntegralTest, IndexOutsideTheTableGivesZeroAndMinus4) {
 // files (absolute, about 1e-13 of the local scale of each case, row or integral). Inputs are
 // read from the hexadecimal columns, so they are the exact doubles the references were made from.
 
-constexpr char kVectorDir[] = "../shared/testdata/monotone-cubic/";
+constexpr char kVectorDir[] = RADIKON_SOURCE_DIR "/tests/reference/monotone-cubic/";
 
 struct Case {
   std::string id;

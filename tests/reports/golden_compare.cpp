@@ -44,7 +44,7 @@ std::string Visible(const std::string& line) {
 }  // namespace
 
 std::filesystem::path GoldenDir() {
-  return std::filesystem::path(RADIKON_TEST_DIR) / "reports" / "golden";
+  return std::filesystem::path(RADIKON_SOURCE_DIR) / "tests" / "reports" / "golden";
 }
 
 ::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name) {

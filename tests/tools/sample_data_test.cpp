@@ -26,9 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tests run from the project root.
-const fs::path kSample = "sample";
-const fs::path kGuide = "docs/user-guide";
+const fs::path kSample = fs::path(RADIKON_SOURCE_DIR) / "sample";
+const fs::path kGuide = fs::path(RADIKON_SOURCE_DIR) / "docs" / "user-guide";
 
 std::unique_ptr<NuclideIndex> OpenSampleIndex() {
   std::string err;

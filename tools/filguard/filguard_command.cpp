@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
 
+#include "app/command_line.h"
 #include "data/data_root.h"
 #include "data_root_check.h"
 #include "report_lines.h"
@@ -38,29 +40,23 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
   app.footer(
       "One line per file (OK, or the number of problems), one line per problem with the file "
       "and the record or line, and a closing line with the totals. When standard input is a "
-      "terminal, Filguard waits for Enter before it ends.\nExit status: 0 no problem (warnings "
+      "terminal, Filguard waits for Enter before it ends.\n\nExit status: 0 no problem (warnings "
       "allowed), 1 problems found, 2 bad usage.");
-  std::string root_text = ".";
-  app.add_option("--root", root_text,
-                 "Folder that holds DATA/ and Input/ (default: the current directory)")
+  std::optional<std::string> given_root;
+  app.add_option("--root", given_root,
+                 "Folder that holds DATA/ and Input/ (default: the current directory when it "
+                 "holds DATA/, else $RADIKON_ROOT, else the user's copy of the sample)")
       ->option_text("DIR");
-
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  if (!reversed.empty()) reversed.pop_back();  // the program name
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return kNoProblem;
-  } catch (const CLI::ParseError& e) {
-    err << "Filguard: " << e.what() << "\n" << Usage();
-    return kUsage;
-  }
+  AddVersionFlag(app);
+  if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
   std::error_code ec;
-  if (!std::filesystem::is_directory(root_text, ec)) {
-    err << "Filguard: " << root_text << " is not a folder\n" << Usage();
+  if (given_root && !std::filesystem::is_directory(*given_root, ec)) {
+    err << "Filguard: " << *given_root << " is not a folder\n" << Usage();
     return kUsage;
   }
+  const auto root_path = ChooseDataRoot("Filguard", given_root, err);
+  if (!root_path) return kProblems;
+  const std::string root_text = root_path->string();
 
   const DataRoot root(root_text);
   auto shown_root = std::filesystem::absolute(root_text, ec).lexically_normal();

@@ -10,7 +10,10 @@ namespace radikon::filguard {
 namespace {
 
 std::string Quoted(const NuclideRecord& record) {
-  return "\"" + ShownName(record) + "\"";
+  std::string quoted = "\"";
+  quoted += ShownName(record);
+  quoted += '"';
+  return quoted;
 }
 
 bool IsElementKey(std::string_view key) {

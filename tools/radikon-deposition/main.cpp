@@ -7,7 +7,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "data/data_root.h"
 #include "deposition/model/icrp66_model.h"
 #include "deposition/model/table_files.h"
 #include "reports/report_context.h"
@@ -63,6 +66,23 @@ std::optional<int> AgeIndex(const std::string& text) {
   return std::nullopt;
 }
 
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  radikon-deposition [--root DIR] dep [OUT]\n"
+    "  radikon-deposition [--root DIR] icrp66 [OUT]\n"
+    "  radikon-deposition region --age AGE (--diameter UM | --amad UM)\n"
+    "Run 'radikon-deposition --help' for more.\n";
+
+// Where a table goes: OUT when given, else DATA/<name> of the data root.
+std::optional<std::string> TablePath(const std::string& out, const char* name,
+                                     const std::optional<std::string>& root) {
+  if (!out.empty()) return out;
+  const auto root_path = radikon::ChooseDataRoot("radikon-deposition", root, std::cerr);
+  if (!root_path) return std::nullopt;
+  const radikon::DataRoot data_root(*root_path);
+  return data_root.PathFor("DATA", name).string();
+}
+
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -79,15 +99,27 @@ bool WriteText(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
   CLI::App app{kDescription, "radikon-deposition"};
   app.require_subcommand(1);
+  // One help shows the subcommands' options too.
+  app.set_help_flag();
+  app.set_help_all_flag("-h,--help", "Print this help message and exit");
+  app.footer(
+      "Without OUT, dep and icrp66 write DATA/RADIKON.DEP and DATA/ICRP66.TXT of the data root "
+      "(--root DIR; else the current directory when it holds DATA/, $RADIKON_ROOT, or the "
+      "user's copy of the sample).\n\nExit status: 0 done, 1 a file could not be written or no "
+      "data root, 2 bad usage.");
+  std::optional<std::string> root;
+  app.add_option("--root", root, "Data root whose DATA/ receives the tables written without OUT")
+      ->option_text("DIR");
+  radikon::AddVersionFlag(app);
 
   std::string dep_path;
   auto* dep = app.add_subcommand("dep", "Write RADIKON.DEP (50 diameters x 9 regions x 6 ages)");
-  dep->add_option("OUT", dep_path, "Output file")->required();
+  dep->add_option("OUT", dep_path, "Output file (default: DATA/RADIKON.DEP of the data root)");
 
   std::string icrp_path;
   auto* icrp = app.add_subcommand(
       "icrp66", "Write ICRP66.TXT (ICRP 66 default aerosols, AMAD 0.001 to 20 um, 21 values)");
-  icrp->add_option("OUT", icrp_path, "Output file")->required();
+  icrp->add_option("OUT", icrp_path, "Output file (default: DATA/ICRP66.TXT of the data root)");
 
   std::string age_text;
   std::optional<double> diameter, amad;
@@ -100,18 +132,27 @@ int main(int argc, char** argv) {
                     ->check(CLI::PositiveNumber);
   d_opt->excludes(a_opt);
 
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = radikon::ParseCommandLine(
+          app, std::vector<std::string>(argv, argv + argc), kUsage, std::cout, std::cerr)) {
+    return *status;
+  }
 
-  if (*dep) return WriteText(dep_path, dm::DepositionFileText(dm::DepositionGrid())) ? 0 : 1;
-  if (*icrp) return WriteText(icrp_path, dm::Icrp66FileText(dm::Icrp66Amads())) ? 0 : 1;
+  if (*dep) {
+    const auto path = TablePath(dep_path, "RADIKON.DEP", root);
+    return path && WriteText(*path, dm::DepositionFileText(dm::DepositionGrid())) ? 0 : 1;
+  }
+  if (*icrp) {
+    const auto path = TablePath(icrp_path, "ICRP66.TXT", root);
+    return path && WriteText(*path, dm::Icrp66FileText(dm::Icrp66Amads())) ? 0 : 1;
+  }
   const auto age = AgeIndex(age_text);
   if (!age) {
-    std::cerr << "radikon-deposition: unknown age group \"" << age_text << "\"\n";
-    return 2;
+    std::cerr << "radikon-deposition: unknown age group \"" << age_text << "\"\n" << kUsage;
+    return radikon::kExitUsage;
   }
   if (!diameter && !amad) {
-    std::cerr << "radikon-deposition: give --diameter or --amad\n";
-    return 2;
+    std::cerr << "radikon-deposition: give --diameter or --amad\n" << kUsage;
+    return radikon::kExitUsage;
   }
   const dm::AgeGroup& group = dm::ReferenceAgeGroup(*age);
   const dm::Particle particle;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/data_sets.h"
 #include "data/data_root.h"
 #include "data/elements.h"
@@ -24,7 +25,7 @@ constexpr int kUsage = 2;
 constexpr std::string_view kIndexFile = "RADIKON.NDX";
 
 struct Options {
-  std::string root = ".";
+  std::optional<std::string> root;  // --root; without it the usual search
   std::string output_file;
   std::string nuclide;
   std::string data_set;
@@ -220,11 +221,14 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "radikon-report"};
   app.footer(
       "The report goes to standard output (CR LF line ends); the reports' messages to standard "
-      "error.\nExit status: 0 written, 1 a data problem (unknown nuclide, missing or unusable "
+      "error.\n\nExit status: 0 written, 1 a data problem (unknown nuclide, missing or unusable "
       "file, a data set the nuclide does not have), 2 bad usage.");
   Options opt;
   std::string list_value;
-  app.add_option("--root", opt.root, "Folder that holds DATA/ and Input/ (default: .)");
+  app.add_option("--root", opt.root,
+                 "Folder that holds DATA/ and Input/ (default: the current directory when it "
+                 "holds DATA/, else $RADIKON_ROOT, else the user's copy of the sample)")
+      ->option_text("DIR");
   app.add_option("-o,--output", opt.output_file, "Append the report to FILE instead of stdout")
       ->option_text("FILE");
   auto* list = app.add_option("--list", list_value,
@@ -233,28 +237,19 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
                    ->expected(0, 1)
                    ->option_text("[ELEMENT]");
   app.add_option("NUCLIDE", opt.nuclide, "Radionuclide as written: Cs-137, H-3, Tc-99m");
-  app.add_option("DATASET", opt.data_set, "Data set:\n" + DataSetNames());
+  std::string data_sets;
+  for (const auto& info : AllDataSets()) {
+    data_sets += data_sets.empty() ? "Data set: " : ", ";
+    data_sets += info.command_name;
+  }
+  app.add_option("DATASET", opt.data_set, data_sets);
   app.add_option("--ad", opt.ad, "Aerodynamic diameter in um (inhalation-mono, -30day-mono)");
   app.add_option("--amad", opt.amad, "AMAD in um (inhalation-icrp, -lognormal and 30-day)");
   app.add_option("--sg", opt.sg, "Geometric standard deviation (inhalation-lognormal, 30-day)");
   app.add_option("--aerosol-file", opt.aerosol_file,
                  "Aerosol definition file in Input/ (inhalation-arbitrary, 30-day)");
-  app.set_version_flag("--version", std::string("radikon-report ") + RADIKON_VERSION);
-
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  if (!reversed.empty()) reversed.pop_back();  // the program name
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return kOk;
-  } catch (const CLI::CallForVersion&) {
-    out << "radikon-report " << RADIKON_VERSION << "\n";
-    return kOk;
-  } catch (const CLI::ParseError& e) {
-    err << "radikon-report: " << e.what() << "\n" << Usage();
-    return kUsage;
-  }
+  AddVersionFlag(app);
+  if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
 
   const bool listing = list->count() > 0;
   if (listing && (!opt.nuclide.empty() || !opt.data_set.empty())) {
@@ -266,13 +261,15 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kUsage;
   }
 
-  const DataRoot root(opt.root);
+  const auto root_path = ChooseDataRoot("radikon-report", opt.root, err);
+  if (!root_path) return kDataProblem;
+  const DataRoot root(*root_path);
   const auto index_path = root.Find("DATA", kIndexFile);
   std::string open_error;
   const auto index = index_path ? NuclideIndex::Open(*index_path, &open_error) : nullptr;
   if (!index) {
-    err << "radikon-report: cannot open the nuclide index DATA/RADIKON.NDX under " << opt.root
-        << "\n";
+    err << "radikon-report: cannot open the nuclide index DATA/RADIKON.NDX under "
+        << root_path->string() << "\n";
     return kDataProblem;
   }
   if (listing) return ListNuclides(*index, list_value, out, err);

@@ -832,7 +832,11 @@ std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
                      " " + std::string(nuclide.HalfLifeUnit) + "   Decay:";
   std::vector<std::string_view> daughters;
   for (const DecayMode& mode : nuclide.Modes) {
-    head += " " + std::string(mode.Mode) + " (" + FractionText(mode.Fraction) + ")";
+    head += ' ';
+    head += mode.Mode;
+    head += " (";
+    head += FractionText(mode.Fraction);
+    head += ')';
     if (!mode.Daughter.empty() &&
         std::find(daughters.begin(), daughters.end(), mode.Daughter) == daughters.end()) {
       daughters.push_back(mode.Daughter);

@@ -1,5 +1,5 @@
-// The model against published ICRP deposition values (../shared/testdata/deposition-anchors.csv,
-// read from the project root where the tests run). Every anchor must lie within the tolerance on
+// The model against published ICRP deposition values (tests/reference/deposition-anchors.csv,
+// found through the source directory). Every anchor must lie within the tolerance on
 // its line, except the known deviations listed below, which must stay within their known size.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 namespace radikon::deposition_model {
 namespace {
 
-constexpr const char* kAnchorFile = "../shared/testdata/deposition-anchors.csv";
+constexpr const char* kAnchorFile = RADIKON_SOURCE_DIR "/tests/reference/deposition-anchors.csv";
 
 struct Anchor {
   int line = 0;
@@ -83,8 +83,7 @@ std::vector<std::string> SplitCsv(const std::string& line) {
 std::vector<Anchor> LoadAnchors(std::string* problem) {
   std::ifstream in(kAnchorFile);
   if (!in) {
-    *problem = std::string("cannot open ") + kAnchorFile + " (working directory " +
-               std::filesystem::current_path().string() + ")";
+    *problem = std::string("cannot open ") + kAnchorFile;
     return {};
   }
   std::vector<Anchor> anchors;

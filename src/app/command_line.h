@@ -1,0 +1,37 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radikon {
+
+// Exit statuses every RADIKON program shares.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2;
+
+// The version every program prints for --version.
+std::string_view RadikonVersion();
+
+// Adds --version to `app` (--help is CLI11's own).
+void AddVersionFlag(CLI::App& app);
+
+// Parses `args` (program name first) with `app`. --help prints the help to `out`, --version
+// "<program> <version>"; both end the program with status 0. A usage error prints
+// "<program>: <reason>" and `usage` to `err` and ends it with status 2. Returns nothing when the
+// program should go on.
+std::optional<int> ParseCommandLine(CLI::App& app, const std::vector<std::string>& args,
+                                    std::string_view usage, std::ostream& out, std::ostream& err);
+
+// The data root of a program: `given` (--root) when set, else the search of LocateDataRoot
+// with this process's environment and installed sample. Says on `err` when it makes the user's
+// copy of the sample, and why there is no root when there is none.
+std::optional<std::filesystem::path> ChooseDataRoot(std::string_view program,
+                                                    const std::optional<std::string>& given,
+                                                    std::ostream& err);
+
+}  // namespace radikon
