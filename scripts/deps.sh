@@ -1,18 +1,25 @@
-# Sourced by scripts/run and scripts/test: makes sure the Debian packages the build needs are
-# installed. As root it installs what is missing with apt-get; otherwise it says what to install.
-radikon_packages="g++ cmake ninja-build libgtest-dev libgmock-dev libcli11-dev libncurses-dev libbenchmark-dev tmux less"
+# Sourced by scripts/run and scripts/test: makes sure the Debian packages they need are installed.
+# As root it installs what is missing with apt-get; otherwise it says what to install.
+
+# Building and running the programs.
+radikon_run_packages="g++ cmake ninja-build libcli11-dev libncurses-dev less"
+# The test suite on top: GoogleTest, Google Benchmark, tmux for the terminal tests, help2man for
+# the man pages, man-db to show them, dpkg-dev and file for the Debian package.
+radikon_test_packages="$radikon_run_packages libgtest-dev libbenchmark-dev tmux help2man man-db
+  dpkg-dev file"
 
 radikon_missing_packages() {
   local missing="" p
-  for p in $radikon_packages; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   echo "$missing"
 }
 
+# radikon_ensure_packages PACKAGE...
 radikon_ensure_packages() {
   local missing
-  missing=$(radikon_missing_packages)
+  missing=$(radikon_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" = 0 ]; then
     echo "Installing missing packages:$missing"

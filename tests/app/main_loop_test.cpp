@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "fixture/fixture_root.h"
@@ -217,6 +220,41 @@ TEST_F(MainLoopTest, NoUsableIndexEndsStartUpWithAMessage) {
   EXPECT_NE(console_.RowText(1).find("DATA/RADIKON.NDX"), std::string::npos);
   testing::WriteFile(dir_.Path() / "DATA" / "RADIKON.NDX", "");
   EXPECT_EQ(Run(), 1);
+}
+
+// Before the screen opens, radikon makes sure its reports can be written, and says why not.
+TEST(OutputFolderCheck, MakesOrFindsTheFolderAndTriesAWrite) {
+  testing::TempDir tmp;
+  std::string err;
+  EXPECT_TRUE(CheckOutputFolderWritable(DataRoot(tmp.Path()), &err)) << err;
+  EXPECT_TRUE(fs::is_directory(tmp.Path() / "OutPut"));
+  EXPECT_TRUE(fs::is_empty(tmp.Path() / "OutPut"));  // the trial file is gone again
+
+  testing::TempDir other_case;
+  fs::create_directory(other_case.Path() / "output");
+  EXPECT_TRUE(CheckOutputFolderWritable(DataRoot(other_case.Path()), &err)) << err;
+  EXPECT_FALSE(fs::exists(other_case.Path() / "OutPut"));
+}
+
+TEST(OutputFolderCheck, AReportFolderThatCannotBeWrittenIsNamed) {
+  testing::TempDir blocked;  // a file where the folder should be
+  std::ofstream(blocked.Path() / "OutPut") << "not a folder";
+  std::string err;
+  EXPECT_FALSE(CheckOutputFolderWritable(DataRoot(blocked.Path()), &err));
+  EXPECT_NE(err.find((blocked.Path() / "OutPut").string()), std::string::npos) << err;
+
+  testing::TempDir missing;  // a root that is not there at all
+  EXPECT_FALSE(CheckOutputFolderWritable(DataRoot(missing.Path() / "gone"), &err));
+  EXPECT_NE(err.find("cannot make the report folder"), std::string::npos) << err;
+
+  if (::geteuid() != 0) {  // permissions do not stop the superuser
+    testing::TempDir read_only;
+    fs::create_directory(read_only.Path() / "OutPut");
+    fs::permissions(read_only.Path() / "OutPut", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(CheckOutputFolderWritable(DataRoot(read_only.Path()), &err));
+    EXPECT_NE(err.find("cannot write reports in"), std::string::npos) << err;
+    fs::permissions(read_only.Path() / "OutPut", fs::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST(TableChecksTest, Icrp66TableFaultsAreFoundWithTheirLine) {
        {Problem(kIcrp, "", {"it has 69 lines; 70 are needed"})}},
       {"n below 2: nothing after line 2 can be read",
        [](auto& l) {
-         l[1] = "1";
-         l[2] = "0.5";
+         l[1] = std::string("1");
+         l[2] = std::string("0.5");
        },
        {Problem(kIcrp, "line 2", {"reads \"1\"", "2 to 50"})}},
       {"n above 50", [](auto& l) { l[1] = "51"; }, {Problem(kIcrp, "line 2", {"reads \"51\""})}},

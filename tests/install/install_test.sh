@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, as a user or packager would, and uses the installed
+# programs from an empty folder: the layout, the user's copy of the sample on first use, --help,
+# --version and bad usage of every program, the man pages and the completion.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR MAN_PAGES(ON|OFF)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+man_pages=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+prefix=$work/prefix
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+programs="radikon radikon-report radikon-deposition Filguard"
+expected="share/radikon/sample/DATA/RADIKON.NDX share/radikon/sample/Input/physical.inp
+  share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/man/man1/radikon.1
+  share/bash-completion/completions/radikon-report"
+for p in $programs; do
+  [ -x "$prefix/bin/$p" ] || fail "bin/$p is not installed"
+  [ "$man_pages" = ON ] && expected="$expected share/man/man1/$p.1"
+done
+for f in $expected; do
+  [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+diff -r "$source/sample" "$prefix/share/radikon/sample" >/dev/null ||
+  fail "the installed sample differs from sample/"
+[ "$(ls "$prefix")" = "$(printf 'bin\nshare')" ] || fail "unexpected folders in the prefix: $(ls "$prefix")"
+
+# First use from an empty folder: the report comes from the user's new copy of the sample.
+mkdir "$work/empty" "$work/home"
+user_env=(env -u RADIKON_ROOT -u XDG_DATA_HOME HOME="$work/home")
+reference=$("$build/tools/radikon-report" --root "$source/sample" Cs-137 decay | od -c)
+(cd "$work/empty" && "${user_env[@]}" "$prefix/bin/radikon-report" Cs-137 decay \
+  >"$work/out1" 2>"$work/err1") || fail "the first report failed: $(cat "$work/err1")"
+[ "$(od -c <"$work/out1")" = "$reference" ] || fail "the first report differs from the sample's"
+copy=$work/home/.local/share/radikon
+[ "$(wc -l <"$work/err1")" -eq 1 ] && grep -q "copied the sample data set" "$work/err1" &&
+  grep -qF "$copy" "$work/err1" || fail "no one-line note of the copy: $(cat "$work/err1")"
+diff -r "$source/sample" "$copy" >/dev/null || fail "the user's copy differs from the sample"
+(cd "$work/empty" && "${user_env[@]}" "$prefix/bin/radikon-report" Cs-137 decay \
+  >"$work/out2" 2>"$work/err2") || fail "the second report failed"
+[ ! -s "$work/err2" ] || fail "the second run said: $(cat "$work/err2")"
+cmp -s "$work/out1" "$work/out2" || fail "the second report differs"
+(cd "$work/empty" && "${user_env[@]}" RADIKON_ROOT="$source/sample" \
+  "$prefix/bin/Filguard" </dev/null >"$work/filguard") || fail "Filguard on RADIKON_ROOT failed"
+grep -qF "$source/sample" "$work/filguard" || fail "Filguard did not check RADIKON_ROOT"
+[ -z "$(ls -A "$work/empty")" ] || fail "the working folder was written to: $(ls -A "$work/empty")"
+
+# --help and --version answer with status 0 and touch nothing; bad usage gives status 2.
+mkdir "$work/home2"
+for p in $programs; do
+  for option in --help --version; do
+    (cd "$work/empty" && env HOME="$work/home2" "$prefix/bin/$p" "$option" </dev/null \
+      >"$work/answer" 2>&1) || fail "$p $option did not exit with 0"
+    [ -s "$work/answer" ] || fail "$p $option printed nothing"
+  done
+  grep -q "^$p 3" <(env HOME="$work/home2" "$prefix/bin/$p" --version) ||
+    fail "$p --version does not name the program and version"
+  status=0
+  (cd "$work/empty" && env HOME="$work/home2" "$prefix/bin/$p" --no-such-option \
+    </dev/null >/dev/null 2>"$work/usage") || status=$?
+  [ "$status" -eq 2 ] || fail "$p with a bad option exits with $status, not 2"
+  grep -q "Usage" "$work/usage" || fail "$p with a bad option shows no usage"
+done
+[ -z "$(ls -A "$work/empty" "$work/home2" | grep -v ':$' || true)" ] ||
+  fail "--help, --version or bad usage wrote files"
+
+# A data root whose reports cannot be written stops radikon before its screen, and says why.
+mkdir -p "$work/readonly"
+cp -R "$source/sample/DATA" "$work/readonly/"
+mkdir "$work/readonly/OutPut"
+chmod -R a-w "$work/readonly"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+if [ "$(id -u)" != 0 ] || [ ${#as_user[@]} -gt 0 ]; then
+  status=0
+  "${as_user[@]}" "$prefix/bin/radikon" --root "$work/readonly" </dev/null >/dev/null \
+    2>"$work/readonly-err" || status=$?
+  [ "$status" -eq 1 ] || fail "radikon on a read-only root exits with $status, not 1"
+  grep -q "cannot write reports in $work/readonly/OutPut" "$work/readonly-err" ||
+    fail "radikon on a read-only root said: $(cat "$work/readonly-err")"
+fi
+chmod -R u+w "$work/readonly"
+
+# The man pages show as pages; the completion is valid bash.
+if command -v man >/dev/null; then
+  for page in "$prefix"/share/man/man1/*.1; do
+    MANWIDTH=80 man -l "$page" 2>"$work/man-err" | grep -q "^NAME" || fail "man -l $page shows no page"
+    [ ! -s "$work/man-err" ] || fail "man -l $page warns: $(cat "$work/man-err")"
+  done
+fi
+bash -n "$prefix/share/bash-completion/completions/radikon-report" || fail "the completion is not valid bash"
+echo "install test passed"
