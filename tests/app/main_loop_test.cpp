@@ -149,7 +149,7 @@ TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
 
 TEST_F(MainLoopTest, AnInhalationReportAsksItsSizeOnTheConsole) {
   user_.Add({CellX(1), CellY(6), true, [&] {
-               console_.AnswerListBox("1");   // Cs-137
+               console_.AnswerListBox("1");  // Cs-137
                // 30-day inhalation, ICRP AMAD; then the AMAD and "Is this value correct?" yes
                console_.AnswerListBox("15", {"1", ""});
                console_.AnswerListBox("");

@@ -149,9 +149,7 @@ TEST_F(RootLocationTest, NoUsableRootSaysWhy) {
        [](RootSearch& s, const fs::path&) { s.installed_sample.reset(); },
        "no installed sample data set"},
       {"a file where the user's folder belongs",
-       [](RootSearch&, const fs::path& t) {
-         WriteFile(t / "home/.local/share/radikon", "a file");
-       },
+       [](RootSearch&, const fs::path& t) { WriteFile(t / "home/.local/share/radikon", "a file"); },
        "not a folder"},
   };
   for (const auto& c : cases) {

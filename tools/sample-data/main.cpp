@@ -5,7 +5,9 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "sample-data/sample_root.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +23,12 @@ int main(int argc, char** argv) {
   app.add_option("--guide", guide,
                  "Folder holding the built UserGuide.pdf and UserGuide.txt (default: "
                  "docs/user-guide)");
-  CLI11_PARSE(app, argc, argv);
+  radikon::AddVersionFlag(app);
+  if (const auto status = radikon::ParseCommandLine(
+          app, std::vector<std::string>(argv, argv + argc),
+          "Usage: radikon-sample-data [--guide DIR] ROOT\n", std::cout, std::cerr)) {
+    return *status;
+  }
   try {
     radikon::sample::WriteSampleRoot(out, guide);
   } catch (const std::exception& e) {

@@ -10,7 +10,8 @@ sample=$(realpath "$2")
 . "$(dirname "$0")/../../smoke/tmux_harness.sh"
 harness_init filguard-smoke "$sample"
 rm "$dir/root/DATA/RK_INH.RSK"
-harness_start 100 60 "TERM=xterm-256color '$radikon'"
+# Started from another folder with --root: the checker must be given the same root.
+harness_start 100 60 "cd / && TERM=xterm-256color '$radikon' --root '$dir/root'"
 
 wait_for "Click on an element to list its radioisotopes."
 hover_button 46 35 "Check data files"
