@@ -7,6 +7,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 man_pages=$3
+# The data root must come from what each step sets, not from the caller's environment.
+unset RADIKON_ROOT XDG_DATA_HOME
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -92,6 +94,15 @@ if [ "$(id -u)" != 0 ] || [ ${#as_user[@]} -gt 0 ]; then
 fi
 chmod -R u+w "$work/readonly"
 
+# radikon-deposition writes its tables into the DATA/ of the root given, as the sample has them.
+mkdir -p "$work/tables/DATA"
+"$prefix/bin/radikon-deposition" --root "$work/tables" dep &&
+  "$prefix/bin/radikon-deposition" --root "$work/tables" icrp66 || fail "radikon-deposition failed"
+for table in RADIKON.DEP ICRP66.TXT; do
+  cmp -s "$work/tables/DATA/$table" "$source/sample/DATA/$table" ||
+    fail "radikon-deposition wrote another $table than the sample's"
+done
+
 # The man pages show as pages; the completion is valid bash.
 if command -v man >/dev/null; then
   for page in "$prefix"/share/man/man1/*.1; do
@@ -100,4 +111,34 @@ if command -v man >/dev/null; then
   done
 fi
 bash -n "$prefix/share/bash-completion/completions/radikon-report" || fail "the completion is not valid bash"
+
+# The completion offers the options, the nuclides of the data root, the data sets a nuclide has,
+# and the aerosol files of Input/.
+complete_words() {
+  (
+    cd "$work/empty"
+    . "$prefix/share/bash-completion/completions/radikon-report"
+    COMP_WORDS=("$prefix/bin/radikon-report" "$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _radikon_report
+    echo "${COMPREPLY[*]}"
+  )
+}
+check_completion() {  # check_completion EXPECTED WORD...
+  local expected=$1 got
+  shift
+  got=$(complete_words "$@")
+  [ "$got" = "$expected" ] || fail "completing '$*' gives '$got', not '$expected'"
+}
+sample_root=$prefix/share/radikon/sample
+check_completion "--root" --ro
+check_completion "Cs-134 Cs-134m" --root "$sample_root" Cs-134
+check_completion "decay external risk-external" --root "$sample_root" Kr-85 ""
+check_completion "inhalation-30day-mono inhalation-30day-icrp inhalation-30day-lognormal inhalation-30day-arbitrary" \
+  --root "$sample_root" Cs-137 inhalation-30
+check_completion "aerodynamic.inp" --root "$sample_root" Cs-137 inhalation-arbitrary --aerosol-file aero
+check_completion "Pu" --root "$sample_root" --list Pu
+# Without --root, the user's data root made above.
+HOME=$work/home check_completion "H-3" H-
 echo "install test passed"
