@@ -33,7 +33,7 @@ class BenchRoot {
     const auto put = [&](std::size_t offset, std::size_t width, int value) {
       std::string text = std::to_string(value);
       text.insert(0, width - text.size(), ' ');
-      file.seekp(static_cast<std::streamoff>((plutonium - 1) * kIndexRecordLength + offset));
+      file.seekp(static_cast<std::streamoff>((plutonium - 1) * kIndexFile.record_length + offset));
       file.write(text.data(), static_cast<std::streamsize>(width));
     };
     put(69, 6, carbon.VapDoseRec);

@@ -10,6 +10,7 @@
 #include "app/console_graphic_area.h"
 #include "app/main_loop.h"
 #include "data/data_root.h"
+#include "data/nuclide_index.h"
 #include "platform/posix_services.h"
 #include "platform/terminal_console.h"
 
@@ -75,9 +76,11 @@ int main(int argc, char** argv) {
   const int status = RunRadikon(app);
   if (status != 0) {
     console.reset();  // the terminal back first, so that the message stays readable
-    std::cerr << "radikon: DATA/RADIKON.NDX in " << root.Path().string()
-              << " is missing or lists no nuclides; give the folder that holds DATA/, Input/ and "
-                 "OutPut/ with --root DIR.\n";
+    std::string reason;
+    if (!OpenNuclideIndex(root, &reason)) {
+      std::cerr << "radikon: " << reason << " (data root " << root.Path().string()
+                << "); give the folder that holds DATA/, Input/ and OutPut/ with --root DIR.\n";
+    }
   }
   return status;
 }

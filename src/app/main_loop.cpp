@@ -24,14 +24,10 @@ namespace {
 
 constexpr std::string_view kClickPrompt = "Click on an element to list its radioisotopes.";
 
-std::unique_ptr<NuclideIndex> OpenIndex(const DataRoot& root) {
-  const auto path = root.Find("DATA", "RADIKON.NDX");
-  if (!path) return nullptr;
-  auto index = NuclideIndex::Open(*path, nullptr);
-  if (!index) return nullptr;
-  const IndexHeader header = index->ReadHeader();
-  // An index whose header names no nuclide records would make every lookup find nothing.
-  if (header.FirstRecord < 2 || header.LastRecord < header.FirstRecord) return nullptr;
+std::unique_ptr<NuclideIndex> OpenIndex(const DataRoot& root, std::string* err = nullptr) {
+  std::string problem;
+  auto index = OpenNuclideIndex(root, &problem);
+  if (err != nullptr) *err = problem;
   return index;
 }
 
@@ -151,9 +147,10 @@ int RunRadikon(AppContext& app) {
   console.SetTitle(kProgramTitle);
   console.SetColors(kBrightWhite, kBlue);
   console.Clear();
-  auto index = OpenIndex(app.root);
+  std::string problem;
+  auto index = OpenIndex(app.root, &problem);
   if (!index) {
-    console.PrintLine("RADIKON cannot start: DATA/RADIKON.NDX is missing or lists no nuclides.");
+    console.PrintLine("RADIKON cannot start: " + problem + ".");
     console.PrintLine("Press a key to end.");
     console.WaitForKey();
     return 1;

@@ -5,51 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_files.h"
 #include "data/record_file.h"
 
 namespace radikon {
-
-inline constexpr int kAgeGroupCount = 6;
-
-// How the column names of record 2 are cleaned; each file family has its own habit.
-enum class NameCleanup {
-  kTrimThenBars,          // RK_ING.HDB, region .INT
-  kBarsThenTrim,          // RK_ING.INT
-  kBarsOnly,              // region .HDB
-  kNone,                  // RK_VAPOR.HDB
-  kBarsThenLeadingSpaces  // RK_VAPOR.INT
-};
-
-// Field positions of one family of dose-coefficient record files (offsets from 0).
-struct DoseFileLayout {
-  std::size_t record_length;
-  int columns;
-  std::size_t values_offset;  // column names (record 2) and values share it; 10 characters each
-  std::size_t name_offset;    // 7-character nuclide name; npos when the file has none
-  std::size_t label_offset;   // the f1 label
-  std::size_t label_width;
-  std::size_t let_count_offset;  // npos when the file has no LET rows
-  std::size_t let_count_width;
-  std::size_t let_code_offset;
-  std::size_t let_code_width;
-  NameCleanup cleanup;
-};
-
-inline constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
-inline constexpr std::size_t kValueWidth = 10;
-
-inline constexpr DoseFileLayout kIngestionHdbLayout{
-    372, 35, 20, kNoField, 13, 7, kNoField, 0, kNoField, 0, NameCleanup::kTrimThenBars};
-inline constexpr DoseFileLayout kIngestionIntLayout{
-    356, 33, 24, kNoField, 13, 7, 20, 3, 23, 1, NameCleanup::kBarsThenTrim};
-inline constexpr DoseFileLayout kRegionHdbLayout{
-    354, 33, 22, 0, 14, 8, kNoField, 0, kNoField, 0, NameCleanup::kBarsOnly};
-inline constexpr DoseFileLayout kRegionIntLayout{
-    358, 33, 26, 0, 14, 9, 23, 1, 24, 2, NameCleanup::kTrimThenBars};
-inline constexpr DoseFileLayout kVaporHdbLayout{
-    374, 35, 22, 0, 14, 8, kNoField, 0, kNoField, 0, NameCleanup::kNone};
-inline constexpr DoseFileLayout kVaporIntLayout{
-    354, 33, 22, 0, 9, 8, kNoField, 0, kNoField, 0, NameCleanup::kBarsThenLeadingSpaces};
 
 // The column names of record 2, cleaned as the layout says.
 std::vector<std::string> ReadColumnNames(const RecordFile& file, const DoseFileLayout& layout);

@@ -6,30 +6,35 @@
 namespace radikon {
 
 IndexHeader ParseIndexHeader(std::string_view record) {
-  return IndexHeader{FieldInt(record, 0, 4), FieldInt(record, 4, 4)};
+  const auto& f = kIndexHeaderLayout;
+  return IndexHeader{FieldInt(record, f.first_record.offset, f.first_record.width),
+                     FieldInt(record, f.last_record.offset, f.last_record.width)};
 }
 
 NuclideRecord ParseNuclideRecord(std::string_view record) {
+  const auto& f = kNuclideRecordLayout;
+  const auto text = [&](Field field) { return FieldText(record, field.offset, field.width); };
+  const auto number = [&](Field field) { return FieldInt(record, field.offset, field.width); };
   NuclideRecord r;
-  r.NuclideName = FieldText(record, 0, 7);
-  r.InfoText = FieldText(record, 7, 11);
-  r.ExtDoseRec = FieldInt(record, 18, 5);
-  r.ExtRiskRec = FieldInt(record, 23, 6);
-  r.IngDoseRec = FieldInt(record, 29, 6);
-  r.IngRiskRec = FieldInt(record, 35, 6);
-  r.IngAcuteRec = FieldInt(record, 41, 6);
-  r.IngF1Count = FieldInt(record, 47, 2);
-  r.InhDoseRec = FieldInt(record, 49, 6);
-  r.InhRiskRec = FieldInt(record, 55, 6);
-  r.InhAcuteRec = FieldInt(record, 61, 6);
-  r.InhSetCount = FieldInt(record, 67, 2);
-  r.VapDoseRec = FieldInt(record, 69, 6);
-  r.VapRiskRec = FieldInt(record, 75, 6);
-  r.VapAcuteRec = FieldInt(record, 81, 6);
-  r.VapFormCount = FieldInt(record, 87, 2);
-  r.DecayRec = FieldInt(record, 89, 6);
-  r.DecayLineCount = FieldInt(record, 95, 3);
-  r.ChainFlag = FieldText(record, 98, 2);
+  r.NuclideName = text(f.name);
+  r.InfoText = text(f.info);
+  r.ExtDoseRec = number(f.ext_dose_rec);
+  r.ExtRiskRec = number(f.ext_risk_rec);
+  r.IngDoseRec = number(f.ing_dose_rec);
+  r.IngRiskRec = number(f.ing_risk_rec);
+  r.IngAcuteRec = number(f.ing_acute_rec);
+  r.IngF1Count = number(f.ing_f1_count);
+  r.InhDoseRec = number(f.inh_dose_rec);
+  r.InhRiskRec = number(f.inh_risk_rec);
+  r.InhAcuteRec = number(f.inh_acute_rec);
+  r.InhSetCount = number(f.inh_set_count);
+  r.VapDoseRec = number(f.vap_dose_rec);
+  r.VapRiskRec = number(f.vap_risk_rec);
+  r.VapAcuteRec = number(f.vap_acute_rec);
+  r.VapFormCount = number(f.vap_form_count);
+  r.DecayRec = number(f.decay_rec);
+  r.DecayLineCount = number(f.decay_line_count);
+  r.ChainFlag = text(f.chain_flag);
   return r;
 }
 
@@ -59,8 +64,47 @@ int CompareNames(std::string_view a, std::string_view b) {
 
 std::unique_ptr<NuclideIndex> NuclideIndex::Open(const std::filesystem::path& path,
                                                  std::string* err) {
-  auto file = RecordFile::Open(path, kIndexRecordLength, err);
+  auto file = RecordFile::Open(path, kIndexFile.record_length, err);
   if (!file) return nullptr;
+  return std::make_unique<NuclideIndex>(std::move(file));
+}
+
+std::unique_ptr<NuclideIndex> OpenNuclideIndex(const DataRoot& root, std::string* err) {
+  const std::string shown = DataRoot::ShownPath(kDataFolder, kIndexFile.name);
+  // Found as Find finds files, but a folder or device in its place is named as such, not as
+  // a missing file.
+  const auto path = root.Find(kDataFolder, kIndexFile.name);
+  const auto entry = path ? path : [&]() -> std::optional<std::filesystem::path> {
+    const auto data = FindEntryIgnoringCase(root.Path(), kDataFolder);
+    return data ? FindEntryIgnoringCase(*data, kIndexFile.name) : std::nullopt;
+  }();
+  if (!entry) {
+    *err = shown + " is missing";
+    return nullptr;
+  }
+  std::string problem;
+  auto file = RecordFile::Open(*entry, kIndexFile.record_length, &problem);
+  if (!file) {
+    *err = shown + " cannot be read: " + problem;
+    return nullptr;
+  }
+  const std::int64_t records = file->RecordCount();
+  const IndexHeader header = ParseIndexHeader(file->Read(1));
+  const std::string first = "FirstRecord = " + std::to_string(header.FirstRecord);
+  const std::string last = "LastRecord = " + std::to_string(header.LastRecord);
+  // A header that names no record would make every lookup find nothing, silently.
+  if (header.FirstRecord < 2) {
+    problem = "its header gives " + first + "; nuclide records begin at record 2";
+  } else if (header.LastRecord < header.FirstRecord) {
+    problem = "its header gives " + first + " and " + last;
+  } else if (header.FirstRecord > records) {
+    problem = "its header gives " + first + ", but the file holds " + std::to_string(records) +
+              (records == 1 ? " record" : " records");
+  }
+  if (!problem.empty()) {
+    *err = shown + " lists no nuclides: " + problem;
+    return nullptr;
+  }
   return std::make_unique<NuclideIndex>(std::move(file));
 }
 

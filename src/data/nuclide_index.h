@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_files.h"
+#include "data/data_root.h"
 #include "data/record_file.h"
 
 namespace radikon {
-
-inline constexpr std::size_t kIndexRecordLength = 102;
-inline constexpr std::size_t kNuclideNameWidth = 7;
 
 struct IndexHeader {
   int FirstRecord = 0;
@@ -89,6 +88,11 @@ class NuclideIndex {
 
   std::unique_ptr<RecordFile> file_;
 };
+
+// The nuclide index of a data root, opened the one way every program opens it: DATA/RADIKON.NDX
+// (any letter case), readable as records, with a header that names at least one nuclide record
+// the file holds. Returns nothing, with the reason in `err` ("DATA/RADIKON.NDX ..."), otherwise.
+std::unique_ptr<NuclideIndex> OpenNuclideIndex(const DataRoot& root, std::string* err);
 
 // Unsigned byte order; a text that is a prefix of the other is the smaller.
 int CompareNames(std::string_view a, std::string_view b);

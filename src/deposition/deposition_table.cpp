@@ -38,9 +38,9 @@ bool AllFinite(const DepositionFractions& dep) {
 std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* missing,
                                                  std::string* problem) {
   *missing = false;
-  const auto path = root.Find("DATA", kDepositionFile);
+  const auto path = root.Find("DATA", kDepositionFile.name);
   std::unique_ptr<RecordFile> file;
-  if (path) file = RecordFile::Open(*path, kDepositionRecordLength, nullptr);
+  if (path) file = RecordFile::Open(*path, kDepositionFile.record_length, nullptr);
   if (!file) {
     *missing = true;
     return std::nullopt;

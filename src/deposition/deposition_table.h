@@ -10,12 +10,6 @@
 
 namespace radikon {
 
-// Source regions of the respiratory tract, in the order of the deposition arrays and of the
-// regional dose files.
-inline constexpr int kRegionCount = 9;
-inline constexpr std::array<std::string_view, kRegionCount> kRegionCodes = {
-    "AI", "BBE-GEL", "BBE-SOL", "BBE-SEQ", "BBI-GEL", "BBI-SOL", "BBI-SEQ", "ET1", "ET2"};
-
 // Fraction of the inhaled activity deposited in region r (0..8) for age group a (0..5). Used as
 // computed: never renormalised.
 using DepositionFractions = std::array<std::array<double, kAgeGroupCount>, kRegionCount>;
@@ -23,8 +17,6 @@ using DepositionFractions = std::array<std::array<double, kAgeGroupCount>, kRegi
 bool AllFinite(const DepositionFractions& dep);
 
 inline constexpr int kGridSize = 50;
-inline constexpr std::size_t kDepositionRecordLength = 510;
-inline constexpr std::string_view kDepositionFile = "RADIKON.DEP";
 using Grid = std::array<double, kGridSize>;
 
 // DATA/RADIKON.DEP as stored: the diameter grid (record 2) and, per age and region, the 50

@@ -11,7 +11,6 @@
 
 namespace radikon {
 
-inline constexpr std::string_view kIcrp66File = "ICRP66.TXT";
 
 // DATA/ICRP66.TXT: deposition fractions of the ICRP 66 default aerosols for n AMAD values.
 struct Icrp66Table {

@@ -14,17 +14,15 @@
 #include "inhalation/effective_dose.h"
 #include "inhalation/region_doses.h"
 #include "inhalation/vapor_tables.h"
-#include "reports/data_files.h"
 #include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
+#include "reports/open_data_file.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
 
 namespace radikon {
 
 namespace {
-
-constexpr std::string_view kInhalationDescriptionsFile = "Inhale.TXT";
 
 // What the size step hands to the dose tables.
 struct SizeOutcome {
@@ -53,7 +51,7 @@ std::optional<DepositionFile> DepositionData(const ReportContext& ctx, ReportSta
   std::string problem;
   auto file = ReadDepositionFile(ctx.root, &missing, &problem);
   if (missing) {
-    ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kDepositionFile), kTableNotice);
+    ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kDepositionFile.name), kTableNotice);
     *status = ReportStatus::kMissingData;
   } else if (!file) {
     *status = Refuse(ctx.console, "The file DATA/RADIKON.DEP cannot be used: " + problem + ".");

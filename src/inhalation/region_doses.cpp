@@ -1,16 +1,8 @@
 #include "inhalation/region_doses.h"
 
-#include "reports/data_files.h"
+#include "reports/open_data_file.h"
 
 namespace radikon {
-
-namespace {
-
-std::string RegionFile(std::string_view region, DoseKind kind) {
-  return std::string(region) + (kind == DoseKind::kCommitted ? ".HDB" : ".INT");
-}
-
-}  // namespace
 
 std::optional<RegionDoses> RedDose(const ReportContext& ctx, DoseKind kind, int first,
                                    int set_count, F1LabelsFrom f1_from) {
@@ -20,7 +12,7 @@ std::optional<RegionDoses> RedDose(const ReportContext& ctx, DoseKind kind, int 
   doses.f1.resize(static_cast<std::size_t>(sets));
   for (std::size_t r = 0; r < kRegionCount; ++r) {
     const auto file =
-        OpenDataFile(ctx, RegionFile(kRegionCodes[r], kind), layout.record_length, kDoseNotice);
+        OpenDataFile(ctx, {RegionFile(kRegionCodes[r], kind), layout.record_length}, kDoseNotice);
     if (!file) return std::nullopt;
     if (r == 0) doses.labels = ReadColumnNames(*file, layout);
     doses.sets[r] = kind == DoseKind::kCommitted

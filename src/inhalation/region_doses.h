@@ -13,11 +13,6 @@ namespace radikon {
 
 inline constexpr int kOrganColumns = 33;
 
-enum class DoseKind {
-  kCommitted,  // the .HDB region files: equivalent dose per unit deposit (Sv/Bq)
-  kAcute       // the .INT region files: 30-day absorbed dose per unit deposit (Gy/Bq)
-};
-
 // Which region file's f1 labels a report shows.
 enum class F1LabelsFrom { kLastRegion, kFirstRegion };
 

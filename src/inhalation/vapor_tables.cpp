@@ -1,9 +1,9 @@
 #include "inhalation/vapor_tables.h"
 
 #include "data/dose_records.h"
-#include "reports/data_files.h"
 #include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
+#include "reports/open_data_file.h"
 #include "reports/risk_reports.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -27,8 +27,7 @@ void WriteFormHeading(ReportText& report, std::size_t name_length, const std::st
 
 bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
                          int form_count) {
-  const auto file =
-      OpenDataFile(ctx, kVaporHdbFile, kVaporHdbLayout.record_length, kDoseNoticeWithWait);
+  const auto file = OpenDataFile(ctx, kVaporHdbFile, kDoseNoticeWithWait);
   if (!file) return false;
   const auto labels = ReadColumnNames(*file, kVaporHdbLayout);
   const std::string stored_name = FieldText(file->Read(vap_dose_rec), 0, 7);
@@ -54,8 +53,7 @@ bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_d
 
 bool VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
                      int form_count) {
-  const auto file =
-      OpenDataFile(ctx, kVaporIntFile, kVaporIntLayout.record_length, kDoseNoticeWithWait);
+  const auto file = OpenDataFile(ctx, kVaporIntFile, kDoseNoticeWithWait);
   if (!file) return false;
   const auto labels = ReadColumnNames(*file, kVaporIntLayout);
   const std::string stored_name = FieldText(file->Read(vap_acute_rec), 0, 7);

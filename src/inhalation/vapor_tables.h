@@ -5,8 +5,6 @@
 
 namespace radikon {
 
-inline constexpr std::string_view kVaporHdbFile = "RK_VAPOR.HDB";
-inline constexpr std::string_view kVaporIntFile = "RK_VAPOR.INT";
 
 // The committed vapour tables (DATA/RK_VAPOR.HDB), one per vapour form, appended to `report`.
 // A missing file is told on the console (as the 30-day tables do) and no table is written;

@@ -1,6 +1,6 @@
 #include "reports/decay_summary.h"
 
-#include "reports/data_files.h"
+#include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/text.h"
 
@@ -8,7 +8,7 @@ namespace radikon {
 
 ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name*/, int decay_rec,
                                int line_count) {
-  const auto file = OpenDataFile(ctx, kDecayFile, kDecayRecordLength, kDecayNotice);
+  const auto file = OpenDataFile(ctx, kDecayFile, kDecayNotice);
   if (!file) return ReportStatus::kMissingData;
   ReportText report;
   for (int i = 1; i <= line_count; ++i) {

@@ -6,9 +6,6 @@
 
 namespace radikon {
 
-inline constexpr std::size_t kDecayRecordLength = 96;
-inline constexpr std::string_view kDecayFile = "I107SUM.DEC";
-
 // The nuclide's stored decay summary (DATA/I107SUM.DEC, lines decay_rec .. decay_rec +
 // line_count - 1), bars turned into spaces, each line shifted right by one column, then an empty
 // line. The lines carry the nuclide's identification themselves, so the name is not written.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/record_file.h"
-#include "reports/data_files.h"
+#include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -14,25 +14,19 @@ namespace radikon {
 
 namespace {
 
-constexpr int kColumns = 27;
-constexpr std::size_t kFieldWidth = 9;
-constexpr std::size_t kFirstField = 7;
+constexpr int kColumns = kExternalLayout.columns;
 // The order in which the table prints the 27 columns: the organs grouped as readers expect
 // them, the effective dose last.
 constexpr std::array<int, kColumns> kRowOrder = {2,  23, 3,  4,  5,  8, 9,  10, 11,
                                                  13, 14, 25, 16, 17, 1, 18, 19, 20,
                                                  21, 22, 6,  12, 24, 7, 15, 26, 27};
 
-std::string Field(std::string_view record, int k) {
-  return FieldText(record, kFirstField + kFieldWidth * static_cast<std::size_t>(k - 1),
-                   kFieldWidth);
+std::string ValueText(std::string_view record, int k) {
+  const auto field = kExternalLayout.ValueField(k);
+  return FieldText(record, field.offset, field.width);
 }
 
 }  // namespace
-
-std::string ExternalTableFile(int t) {
-  return "FGR12III" + std::to_string(t) + ".DAT";
-}
 
 ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, int ext_dose_rec) {
   // All seven tables must be there before anything is written, so that a missing one never
@@ -40,14 +34,14 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   std::array<std::unique_ptr<RecordFile>, kExternalTableCount> tables;
   for (int t = 1; t <= kExternalTableCount; ++t) {
     tables[static_cast<std::size_t>(t - 1)] =
-        OpenDataFile(ctx, ExternalTableFile(t), kExternalRecordLength, kTableNotice);
+        OpenDataFile(ctx, {ExternalTableFile(t), kExternalRecordLength}, kTableNotice);
     if (!tables[static_cast<std::size_t>(t - 1)]) return ReportStatus::kMissingData;
   }
 
   std::array<std::string, kColumns> names;
-  const std::string name_record = tables[0]->Read(3);
+  const std::string name_record = tables[0]->Read(kExternalLayout.names_record);
   for (int k = 1; k <= kColumns; ++k) {
-    std::string column = Trim(ReplaceBars(Field(name_record, k)));
+    std::string column = Trim(ReplaceBars(ValueText(name_record, k)));
     names[static_cast<std::size_t>(k - 1)] = column == "E" ? "Effective" : column;
   }
   std::array<std::string, kExternalTableCount> values;
@@ -64,7 +58,7 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   report.Rule(81);
   for (const int k : kRowOrder) {
     report.Put(FormatText(" \\       \\ ", ProperCase(names[static_cast<std::size_t>(k - 1)])));
-    for (const auto& record : values) report.Put(FormatText(" \\       \\", Field(record, k)));
+    for (const auto& record : values) report.Put(FormatText(" \\       \\", ValueText(record, k)));
     report.EndLine();
   }
   report.Rule(81).EmptyLine().EmptyLine();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/dose_records.h"
-#include "reports/data_files.h"
 #include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
+#include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -42,8 +42,7 @@ void WriteF1Labels(ReportText& report, std::string_view heading, const DoseSet& 
 
 ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name, int ing_dose_rec,
                                 int f1_count) {
-  const auto file =
-      OpenDataFile(ctx, kIngestionHdbFile, kIngestionHdbLayout.record_length, kDoseNotice);
+  const auto file = OpenDataFile(ctx, kIngestionHdbFile, kDoseNotice);
   if (!file) return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionHdbLayout);
   const auto sets = ReadComputedSets(*file, kIngestionHdbLayout, ing_dose_rec, f1_count);
@@ -74,8 +73,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
 
 ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view name,
                                      int ing_acute_rec, int f1_count) {
-  const auto file =
-      OpenDataFile(ctx, kIngestionIntFile, kIngestionIntLayout.record_length, kDoseNoticeWithWait);
+  const auto file = OpenDataFile(ctx, kIngestionIntFile, kDoseNoticeWithWait);
   if (!file) return ReportStatus::kMissingData;
   const auto columns = ReadColumnNames(*file, kIngestionIntLayout);
   // A set's first age row says whether high-LET records follow its rows. The tables print

@@ -6,10 +6,6 @@
 
 namespace radikon {
 
-inline constexpr std::string_view kIngestionHdbFile = "RK_ING.HDB";
-inline constexpr std::string_view kIngestionIntFile = "RK_ING.INT";
-inline constexpr std::string_view kIngestionDescriptionsFile = "Ingest.TXT";
-
 // Committed equivalent and effective ingestion dose coefficients (Sv/Bq): one table per f1
 // value, organs down, age groups across.
 ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name, int ing_dose_rec,

@@ -5,8 +5,8 @@
 
 #include "data/default_absorption.h"
 #include "data/record_file.h"
-#include "reports/data_files.h"
 #include "reports/form_descriptions.h"
+#include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -14,20 +14,6 @@
 namespace radikon {
 
 namespace {
-
-constexpr std::size_t kFieldWidth = 9;
-// Mortality starts 45 characters after the site name, morbidity 45 after mortality.
-constexpr std::size_t kFieldStep = 45;
-
-// The three fields of a risk record that the reports read.
-struct RiskLayout {
-  std::size_t record_length;
-  std::size_t site_offset;
-};
-
-constexpr RiskLayout kInhalationLayout{kInhalationRiskRecordLength, 18};
-constexpr RiskLayout kIngestionLayout{kIngestionRiskRecordLength, 24};
-constexpr RiskLayout kExternalLayout{kExternalRiskRecordLength, 19};
 
 struct RiskEntry {
   std::string site;       // 9 characters as stored
@@ -37,10 +23,8 @@ struct RiskEntry {
 
 RiskEntry ReadEntry(const RecordFile& file, const RiskLayout& layout, std::int64_t record) {
   const std::string bytes = file.Read(record);
-  const std::size_t site = layout.site_offset;
-  return RiskEntry{FieldText(bytes, site, kFieldWidth),
-                   FieldText(bytes, site + kFieldStep, kFieldWidth),
-                   FieldText(bytes, site + 2 * kFieldStep, kFieldWidth)};
+  const auto text = [&](Field field) { return FieldText(bytes, field.offset, field.width); };
+  return RiskEntry{text(layout.site), text(layout.mortality), text(layout.morbidity)};
 }
 
 // The 15 entries of block b (from 1) of a nuclide whose blocks start at `first`.
@@ -61,8 +45,7 @@ ReportStatus Finish(const ReportContext& ctx, ReportText& report) {
 
 ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name, int inh_risk_rec,
                                  int /*vap_risk_rec*/, int /*inh_set_count*/, int vap_form_count) {
-  const auto file =
-      OpenDataFile(ctx, kInhalationRiskFile, kInhalationLayout.record_length, kTableNotice);
+  const auto file = OpenDataFile(ctx, kInhalationRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
   std::vector<std::string> descriptions;
   if (vap_form_count > 0) {
@@ -85,7 +68,8 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
 
   std::array<std::vector<RiskEntry>, 3> types;
   for (int t = 1; t <= 3; ++t)
-    types[static_cast<std::size_t>(t - 1)] = ReadBlock(*file, kInhalationLayout, inh_risk_rec, t);
+    types[static_cast<std::size_t>(t - 1)] =
+        ReadBlock(*file, kInhalationRiskLayout, inh_risk_rec, t);
   for (int s = 0; s < kCancerSites; ++s) {
     const auto i = static_cast<std::size_t>(s);
     report.Put(" ").Put(ProperCase(types[0][i].site));
@@ -101,7 +85,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
   if (vap_form_count > 0) {
     report.EmptyLine();
     for (int v = 1; v <= vap_form_count; ++v) {
-      const auto block = ReadBlock(*file, kInhalationLayout, inh_risk_rec, 3 + v);
+      const auto block = ReadBlock(*file, kInhalationRiskLayout, inh_risk_rec, 3 + v);
       for (int s = 0; s < kCancerSites; ++s) {
         const RiskEntry& e = block[static_cast<std::size_t>(s)];
         if (s == 0) {
@@ -122,8 +106,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
 
 ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name, int ing_risk_rec,
                                 int f1_count) {
-  const auto file =
-      OpenDataFile(ctx, kIngestionRiskFile, kIngestionLayout.record_length, kTableNotice);
+  const auto file = OpenDataFile(ctx, kIngestionRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
 
   ReportText report;
@@ -137,10 +120,11 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
     report.Rule(50);
     // Each f1 value has its own pair of blocks, tap water then diet.
     const int tap_block = 2 * f - 1;
-    const auto tap = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block);
-    const auto diet = ReadBlock(*file, kIngestionLayout, ing_risk_rec, tap_block + 1);
+    const auto tap = ReadBlock(*file, kIngestionRiskLayout, ing_risk_rec, tap_block);
+    const auto diet = ReadBlock(*file, kIngestionRiskLayout, ing_risk_rec, tap_block + 1);
     if (f == 1) {
-      for (const auto& e : tap) sites.push_back(PadRight(ProperCase(Trim(e.site)), kFieldWidth));
+      for (const auto& e : tap)
+        sites.push_back(PadRight(ProperCase(Trim(e.site)), kIngestionRiskLayout.site.width));
     }
     for (int s = 0; s < kCancerSites; ++s) {
       const auto i = static_cast<std::size_t>(s);
@@ -157,12 +141,11 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
 }
 
 ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, int ext_risk_rec) {
-  const auto file =
-      OpenDataFile(ctx, kExternalRiskFile, kExternalLayout.record_length, kTableNotice);
+  const auto file = OpenDataFile(ctx, kExternalRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
   std::array<std::vector<RiskEntry>, 3> modes;
   for (int m = 1; m <= 3; ++m) {
-    modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalLayout, ext_risk_rec, m);
+    modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalRiskLayout, ext_risk_rec, m);
   }
 
   ReportText report;

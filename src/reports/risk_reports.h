@@ -7,17 +7,6 @@
 
 namespace radikon {
 
-inline constexpr std::string_view kInhalationRiskFile = "RK_INH.RSK";
-inline constexpr std::string_view kIngestionRiskFile = "RK_ING.RSK";
-inline constexpr std::string_view kExternalRiskFile = "RK_Ext.RSK";
-inline constexpr std::string_view kVaporDescriptionsFile = "Vapors.TXT";
-inline constexpr int kCancerSites = 15;
-
-// Record lengths of the three risk files.
-inline constexpr std::size_t kInhalationRiskRecordLength = 119;
-inline constexpr std::size_t kIngestionRiskRecordLength = 125;
-inline constexpr std::size_t kExternalRiskRecordLength = 120;
-
 // Mortality and morbidity risk per Bq inhaled, for absorption types F, M, S (1 um AMAD) and then
 // for each vapour form of the element. `vap_risk_rec` and `inh_set_count` are part of the call
 // but not needed: the vapour blocks follow the three particulate ones.

@@ -33,7 +33,7 @@ std::unique_ptr<NuclideIndex> IndexOf(const std::vector<std::pair<std::string, b
         .Set(98, name.rfind("Tc", 0) == 0 ? " N" : " Y");
   }
   return std::make_unique<NuclideIndex>(
-      std::make_unique<RecordFile>(MemorySource(b.Bytes()), kIndexRecordLength));
+      std::make_unique<RecordFile>(MemorySource(b.Bytes()), kIndexFile.record_length));
 }
 
 TEST(BuildNuclideListTest, RowsAreSortedByMassThenIsomer) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ std::unique_ptr<NuclideIndex> IndexWithHeader(const std::vector<std::string>& na
   b.Add().SetRight(0, 4, first).SetRight(4, 4, last);
   for (const auto& name : names) b.Add().Set(0, name).Set(7, "info");
   return std::make_unique<NuclideIndex>(
-      std::make_unique<RecordFile>(MemorySource(b.Bytes()), kIndexRecordLength));
+      std::make_unique<RecordFile>(MemorySource(b.Bytes()), kIndexFile.record_length));
 }
 
 // The usual index: records 2..n + 1.
@@ -244,7 +246,8 @@ TEST(FindNuclideRecordTest, DamagedHeaderEndsWithoutAWrongAnswer) {
 }
 
 TEST(FindNuclideRecordTest, EmptyIndexFindsNothing) {
-  const NuclideIndex index(std::make_unique<RecordFile>(MemorySource(""), kIndexRecordLength));
+  const NuclideIndex index(
+      std::make_unique<RecordFile>(MemorySource(""), kIndexFile.record_length));
   EXPECT_EQ(index.FindNuclideRecord("Cs-137 "), 0);
   EXPECT_EQ(index.FindNuclideIgnoringCase("Cs-137"), 0);
   EXPECT_TRUE(index.ElementRecords("Cs").empty());
@@ -335,6 +338,56 @@ TEST(NuclideIndexFileTest, OpensTheFixtureIndexAndFindsEveryNuclide) {
     EXPECT_EQ(TrimmedNuclideName(found.NuclideName), names[i]);
   }
   EXPECT_EQ(NuclideIndex::Open(dir.Path() / "DATA" / "MISSING.NDX", &err), nullptr);
+}
+
+// Every program opens the index through OpenNuclideIndex, so that all of them refuse the same
+// damaged indexes with the same reason.
+TEST(OpenNuclideIndexTest, RefusesADamagedIndexAndSaysWhy) {
+  const auto header_of = [](const std::string& first, const std::string& last, int records) {
+    RecordFileBuilder b(102);
+    b.Add().SetRight(0, 4, first).SetRight(4, 4, last);
+    for (int n = 0; n < records; ++n) b.Add().Set(0, kSortedNames[static_cast<std::size_t>(n)]);
+    return b.Bytes();
+  };
+  const struct {
+    const char* what;
+    std::optional<std::string> bytes;  // nothing: a folder in the file's place
+    const char* says;                  // empty: opened
+  } cases[] = {
+      {"a whole index", header_of("2", "4", 3), ""},
+      {"a folder instead of the file", std::nullopt, "cannot be read: "},
+      {"FirstRecord 0", header_of("0", "4", 3),
+       "FirstRecord = 0; nuclide records begin at record 2"},
+      {"LastRecord before FirstRecord", header_of("5", "3", 5),
+       "lists no nuclides: its header gives FirstRecord = 5 and LastRecord = 3"},
+      {"FirstRecord past the end", header_of("9", "12", 3),
+       "FirstRecord = 9, but the file holds 4 records"},
+      {"an empty file", std::string(), "FirstRecord = 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "DATA");
+    const auto path = dir.Path() / "DATA" / "RADIKON.NDX";
+    if (c.bytes) {
+      testing::WriteFile(path, *c.bytes);
+    } else {
+      std::filesystem::create_directory(path);
+    }
+    std::string err;
+    const auto index = OpenNuclideIndex(DataRoot(dir.Path()), &err);
+    if (std::string_view(c.says).empty()) {
+      EXPECT_NE(index, nullptr) << err;
+      continue;
+    }
+    EXPECT_EQ(index, nullptr);
+    EXPECT_EQ(err.rfind("DATA/RADIKON.NDX ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
+  const testing::TempDir empty;
+  std::string err;
+  EXPECT_EQ(OpenNuclideIndex(DataRoot(empty.Path()), &err), nullptr);
+  EXPECT_EQ(err, "DATA/RADIKON.NDX is missing");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ double FileFraction(int a, int r, int k) {
 // RADIKON.DEP with `records` records of 510 bytes: the grid in record 2 and the fractions of
 // age a, region r in record 11a + 3 + r (both from 0), as FileFraction gives them.
 std::string DepositionBytes(int records, const std::vector<double>& grid) {
-  RecordFileBuilder dep(kDepositionRecordLength);
+  RecordFileBuilder dep(kDepositionFile.record_length);
   for (int i = 1; i <= records; ++i) {
     auto& rec = dep.Add();
     rec.Set(0, "LABEL" + std::to_string(i));

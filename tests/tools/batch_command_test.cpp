@@ -1,7 +1,9 @@
 #include "batch_command.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <fstream>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +100,36 @@ TEST_F(BatchCommandTest, MissingFilesExitWithOneAndTheReportsOwnMessage) {
   r = RunOnRoot({"Cs-137", "decay"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("DATA/RADIKON.NDX"), std::string::npos);
+}
+
+// A damaged index stops reports and lists alike, with the reader's reason.
+TEST_F(BatchCommandTest, ADamagedIndexIsRefusedWithItsReason) {
+  const fs::path index = dir_.Path() / "DATA" / "RADIKON.NDX";
+  std::string bytes;
+  {
+    std::ifstream in(index, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // A header that names no nuclide: FirstRecord 5, LastRecord 3.
+  std::string no_nuclides = bytes;
+  no_nuclides.replace(0, 8, "   5   3");
+  testing::WriteFile(index, no_nuclides);
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--list"}, {"Cs-137", "decay"}}) {
+    const Result r = RunOnRoot(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("DATA/RADIKON.NDX lists no nuclides: its header gives FirstRecord = 5 "
+                         "and LastRecord = 3"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+
+  fs::remove(index);
+  fs::create_directory(index);  // a folder where the file belongs
+  const Result r = RunOnRoot({"--list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("DATA/RADIKON.NDX cannot be read: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 TEST_F(BatchCommandTest, BadUsageExitsWithTwoAndShowsTheUsage) {

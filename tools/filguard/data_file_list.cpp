@@ -1,15 +1,6 @@
 #include "data_file_list.h"
 
-#include "data/dose_records.h"
-#include "data/nuclide_index.h"
-#include "deposition/deposition_table.h"
-#include "deposition/icrp66_table.h"
-#include "index_check.h"
-#include "inhalation/vapor_tables.h"
-#include "reports/decay_summary.h"
-#include "reports/external_dose.h"
-#include "reports/ingestion_dose.h"
-#include "reports/risk_reports.h"
+#include "data/data_files.h"
 
 namespace radikon::filguard {
 
@@ -22,48 +13,42 @@ constexpr std::int64_t kFirstExternalRecord = 4;
 
 std::vector<DataFile> BuildList() {
   std::vector<DataFile> files;
-  const auto records = [&](std::string name, std::size_t length, std::int64_t first,
-                           std::string used_by) {
-    files.push_back(
-        DataFile{std::move(name), FileKind::kRecords, length, first, std::move(used_by)});
+  const auto records = [&](const RecordFileSpec& spec, std::int64_t first, std::string used_by) {
+    files.push_back(DataFile{std::string(spec.name), FileKind::kRecords, spec.record_length, first,
+                             std::move(used_by)});
   };
-  files.push_back(DataFile{std::string(kIndexFile), FileKind::kIndex, kIndexRecordLength, 2,
-                           "every list of radionuclides and every report"});
-  records(std::string(kDecayFile), kDecayRecordLength, 1, "the decay data report");
+  files.push_back(DataFile{std::string(kIndexFile.name), FileKind::kIndex, kIndexFile.record_length,
+                           2, "every list of radionuclides and every report"});
+  records(kDecayFile, 1, "the decay data report");
   for (int t = 1; t <= kExternalTableCount; ++t) {
-    records(ExternalTableFile(t), kExternalRecordLength, t == 1 ? kFirstExternalRecord : 1,
+    records({ExternalTableFile(t), kExternalRecordLength}, t == 1 ? kFirstExternalRecord : 1,
             "the external dose report");
   }
-  records(std::string(kExternalRiskFile), kExternalRiskRecordLength, 1, "the external risk report");
-  records(std::string(kIngestionHdbFile), kIngestionHdbLayout.record_length, kFirstDoseRecord,
-          "the committed ingestion dose report");
-  records(std::string(kIngestionIntFile), kIngestionIntLayout.record_length, kFirstDoseRecord,
-          "the 30-day ingestion dose report");
-  records(std::string(kIngestionRiskFile), kIngestionRiskRecordLength, 1,
-          "the ingestion risk report");
+  records(kExternalRiskFile, 1, "the external risk report");
+  records(kIngestionHdbFile, kFirstDoseRecord, "the committed ingestion dose report");
+  records(kIngestionIntFile, kFirstDoseRecord, "the 30-day ingestion dose report");
+  records(kIngestionRiskFile, 1, "the ingestion risk report");
   for (const auto region : kRegionCodes) {
-    records(std::string(region) + ".HDB", kRegionHdbLayout.record_length, kFirstDoseRecord,
-            "the committed inhalation dose reports");
+    records({RegionFile(region, DoseKind::kCommitted), kRegionHdbLayout.record_length},
+            kFirstDoseRecord, "the committed inhalation dose reports");
   }
   for (const auto region : kRegionCodes) {
-    records(std::string(region) + ".INT", kRegionIntLayout.record_length, kFirstDoseRecord,
-            "the 30-day inhalation dose reports");
+    records({RegionFile(region, DoseKind::kAcute), kRegionIntLayout.record_length},
+            kFirstDoseRecord, "the 30-day inhalation dose reports");
   }
-  records(std::string(kVaporHdbFile), kVaporHdbLayout.record_length, kFirstDoseRecord,
-          "the committed vapour dose tables");
-  records(std::string(kVaporIntFile), kVaporIntLayout.record_length, kFirstDoseRecord,
-          "the 30-day vapour dose tables");
-  records(std::string(kInhalationRiskFile), kInhalationRiskRecordLength, 1,
-          "the inhalation risk report");
-  files.push_back(DataFile{std::string(kDepositionFile), FileKind::kDepositionTable,
-                           kDepositionRecordLength, 1,
+  records(kVaporHdbFile, kFirstDoseRecord, "the committed vapour dose tables");
+  records(kVaporIntFile, kFirstDoseRecord, "the 30-day vapour dose tables");
+  records(kInhalationRiskFile, 1, "the inhalation risk report");
+  files.push_back(DataFile{std::string(kDepositionFile.name), FileKind::kDepositionTable,
+                           kDepositionFile.record_length, 1,
                            "the inhalation reports of the Mono dispersed, User LogNormal and "
                            "Arbitrary size cases"});
   files.push_back(DataFile{std::string(kIcrp66File), FileKind::kIcrp66Table, 0, 1,
                            "the inhalation reports of the ICRP AMAD size case"});
   files.push_back(DataFile{std::string(kIngestionDescriptionsFile), FileKind::kDescriptiveText, 0,
                            1, "the ingestion dose reports (descriptions of the f1 values)"});
-  files.push_back(DataFile{"Inhale.TXT", FileKind::kDescriptiveText, 0, 1,
+  files.push_back(DataFile{std::string(kInhalationDescriptionsFile), FileKind::kDescriptiveText, 0,
+                           1,
                            "the inhalation dose reports (descriptions of the chemical "
                            "forms)"});
   files.push_back(DataFile{std::string(kVaporDescriptionsFile), FileKind::kDescriptiveText, 0, 1,

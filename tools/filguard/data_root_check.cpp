@@ -26,9 +26,6 @@ namespace radikon::filguard {
 
 namespace {
 
-constexpr std::string_view kDataFolder = "DATA";
-constexpr std::string_view kInputFolder = "Input";
-
 // A fixed-record file as read for the checks: all its bytes are in memory, so that the shape
 // check and the thousands of pointer checks each touch the disk once.
 struct LoadedRecords {
@@ -91,21 +88,21 @@ PointerTarget TargetOf(const std::map<std::string, LoadedRecords, std::less<>>& 
 
 PointerTargets Targets(const std::map<std::string, LoadedRecords, std::less<>>& loaded) {
   PointerTargets t;
-  t.decay = TargetOf(loaded, kDecayFile);
+  t.decay = TargetOf(loaded, kDecayFile.name);
   for (int i = 0; i < kExternalTableCount; ++i) {
     t.external[static_cast<std::size_t>(i)] = TargetOf(loaded, ExternalTableFile(i + 1));
   }
-  t.external_risk = TargetOf(loaded, kExternalRiskFile);
-  t.ingestion_dose = TargetOf(loaded, kIngestionHdbFile);
-  t.ingestion_acute = TargetOf(loaded, kIngestionIntFile);
-  t.ingestion_risk = TargetOf(loaded, kIngestionRiskFile);
+  t.external_risk = TargetOf(loaded, kExternalRiskFile.name);
+  t.ingestion_dose = TargetOf(loaded, kIngestionHdbFile.name);
+  t.ingestion_acute = TargetOf(loaded, kIngestionIntFile.name);
+  t.ingestion_risk = TargetOf(loaded, kIngestionRiskFile.name);
   for (std::size_t r = 0; r < kRegionCount; ++r) {
-    t.region_dose[r] = TargetOf(loaded, std::string(kRegionCodes[r]) + ".HDB");
-    t.region_acute[r] = TargetOf(loaded, std::string(kRegionCodes[r]) + ".INT");
+    t.region_dose[r] = TargetOf(loaded, RegionFile(kRegionCodes[r], DoseKind::kCommitted));
+    t.region_acute[r] = TargetOf(loaded, RegionFile(kRegionCodes[r], DoseKind::kAcute));
   }
-  t.vapor_dose = TargetOf(loaded, kVaporHdbFile);
-  t.vapor_acute = TargetOf(loaded, kVaporIntFile);
-  t.inhalation_risk = TargetOf(loaded, kInhalationRiskFile);
+  t.vapor_dose = TargetOf(loaded, kVaporHdbFile.name);
+  t.vapor_acute = TargetOf(loaded, kVaporIntFile.name);
+  t.inhalation_risk = TargetOf(loaded, kInhalationRiskFile.name);
   return t;
 }
 
@@ -116,6 +113,12 @@ void ReportRefusal(const std::optional<std::string>& refusal, FileCheck& check) 
   if (refusal && check.Problems() == 0) {
     check.Problem("", "RADIKON refuses the file: " + *refusal);
   }
+}
+
+std::optional<std::string> IndexRefusal(const DataRoot& root) {
+  std::string problem;
+  if (OpenNuclideIndex(root, &problem)) return std::nullopt;
+  return problem;
 }
 
 std::optional<std::string> DepositionRefusal(const DataRoot& root) {
@@ -203,6 +206,7 @@ CheckReport CheckDataRoot(const DataRoot& root) {
         for (const auto& nuclide : CheckIndex(*index.file, index.shape.complete_records, check)) {
           CheckNuclidePointers(nuclide, targets, check);
         }
+        ReportRefusal(IndexRefusal(root), check);
         break;
       }
       case FileKind::kDepositionTable: {

@@ -10,7 +10,6 @@
 
 namespace radikon::filguard {
 
-inline constexpr std::string_view kIndexFile = "RADIKON.NDX";
 
 // A nuclide record of the index with its record number there.
 struct IndexedNuclide {

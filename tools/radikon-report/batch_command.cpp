@@ -22,8 +22,6 @@ constexpr int kOk = 0;
 constexpr int kDataProblem = 1;
 constexpr int kUsage = 2;
 
-constexpr std::string_view kIndexFile = "RADIKON.NDX";
-
 struct Options {
   std::optional<std::string> root;  // --root; without it the usual search
   std::string output_file;
@@ -264,12 +262,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   const auto root_path = ChooseDataRoot("radikon-report", opt.root, err);
   if (!root_path) return kDataProblem;
   const DataRoot root(*root_path);
-  const auto index_path = root.Find("DATA", kIndexFile);
   std::string open_error;
-  const auto index = index_path ? NuclideIndex::Open(*index_path, &open_error) : nullptr;
+  const auto index = OpenNuclideIndex(root, &open_error);
   if (!index) {
-    err << "radikon-report: cannot open the nuclide index DATA/RADIKON.NDX under "
-        << root_path->string() << "\n";
+    err << "radikon-report: " << open_error << " (data root " << root_path->string() << ")\n";
     return kDataProblem;
   }
   if (listing) return ListNuclides(*index, list_value, out, err);

@@ -24,7 +24,7 @@ std::string Field(double v) {
 
 // One 510-byte record: an 8-character label, 50 values of 10 characters, blanks, CR LF.
 std::string Record(std::string_view label, const Grid& values) {
-  std::string rec(kDepositionRecordLength - 2, ' ');
+  std::string rec(kDepositionFile.record_length - 2, ' ');
   rec.replace(0, std::min(label.size(), kValueOffset), label.substr(0, kValueOffset));
   for (std::size_t k = 0; k < values.size(); ++k) {
     rec.replace(kValueOffset + kFieldWidth * k, kFieldWidth, Field(values[k]));
@@ -33,7 +33,7 @@ std::string Record(std::string_view label, const Grid& values) {
 }
 
 std::string TextRecord(std::string_view text) {
-  std::string rec(kDepositionRecordLength - 2, ' ');
+  std::string rec(kDepositionFile.record_length - 2, ' ');
   rec.replace(0, std::min(text.size(), rec.size()), text.substr(0, rec.size()));
   return rec + "\r\n";
 }

@@ -23,7 +23,7 @@ using radikon::testing::WriteFile;
 constexpr double kWrittenPrecision = 6e-4;
 
 DepositionFile WriteAndReadDepositionFile(const TempDir& dir) {
-  WriteFile(dir.Path() / "DATA" / std::string(kDepositionFile),
+  WriteFile(dir.Path() / "DATA" / std::string(kDepositionFile.name),
             DepositionFileText(DepositionGrid()));
   bool missing = true;
   std::string problem;
@@ -35,11 +35,11 @@ DepositionFile WriteAndReadDepositionFile(const TempDir& dir) {
 
 TEST(DepositionTableFiles, DepositionFileHasFixedRecordsAndLoads) {
   const std::string text = DepositionFileText(DepositionGrid());
-  ASSERT_EQ(text.size(), 66 * kDepositionRecordLength);
+  ASSERT_EQ(text.size(), 66 * kDepositionFile.record_length);
   for (std::size_t rec = 0; rec < 66; ++rec) {
-    const std::size_t end = (rec + 1) * kDepositionRecordLength;
+    const std::size_t end = (rec + 1) * kDepositionFile.record_length;
     EXPECT_EQ(text.substr(end - 2, 2), "\r\n") << "record " << rec + 1;
-    EXPECT_EQ(text.find('\n', rec * kDepositionRecordLength), end - 1) << "record " << rec + 1;
+    EXPECT_EQ(text.find('\n', rec * kDepositionFile.record_length), end - 1) << "record " << rec + 1;
   }
   TempDir dir;
   const DepositionFile file = WriteAndReadDepositionFile(dir);

@@ -15,7 +15,7 @@ void WriteCleanFixtureRoot(const std::filesystem::path& root) {
   ::radikon::testing::WriteFixtureRoot(root);
   const auto index_path = root / "DATA" / "RADIKON.NDX";
   const std::string bytes = ::radikon::testing::ReadFile(index_path);
-  const std::size_t length = kIndexRecordLength;
+  const std::size_t length = kIndexFile.record_length;
 
   std::vector<std::string> records;
   std::string external_only;

@@ -55,7 +55,7 @@ void SetIndexField(const fs::path& root, std::int64_t record, std::size_t offset
   std::string bytes = Bytes(path);
   std::string text = std::to_string(value);
   text.insert(0, width - text.size(), ' ');
-  bytes.replace(static_cast<std::size_t>(record - 1) * kIndexRecordLength + offset, width, text);
+  bytes.replace(static_cast<std::size_t>(record - 1) * kIndexFile.record_length + offset, width, text);
   Write(path, bytes);
 }
 
@@ -148,12 +148,12 @@ std::vector<DamageCase> DamageCases() {
          const fs::path path = root / "DATA" / "RADIKON.NDX";
          std::string bytes = Bytes(path);
          const auto at = [](std::int64_t n) {
-           return static_cast<std::size_t>(n - 1) * kIndexRecordLength;
+           return static_cast<std::size_t>(n - 1) * kIndexFile.record_length;
          };
-         const std::string record_a = bytes.substr(at(last - 1), kIndexRecordLength);
-         bytes.replace(at(last - 1), kIndexRecordLength,
-                       bytes.substr(at(last), kIndexRecordLength));
-         bytes.replace(at(last), kIndexRecordLength, record_a);
+         const std::string record_a = bytes.substr(at(last - 1), kIndexFile.record_length);
+         bytes.replace(at(last - 1), kIndexFile.record_length,
+                       bytes.substr(at(last), kIndexFile.record_length));
+         bytes.replace(at(last), kIndexFile.record_length, record_a);
          Write(path, bytes);
          return Damage{{Problem(Shown("RADIKON.NDX"), "record " + std::to_string(last),
                                 {"\"" + TrimmedNuclideName(a.NuclideName) + "\" comes after \"" +
@@ -176,7 +176,7 @@ std::vector<DamageCase> DamageCases() {
        [](const fs::path& root) {
          const fs::path path = root / "DATA" / "RADIKON.DEP";
          std::string bytes = Bytes(path);
-         const std::size_t grid = kDepositionRecordLength + 8;  // record 2, value 1
+         const std::size_t grid = kDepositionFile.record_length + 8;  // record 2, value 1
          bytes.replace(grid + 90, 10, bytes.substr(grid + 80, 10));
          Write(path, bytes);
          return Damage{

@@ -38,7 +38,7 @@ struct Index {
 };
 
 std::string IndexBytes(const Index& index) {
-  ::radikon::testing::RecordFileBuilder file(kIndexRecordLength);
+  ::radikon::testing::RecordFileBuilder file(kIndexFile.record_length);
   const int last = index.last != 0 ? index.last : static_cast<int>(index.names.size()) + 1;
   file.Add().SetRight(0, 4, std::to_string(index.first)).SetRight(4, 4, std::to_string(last));
   for (const auto& name : index.names) file.Add().Set(0, name).SetRight(95, 3, "1");
@@ -118,7 +118,7 @@ TEST(IndexCheckTest, EachFaultOfTheIndexIsFoundWithItsRecordAndNothingElse) {
     Index index{OnePerElement()};
     c.change(index);
     const std::string bytes = IndexBytes(index);
-    const RecordFile file(MemorySource(bytes), kIndexRecordLength);
+    const RecordFile file(MemorySource(bytes), kIndexFile.record_length);
     FileCheck check{kFile, "", {}};
     const auto nuclides = CheckIndex(file, file.RecordCount(), check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));

@@ -59,14 +59,14 @@ struct TargetFile {
 };
 
 std::vector<TargetFile> AllTargets() {
-  std::vector<TargetFile> files = {{"I107SUM.DEC", kDecayRecordLength, 1}};
+  std::vector<TargetFile> files = {{"I107SUM.DEC", kDecayFile.record_length, 1}};
   for (int t = 1; t <= kExternalTableCount; ++t) {
     files.push_back({ExternalTableFile(t), kExternalRecordLength, t == 1 ? 4 : 1});
   }
-  files.push_back({"RK_Ext.RSK", kExternalRiskRecordLength, 1});
+  files.push_back({"RK_Ext.RSK", kExternalRiskFile.record_length, 1});
   files.push_back({"RK_ING.HDB", kIngestionHdbLayout.record_length, 3});
   files.push_back({"RK_ING.INT", kIngestionIntLayout.record_length, 3, &kIngestionIntLayout});
-  files.push_back({"RK_ING.RSK", kIngestionRiskRecordLength, 1});
+  files.push_back({"RK_ING.RSK", kIngestionRiskFile.record_length, 1});
   for (const auto region : kRegionCodes) {
     files.push_back({std::string(region) + ".HDB", kRegionHdbLayout.record_length, 3});
   }
@@ -76,7 +76,7 @@ std::vector<TargetFile> AllTargets() {
   }
   files.push_back({"RK_VAPOR.HDB", kVaporHdbLayout.record_length, 3});
   files.push_back({"RK_VAPOR.INT", kVaporIntLayout.record_length, 3});
-  files.push_back({"RK_INH.RSK", kInhalationRiskRecordLength, 1});
+  files.push_back({"RK_INH.RSK", kInhalationRiskFile.record_length, 1});
   return files;
 }
 

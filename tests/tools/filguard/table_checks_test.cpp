@@ -48,7 +48,7 @@ DepositionFields GoodDeposition() {
 }
 
 std::string DepositionBytes(const DepositionFields& dep) {
-  ::radikon::testing::RecordFileBuilder file(kDepositionRecordLength);
+  ::radikon::testing::RecordFileBuilder file(kDepositionFile.record_length);
   for (int n = 1; n <= dep.records; ++n) {
     auto& record = file.Add();
     const auto it = dep.values.find(n);
@@ -97,7 +97,7 @@ TEST(TableChecksTest, DepositionTableFaultsAreFoundWithTheirRecord) {
     DepositionFields fields = GoodDeposition();
     c.change(fields);
     const std::string bytes = DepositionBytes(fields);
-    const RecordFile file(MemorySource(bytes), kDepositionRecordLength);
+    const RecordFile file(MemorySource(bytes), kDepositionFile.record_length);
     FileCheck check{kDep, "", {}};
     CheckDepositionTable(file, file.RecordCount(), check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));

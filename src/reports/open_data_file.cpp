@@ -1,4 +1,4 @@
-#include "reports/data_files.h"
+#include "reports/open_data_file.h"
 
 namespace radikon {
 
@@ -11,14 +11,13 @@ void ShowMissingFile(Console& console, std::string_view shown_path,
   if (notice.wait_for_key) console.WaitForKey();
 }
 
-std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_view name,
-                                         std::size_t record_length,
+std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
                                          const MissingFileNotice& notice) {
   std::unique_ptr<RecordFile> file;
-  if (const auto path = ctx.root.Find("DATA", name)) {
-    file = RecordFile::Open(*path, record_length, nullptr);
+  if (const auto path = ctx.root.Find(kDataFolder, spec.name)) {
+    file = RecordFile::Open(*path, spec.record_length, nullptr);
   }
-  if (!file) ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", name), notice);
+  if (!file) ShowMissingFile(ctx.console, DataRoot::ShownPath(kDataFolder, spec.name), notice);
   return file;
 }
 

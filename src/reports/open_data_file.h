@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/data_files.h"
 #include "data/record_file.h"
 #include "reports/report_context.h"
 
@@ -20,10 +21,9 @@ inline constexpr MissingFileNotice kDoseNotice{"Unable to find the file ", true,
 inline constexpr MissingFileNotice kDoseNoticeWithWait{"Unable to find the file ", true, true};
 inline constexpr MissingFileNotice kTableNotice{"Unable to find the file ", false, true};
 
-// Opens DATA/<name> as a record file. When it is missing or cannot be read, the console gets the
+// Opens a record file of DATA/. When it is missing or cannot be read, the console gets the
 // notice with the path ("DATA/<name>") and the result is empty.
-std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, std::string_view name,
-                                         std::size_t record_length,
+std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
                                          const MissingFileNotice& notice);
 
 void ShowMissingFile(Console& console, std::string_view shown_path,
