@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/data_files.h"
 #include "deposition/model/icrp66_model.h"
 #include "inhalation/effective_dose.h"
 #include "sample-data/dose_model.h"
@@ -16,10 +17,13 @@ namespace radikon::sample {
 
 namespace {
 
-constexpr int kAges = 6;
-constexpr int kRegions = 9;
-constexpr std::array<std::string_view, kRegions> kRegionCodes = {
-    "AI", "BBE-GEL", "BBE-SOL", "BBE-SEQ", "BBI-GEL", "BBI-SOL", "BBI-SEQ", "ET1", "ET2"};
+constexpr int kAges = kAgeGroupCount;
+constexpr int kRegions = kRegionCount;
+
+// A number or label right-aligned in its field, as the readers' fields expect it.
+void Put(Record& record, Field field, std::string_view text) {
+  record.SetRight(field.offset, field.width, text);
+}
 
 // Values too small to matter are written as 0, as published tables do.
 constexpr double kSmallest = 1e-35;
@@ -99,8 +103,11 @@ double ColumnValue(int column, const std::array<double, kOrganCount>& doses, int
   return column == kRemainder ? e.remainder : e.effective;
 }
 
-void NameRecord(Record& record, std::size_t offset, const std::vector<std::string>& names) {
-  for (std::size_t k = 0; k < names.size(); ++k) record.Set(offset + 10 * k, names[k]);
+void NameRecord(Record& record, const DoseFileLayout& layout,
+                const std::vector<std::string>& names) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    record.Set(layout.values_offset + kValueWidth * k, names[k]);
+  }
 }
 
 std::vector<std::string> Labels(const std::vector<int>& columns) {
@@ -177,14 +184,14 @@ std::array<double, kOrganCount> Weighted(
   return sum;
 }
 
-void AddRiskBlock(RecordFileBuilder& file, std::size_t site_offset, const std::string& lead,
+void AddRiskBlock(RecordFileBuilder& file, const RiskLayout& layout, const std::string& lead,
                   const RiskBlock& block) {
   for (std::size_t s = 0; s < kCancerSites.size(); ++s) {
-    auto& r = file.Add().Set(0, lead).Set(site_offset, kCancerSites[s]);
-    r.SetRight(site_offset + 45, 9,
-               FormattedNumber("%.2E", block.mortality[s] < kSmallest ? 0.0 : block.mortality[s]));
-    r.SetRight(site_offset + 90, 9,
-               FormattedNumber("%.2E", block.morbidity[s] < kSmallest ? 0.0 : block.morbidity[s]));
+    auto& r = file.Add().Set(0, lead).Set(layout.site.offset, kCancerSites[s]);
+    Put(r, layout.mortality,
+        FormattedNumber("%.2E", block.mortality[s] < kSmallest ? 0.0 : block.mortality[s]));
+    Put(r, layout.morbidity,
+        FormattedNumber("%.2E", block.morbidity[s] < kSmallest ? 0.0 : block.morbidity[s]));
   }
 }
 
@@ -286,80 +293,97 @@ double TypeF1(double f1, int type) {
 }
 
 struct Builders {
-  RecordFileBuilder index{102}, decay{96}, ing_hdb{372}, ing_int{356}, ext_risk{120}, ing_risk{125},
-      inh_risk{119}, vap_hdb{374}, vap_int{354};
-  std::array<RecordFileBuilder, 7> external{RecordFileBuilder(252), RecordFileBuilder(252),
-                                            RecordFileBuilder(252), RecordFileBuilder(252),
-                                            RecordFileBuilder(252), RecordFileBuilder(252),
-                                            RecordFileBuilder(252)};
-  std::vector<RecordFileBuilder> region_hdb, region_int;
+  RecordFileBuilder index{kIndexFile.record_length}, decay{kDecayFile.record_length},
+      ing_hdb{kIngestionHdbFile.record_length}, ing_int{kIngestionIntFile.record_length},
+      ext_risk{kExternalRiskFile.record_length}, ing_risk{kIngestionRiskFile.record_length},
+      inh_risk{kInhalationRiskFile.record_length}, vap_hdb{kVaporHdbFile.record_length},
+      vap_int{kVaporIntFile.record_length};
+  std::vector<RecordFileBuilder> external, region_hdb, region_int;
 };
 
+// The title of record 1: as much as the line holds.
+void Title(RecordFileBuilder& file, std::string_view name, const std::string& what) {
+  file.Add().Set(0, IllustrativeTitle(std::string(name), what, file.RecordLength() - 2));
+}
+
 void WriteHeaders(Builders& b, int nuclide_count) {
-  b.index.Add()
-      .SetRight(0, 4, "2")
-      .SetRight(4, 4, std::to_string(nuclide_count + 1))
-      .Set(10, "RADIKON.NDX  nuclide index of the RADIKON sample data set");
+  auto& header = b.index.Add();
+  Put(header, kIndexHeaderLayout.first_record, "2");
+  Put(header, kIndexHeaderLayout.last_record, std::to_string(nuclide_count + 1));
+  // After the two header fields, two blanks and what the file is.
+  header.Set(kIndexHeaderLayout.last_record.offset + kIndexHeaderLayout.last_record.width + 2,
+             "RADIKON.NDX  nuclide index of the RADIKON sample data set");
   b.decay.Add().Set(0, "I107SUM.DEC  decay data summaries (established nuclear decay data)");
-  b.ing_hdb.Add().Set(
-      0,
-      IllustrativeTitle("RK_ING.HDB", "ingestion committed equivalent dose per Bq (Sv/Bq)", 370));
-  b.ing_int.Add().Set(
-      0, IllustrativeTitle("RK_ING.INT", "ingestion 30-day absorbed dose per Bq (Gy/Bq)", 354));
-  b.ext_risk.Add().Set(0,
-                       IllustrativeTitle("RK_Ext.RSK", "external cancer risk coefficients", 118));
-  b.ing_risk.Add().Set(0,
-                       IllustrativeTitle("RK_ING.RSK", "ingestion cancer risk coefficients", 123));
-  b.inh_risk.Add().Set(0,
-                       IllustrativeTitle("RK_INH.RSK", "inhalation cancer risk coefficients", 117));
-  b.vap_hdb.Add().Set(
-      0, IllustrativeTitle("RK_VAPOR.HDB", "vapour committed equivalent dose per Bq (Sv/Bq)", 372));
-  b.vap_int.Add().Set(
-      0, IllustrativeTitle("RK_VAPOR.INT", "vapour 30-day absorbed dose per Bq (Gy/Bq)", 352));
+  Title(b.ing_hdb, kIngestionHdbFile.name, "ingestion committed equivalent dose per Bq (Sv/Bq)");
+  Title(b.ing_int, kIngestionIntFile.name, "ingestion 30-day absorbed dose per Bq (Gy/Bq)");
+  Title(b.ext_risk, kExternalRiskFile.name, "external cancer risk coefficients");
+  Title(b.ing_risk, kIngestionRiskFile.name, "ingestion cancer risk coefficients");
+  Title(b.inh_risk, kInhalationRiskFile.name, "inhalation cancer risk coefficients");
+  Title(b.vap_hdb, kVaporHdbFile.name, "vapour committed equivalent dose per Bq (Sv/Bq)");
+  Title(b.vap_int, kVaporIntFile.name, "vapour 30-day absorbed dose per Bq (Gy/Bq)");
   static const std::array<std::string_view, 7> kExposure = {
       "air submersion, per Bq s/m3",        "water immersion, per Bq s/m3",
       "ground surface, per Bq s/m2",        "soil to 1 cm depth, per Bq s/m3",
       "soil to 5 cm depth, per Bq s/m3",    "soil to 15 cm depth, per Bq s/m3",
       "soil of infinite depth, per Bq s/m3"};
-  for (std::size_t t = 0; t < 7; ++t) {
-    const std::string file = "FGR12III" + std::to_string(t + 1) + ".DAT";
-    b.external[t].Add().Set(
-        0, IllustrativeTitle(file, "external dose, " + std::string(kExposure[t]) + " (Sv)", 250));
-    b.external[t].Add().Set(
-        0, "Nuclide, then equivalent dose of 25 organs, effective dose, skin dose");
-    auto& names = b.external[t].Add();
-    for (std::size_t k = 0; k < kExternalColumns.size(); ++k)
-      names.Set(7 + 9 * k, kExternalColumns[k]);
+  for (int t = 1; t <= kExternalTableCount; ++t) {
+    auto& table = b.external.emplace_back(kExternalRecordLength);
+    Title(table, ExternalTableFile(t),
+          "external dose, " + std::string(kExposure[static_cast<std::size_t>(t - 1)]) + " (Sv)");
+    table.Add().Set(0, "Nuclide, then equivalent dose of 25 organs, effective dose, skin dose");
+    auto& names = table.Add();
+    for (std::size_t k = 0; k < kExternalColumns.size(); ++k) {
+      names.Set(kExternalLayout.ValueField(static_cast<int>(k) + 1).offset, kExternalColumns[k]);
+    }
   }
-  NameRecord(b.ing_hdb.Add(), 20, Labels(CommittedColumns()));
-  NameRecord(b.ing_int.Add(), 24, Labels(ThirtyDayColumns()));
-  NameRecord(b.vap_hdb.Add(), 22, Labels(CommittedColumns()));
-  NameRecord(b.vap_int.Add(), 22, Labels(ThirtyDayColumns()));
-  for (int r = 0; r < kRegions; ++r) {
-    const std::string code(kRegionCodes[static_cast<std::size_t>(r)]);
-    b.region_hdb.emplace_back(354);
-    b.region_int.emplace_back(358);
-    b.region_hdb.back().Add().Set(
-        0, IllustrativeTitle(code + ".HDB",
-                             "committed equivalent dose per Bq deposited in " + code + " (Sv/Bq)",
-                             352));
-    b.region_int.back().Add().Set(
-        0, IllustrativeTitle(code + ".INT",
-                             "30-day absorbed dose per Bq deposited in " + code + " (Gy/Bq)", 356));
-    NameRecord(b.region_hdb.back().Add(), 22, RegionLabels());
-    NameRecord(b.region_int.back().Add(), 26, RegionLabels());
+  NameRecord(b.ing_hdb.Add(), kIngestionHdbLayout, Labels(CommittedColumns()));
+  NameRecord(b.ing_int.Add(), kIngestionIntLayout, Labels(ThirtyDayColumns()));
+  NameRecord(b.vap_hdb.Add(), kVaporHdbLayout, Labels(CommittedColumns()));
+  NameRecord(b.vap_int.Add(), kVaporIntLayout, Labels(ThirtyDayColumns()));
+  for (const std::string_view code : kRegionCodes) {
+    const std::string region(code);
+    auto& hdb = b.region_hdb.emplace_back(kRegionHdbLayout.record_length);
+    auto& acute = b.region_int.emplace_back(kRegionIntLayout.record_length);
+    Title(hdb, RegionFile(code, DoseKind::kCommitted),
+          "committed equivalent dose per Bq deposited in " + region + " (Sv/Bq)");
+    Title(acute, RegionFile(code, DoseKind::kAcute),
+          "30-day absorbed dose per Bq deposited in " + region + " (Gy/Bq)");
+    NameRecord(hdb.Add(), kRegionHdbLayout, RegionLabels());
+    NameRecord(acute.Add(), kRegionIntLayout, RegionLabels());
   }
 }
 
-void PutValues(Record& record, std::size_t offset, const std::vector<int>& columns,
+Field ValueField(const DoseFileLayout& layout, std::size_t k) {
+  return {layout.values_offset + kValueWidth * k, kValueWidth};
+}
+
+void PutValues(Record& record, const DoseFileLayout& layout, const std::vector<int>& columns,
                const std::array<double, kOrganCount>& doses, int age, bool committed) {
-  for (std::size_t k = 0; k < columns.size(); ++k)
-    record.SetRight(offset + 10 * k, 10, Value(ColumnValue(columns[k], doses, age, committed)));
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    Put(record, ValueField(layout, k), Value(ColumnValue(columns[k], doses, age, committed)));
+  }
 }
 
-void PutOrgans(Record& record, std::size_t offset, const std::array<double, kOrganCount>& doses) {
+void PutOrgans(Record& record, const DoseFileLayout& layout,
+               const std::array<double, kOrganCount>& doses) {
   for (std::size_t k = 0; k < doses.size(); ++k)
-    record.SetRight(offset + 10 * k, 10, Value(doses[k]));
+    Put(record, ValueField(layout, k), Value(doses[k]));
+}
+
+// The first fields of a dose row: the nuclide's name where the layout has one, the set and age
+// ("F1") where it has them, and the f1 label.
+Record& DoseRowStart(RecordFileBuilder& file, const DoseFileLayout& layout, const std::string& name,
+                     const std::string& set_label, const std::string& f1_label) {
+  auto& row = file.Add().Set(0, name);
+  if (layout.set_label_offset != kNoField) row.Set(layout.set_label_offset, set_label);
+  return row.Set(layout.label_offset, f1_label);
+}
+
+// The LET fields of a 30-day row: the count of rows of this age (1, or 2 with the high-LET row
+// that follows), "L"; a high-LET row: 0, "H".
+void PutLet(Record& row, const DoseFileLayout& layout, int count, const char* code) {
+  Put(row, {layout.let_count_offset, layout.let_count_width}, std::to_string(count));
+  row.Set(layout.let_code_offset, code);
 }
 
 }  // namespace
@@ -381,12 +405,12 @@ std::map<std::string, std::string> CoefficientFiles() {
 
   for (const SampleNuclide& n : nuclides) {
     const std::string name = Padded(n.name);
+    const NuclideRecordLayout& f = kNuclideRecordLayout;
     auto& rec = b.index.Add();
-    rec.Set(0, name).Set(7,
-                         std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit));
-    const auto put = [&rec](std::size_t offset, std::size_t width, long value) {
-      rec.SetRight(offset, width, std::to_string(value));
-    };
+    rec.Set(f.name.offset, name)
+        .Set(f.info.offset,
+             std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit));
+    const auto put = [&rec](Field field, long value) { Put(rec, field, std::to_string(value)); };
 
     const int decay_rec = b.decay.Count() + 1;
     const auto lines = DecaySummaryLines(*n.decay);
@@ -394,15 +418,20 @@ std::map<std::string, std::string> CoefficientFiles() {
 
     const int ext_rec = b.external[0].Count() + 1;
     const ExternalTables ext = ExternalOf(n);
-    for (std::size_t t = 0; t < 7; ++t) {
-      auto& r = b.external[t].Add().Set(0, name);
-      for (std::size_t k = 0; k < 27; ++k) r.SetRight(7 + 9 * k, 9, Value(ext.value[t][k]));
+    for (std::size_t t = 0; t < kExternalTableCount; ++t) {
+      auto& r = b.external[t].Add().Set(kExternalLayout.name.offset, name);
+      for (int k = 1; k <= kExternalLayout.columns; ++k) {
+        Put(r, kExternalLayout.ValueField(k), Value(ext.value[t][static_cast<std::size_t>(k - 1)]));
+      }
     }
     const int ext_risk_rec = b.ext_risk.Count() + 1;
-    AddRiskBlock(b.ext_risk, 19, name + "  air submersion", ExternalRisk(ext.value[0], 1.0));
-    AddRiskBlock(b.ext_risk, 19, name + "  ground surface", ExternalRisk(ext.value[2], 1.0));
+    AddRiskBlock(b.ext_risk, kExternalRiskLayout, name + "  air submersion",
+                 ExternalRisk(ext.value[0], 1.0));
+    AddRiskBlock(b.ext_risk, kExternalRiskLayout, name + "  ground surface",
+                 ExternalRisk(ext.value[2], 1.0));
     // Per kg of soil: a soil density of 1600 kg/m3.
-    AddRiskBlock(b.ext_risk, 19, name + "  ground volume", ExternalRisk(ext.value[6], 1600.0));
+    AddRiskBlock(b.ext_risk, kExternalRiskLayout, name + "  ground volume",
+                 ExternalRisk(ext.value[6], 1600.0));
 
     int ing_dose_rec = 0, ing_acute_rec = 0, ing_risk_rec = 0;
     int inh_dose_rec = 0, inh_acute_rec = 0, inh_risk_rec = 0;
@@ -421,21 +450,23 @@ std::map<std::string, std::string> CoefficientFiles() {
           const double f1 = AgeF1(form.f1, a);
           const OrganDoses d = IngestionDoses(n, f1, a);
           committed[a] = d.committed;
-          auto& row = b.ing_hdb.Add().Set(0, name).Set(13, F1Text(f1));
-          PutValues(row, 20, committed_columns, d.committed, a, true);
-          auto& low = b.ing_int.Add().Set(0, name).Set(13, F1Text(f1));
-          low.SetRight(20, 3, std::to_string(let)).Set(23, let == 2 ? "L" : " ");
-          PutValues(low, 24, acute_columns, d.acute_low, a, false);
+          auto& row = DoseRowStart(b.ing_hdb, kIngestionHdbLayout, name, "", F1Text(f1));
+          PutValues(row, kIngestionHdbLayout, committed_columns, d.committed, a, true);
+          auto& low = DoseRowStart(b.ing_int, kIngestionIntLayout, name, "", F1Text(f1));
+          PutLet(low, kIngestionIntLayout, let, let == 2 ? "L" : " ");
+          PutValues(low, kIngestionIntLayout, acute_columns, d.acute_low, a, false);
           if (let == 2) {
-            auto& high = b.ing_int.Add().Set(0, name).Set(13, F1Text(f1));
-            high.SetRight(20, 3, "0").Set(23, "H");
-            PutValues(high, 24, acute_columns, d.acute_high, a, false);
+            auto& high = DoseRowStart(b.ing_int, kIngestionIntLayout, name, "", F1Text(f1));
+            PutLet(high, kIngestionIntLayout, 0, "H");
+            PutValues(high, kIngestionIntLayout, acute_columns, d.acute_high, a, false);
           }
         }
         RiskBlock tap = RiskOf(Weighted(committed, kTapWaterWeights));
         RiskBlock diet = RiskOf(Weighted(committed, kDietWeights));
-        AddRiskBlock(b.ing_risk, 24, name + " f1 " + F1Text(form.f1) + " tap water", tap);
-        AddRiskBlock(b.ing_risk, 24, name + " f1 " + F1Text(form.f1) + " diet", diet);
+        AddRiskBlock(b.ing_risk, kIngestionRiskLayout,
+                     name + " f1 " + F1Text(form.f1) + " tap water", tap);
+        AddRiskBlock(b.ing_risk, kIngestionRiskLayout, name + " f1 " + F1Text(form.f1) + " diet",
+                     diet);
       }
 
       // Inhalation: the nine region files, three sets (F, M, S) per chemical form.
@@ -453,16 +484,19 @@ std::map<std::string, std::string> CoefficientFiles() {
                 for (int k = 0; k < kOrganCount; ++k)
                   risk_dose[type][a][k] += one_micron[a][r] * d.committed[k];
               }
-              auto& row = b.region_hdb[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
-              row.Set(14, F1Text(f1));
-              PutOrgans(row, 22, d.committed);
-              auto& low = b.region_int[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
-              low.Set(14, F1Text(f1)).Set(23, std::to_string(let)).Set(24, let == 2 ? "L" : " ");
-              PutOrgans(low, 26, d.acute_low);
+              const std::string set_label = set + std::to_string(a + 1);
+              auto& row =
+                  DoseRowStart(b.region_hdb[r], kRegionHdbLayout, name, set_label, F1Text(f1));
+              PutOrgans(row, kRegionHdbLayout, d.committed);
+              auto& low =
+                  DoseRowStart(b.region_int[r], kRegionIntLayout, name, set_label, F1Text(f1));
+              PutLet(low, kRegionIntLayout, let, let == 2 ? "L" : " ");
+              PutOrgans(low, kRegionIntLayout, d.acute_low);
               if (let == 2) {
-                auto& high = b.region_int[r].Add().Set(0, name).Set(8, set + std::to_string(a + 1));
-                high.Set(14, F1Text(f1)).Set(23, "0").Set(24, "H");
-                PutOrgans(high, 26, d.acute_high);
+                auto& high =
+                    DoseRowStart(b.region_int[r], kRegionIntLayout, name, set_label, F1Text(f1));
+                PutLet(high, kRegionIntLayout, 0, "H");
+                PutOrgans(high, kRegionIntLayout, d.acute_high);
               }
             }
           }
@@ -470,7 +504,8 @@ std::map<std::string, std::string> CoefficientFiles() {
       }
       inh_risk_rec = b.inh_risk.Count() + 1;
       for (int type = 0; type < 3; ++type) {
-        AddRiskBlock(b.inh_risk, 18, name + " type " + std::string(1, "FMS"[type]),
+        AddRiskBlock(b.inh_risk, kInhalationRiskLayout,
+                     name + " type " + std::string(1, "FMS"[type]),
                      RiskOf(Weighted(risk_dose[type], kDietWeights)));
       }
 
@@ -485,54 +520,58 @@ std::map<std::string, std::string> CoefficientFiles() {
             const OrganDoses d = VaporDoses(n, form, a);
             committed[a] = d.committed;
             const std::string f1 = F1Text(AgeF1(chem.ingested[0].f1, a));
-            auto& row = b.vap_hdb.Add().Set(0, name).Set(14, f1);
-            PutValues(row, 22, committed_columns, d.committed, a, true);
-            auto& low = b.vap_int.Add().Set(0, name).Set(9, f1);
+            auto& row = DoseRowStart(b.vap_hdb, kVaporHdbLayout, name, "", f1);
+            PutValues(row, kVaporHdbLayout, committed_columns, d.committed, a, true);
+            auto& low = DoseRowStart(b.vap_int, kVaporIntLayout, name, "", f1);
             // Alpha and electron energy together: the vapour 30-day file has one row per age.
             std::array<double, kOrganCount> total{};
             for (int k = 0; k < kOrganCount; ++k) total[k] = d.acute_low[k] + d.acute_high[k];
-            PutValues(low, 22, acute_columns, total, a, false);
+            PutValues(low, kVaporIntLayout, acute_columns, total, a, false);
           }
-          AddRiskBlock(b.inh_risk, 18, name + " vapour", RiskOf(Weighted(committed, kDietWeights)));
+          AddRiskBlock(b.inh_risk, kInhalationRiskLayout, name + " vapour",
+                       RiskOf(Weighted(committed, kDietWeights)));
         }
       }
     }
 
-    put(18, 5, ext_rec);
-    put(23, 6, ext_risk_rec);
-    put(29, 6, ing_dose_rec);
-    put(35, 6, ing_risk_rec);
-    put(41, 6, ing_acute_rec);
-    put(47, 2, n.F1Count());
-    put(49, 6, inh_dose_rec);
-    put(55, 6, inh_risk_rec);
-    put(61, 6, inh_acute_rec);
-    put(67, 2, n.InhalationSets());
-    put(69, 6, vap_dose_rec);
-    put(75, 6, vap_risk_rec);
-    put(81, 6, vap_acute_rec);
-    put(87, 2, n.VaporForms());
-    put(89, 6, decay_rec);
-    put(95, 3, static_cast<long>(lines.size()));
-    rec.Set(98, n.decay->HeadsChain ? " Y" : " N");
+    put(f.ext_dose_rec, ext_rec);
+    put(f.ext_risk_rec, ext_risk_rec);
+    put(f.ing_dose_rec, ing_dose_rec);
+    put(f.ing_risk_rec, ing_risk_rec);
+    put(f.ing_acute_rec, ing_acute_rec);
+    put(f.ing_f1_count, n.F1Count());
+    put(f.inh_dose_rec, inh_dose_rec);
+    put(f.inh_risk_rec, inh_risk_rec);
+    put(f.inh_acute_rec, inh_acute_rec);
+    put(f.inh_set_count, n.InhalationSets());
+    put(f.vap_dose_rec, vap_dose_rec);
+    put(f.vap_risk_rec, vap_risk_rec);
+    put(f.vap_acute_rec, vap_acute_rec);
+    put(f.vap_form_count, n.VaporForms());
+    put(f.decay_rec, decay_rec);
+    put(f.decay_line_count, static_cast<long>(lines.size()));
+    rec.Set(f.chain_flag.offset, n.decay->HeadsChain ? " Y" : " N");
   }
 
   std::map<std::string, std::string> files;
-  files["RADIKON.NDX"] = b.index.Bytes();
-  files["I107SUM.DEC"] = b.decay.Bytes();
-  files["RK_ING.HDB"] = b.ing_hdb.Bytes();
-  files["RK_ING.INT"] = b.ing_int.Bytes();
-  files["RK_Ext.RSK"] = b.ext_risk.Bytes();
-  files["RK_ING.RSK"] = b.ing_risk.Bytes();
-  files["RK_INH.RSK"] = b.inh_risk.Bytes();
-  files["RK_VAPOR.HDB"] = b.vap_hdb.Bytes();
-  files["RK_VAPOR.INT"] = b.vap_int.Bytes();
-  for (std::size_t t = 0; t < 7; ++t)
-    files["FGR12III" + std::to_string(t + 1) + ".DAT"] = b.external[t].Bytes();
-  for (int r = 0; r < kRegions; ++r) {
-    const std::string code(kRegionCodes[static_cast<std::size_t>(r)]);
-    files[code + ".HDB"] = b.region_hdb[static_cast<std::size_t>(r)].Bytes();
-    files[code + ".INT"] = b.region_int[static_cast<std::size_t>(r)].Bytes();
+  const auto put_file = [&files](std::string_view name, const RecordFileBuilder& file) {
+    files[std::string(name)] = file.Bytes();
+  };
+  put_file(kIndexFile.name, b.index);
+  put_file(kDecayFile.name, b.decay);
+  put_file(kIngestionHdbFile.name, b.ing_hdb);
+  put_file(kIngestionIntFile.name, b.ing_int);
+  put_file(kExternalRiskFile.name, b.ext_risk);
+  put_file(kIngestionRiskFile.name, b.ing_risk);
+  put_file(kInhalationRiskFile.name, b.inh_risk);
+  put_file(kVaporHdbFile.name, b.vap_hdb);
+  put_file(kVaporIntFile.name, b.vap_int);
+  for (int t = 1; t <= kExternalTableCount; ++t) {
+    put_file(ExternalTableFile(t), b.external[static_cast<std::size_t>(t - 1)]);
+  }
+  for (std::size_t r = 0; r < kRegionCount; ++r) {
+    put_file(RegionFile(kRegionCodes[r], DoseKind::kCommitted), b.region_hdb[r]);
+    put_file(RegionFile(kRegionCodes[r], DoseKind::kAcute), b.region_int[r]);
   }
   return files;
 }

@@ -26,6 +26,7 @@ class Record {
 class RecordFileBuilder {
  public:
   explicit RecordFileBuilder(std::size_t length) : length_(length) {}
+  std::size_t RecordLength() const { return length_; }
   Record& Add();  // appends a blank record and returns it
   int Count() const { return static_cast<int>(records_.size()); }
   std::size_t Length() const { return length_; }
