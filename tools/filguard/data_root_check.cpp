@@ -8,17 +8,14 @@
 
 #include "data/record_file.h"
 #include "data_file_list.h"
+#include "data/data_files.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
 #include "deposition/size_dialogs.h"
 #include "index_check.h"
-#include "inhalation/vapor_tables.h"
 #include "pointer_check.h"
 #include "record_shape.h"
-#include "reports/decay_summary.h"
-#include "reports/ingestion_dose.h"
-#include "reports/risk_reports.h"
 #include "table_checks.h"
 #include "text_checks.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/dose_records.h"
-#include "reports/risk_reports.h"
 
 namespace radikon::filguard {
 

@@ -7,7 +7,7 @@
 #include "deposition/deposition_table.h"
 #include "findings.h"
 #include "index_check.h"
-#include "reports/external_dose.h"
+#include "data/data_files.h"
 
 namespace radikon::filguard {
 

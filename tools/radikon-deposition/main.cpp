@@ -74,7 +74,7 @@ constexpr const char* kUsage =
     "Run 'radikon-deposition --help' for more.\n";
 
 // Where a table goes: OUT when given, else DATA/<name> of the data root.
-std::optional<std::string> TablePath(const std::string& out, const char* name,
+std::optional<std::string> TablePath(const std::string& out, std::string_view name,
                                      const std::optional<std::string>& root) {
   if (!out.empty()) return out;
   const auto root_path = radikon::ChooseDataRoot("radikon-deposition", root, std::cerr);
@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
   }
 
   if (*dep) {
-    const auto path = TablePath(dep_path, "RADIKON.DEP", root);
+    const auto path = TablePath(dep_path, radikon::kDepositionFile.name, root);
     return path && WriteText(*path, dm::DepositionFileText(dm::DepositionGrid())) ? 0 : 1;
   }
   if (*icrp) {
-    const auto path = TablePath(icrp_path, "ICRP66.TXT", root);
+    const auto path = TablePath(icrp_path, radikon::kIcrp66File, root);
     return path && WriteText(*path, dm::Icrp66FileText(dm::Icrp66Amads())) ? 0 : 1;
   }
   const auto age = AgeIndex(age_text);
