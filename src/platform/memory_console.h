@@ -54,6 +54,8 @@ class MemoryConsole final : public Console {
     message_boxes_.emplace_back(std::string(text), std::string(title));
   }
   const std::string& Title() const { return title_; }
+  // Whether scripted keys or events are still waiting to be read.
+  bool HasPendingInput() const { return !input_.empty() || !events_.empty(); }
   // Every message box shown so far: (text, title).
   const std::vector<std::pair<std::string, std::string>>& MessageBoxes() const {
     return message_boxes_;

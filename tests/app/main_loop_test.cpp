@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "fixture/fixture_root.h"
 #include "platform/memory_console.h"
@@ -36,23 +38,35 @@ int CellY(int row) {
   return static_cast<int>(GridCellCenterY(row));
 }
 
-// The picture and the system, driven by a script: each pause of the main loop moves on to the
-// next step of the user; a click arrives during the pause, as it does at a real terminal.
+// The picture and the system, driven by a script: the user takes the next step at a pause of the
+// main loop once the loop has looked at the pointer since the last step, whatever the pause's
+// length; a click arrives during the pause, as it does at a real terminal. A loop that does not
+// end within a bounded number of pauses fails the test instead of hanging it.
 class ScriptedUser final : public GraphicArea, public SystemServices {
  public:
   explicit ScriptedUser(MemoryConsole& console) : console_(console) {}
   void Add(Step step) { steps_.push_back(std::move(step)); }
 
   void Window(int state) override { windows.push_back(state); }
-  int MouseOverX() override { return x_; }
+  int MouseOverX() override {
+    looked_ = true;
+    return x_;
+  }
   int MouseOverY() override { return y_; }
   void Cursor(int shape) override { cursor = shape; }
 
   void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
   void RunChecker() override { ++checker_runs; }
-  void PauseMilliseconds(int ms) override {
+  void PauseMilliseconds(int) override {
     ++pauses;
-    if (ms != 1) return;  // the user acts between passes
+    if (pauses > kMaxPauses) {
+      throw std::runtime_error("the main loop did not end after " + std::to_string(kMaxPauses) +
+                               " pauses");
+    }
+    // The next step waits until the loop has seen the last one: it has looked at the pointer
+    // since, and read the click.
+    if (!looked_ || console_.HasPendingInput()) return;
+    looked_ = false;
     if (steps_.empty()) {
       // Out of script: leave through "Exit program" so that no test can hang.
       x_ = 100;
@@ -82,8 +96,11 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
     console_.PushEvent(e);
   }
 
+  static constexpr int kMaxPauses = 10000;
+
   MemoryConsole& console_;
   std::deque<Step> steps_;
+  bool looked_ = false;
   int x_ = kPointerOutside;
   int y_ = 0;
 };
