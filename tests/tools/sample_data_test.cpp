@@ -128,8 +128,8 @@ TEST(SampleData, HighLetRowsOnlyForAlphaEmitters) {
     const std::string shown = TrimmedNuclideName(r.NuclideName);
     const DecayNuclide* decay = FindDecayNuclide(shown);
     ASSERT_NE(decay, nullptr) << shown;
-    const bool alpha = std::any_of(decay->Modes.begin(), decay->Modes.end(),
-                                   [](const DecayMode& m) { return m.Mode == "A"; });
+    const bool alpha = std::any_of(decay->modes.begin(), decay->modes.end(),
+                                   [](const DecayMode& m) { return m.mode == "A"; });
     alpha_emitters += alpha;
     const std::string first_row = ing_int.substr((r.IngAcuteRec - 1) * 356, 356);
     EXPECT_EQ(first_row.substr(20, 3), alpha ? "  2" : "  1") << shown;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/nuclide_index.h"
 #include "deposition/model/icrp66_model.h"
 #include "inhalation/effective_dose.h"
 #include "sample-data/dose_model.h"
@@ -34,12 +35,6 @@ std::string Value(double v) {
 
 std::string F1Text(double f1) {
   return FormattedNumber("%.1E", f1);
-}
-
-std::string Padded(std::string_view name) {
-  std::string padded(name);
-  padded.resize(7, ' ');
-  return padded;
 }
 
 // ---- Column sets ----
@@ -404,12 +399,12 @@ std::map<std::string, std::string> CoefficientFiles() {
   const auto one_micron = OneMicronDeposition();
 
   for (const SampleNuclide& n : nuclides) {
-    const std::string name = Padded(n.name);
+    const std::string name = PadNuclideName(n.name);
     const NuclideRecordLayout& f = kNuclideRecordLayout;
     auto& rec = b.index.Add();
     rec.Set(f.name.offset, name)
         .Set(f.info.offset,
-             std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit));
+             std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit));
     const auto put = [&rec](Field field, long value) { Put(rec, field, std::to_string(value)); };
 
     const int decay_rec = b.decay.Count() + 1;
@@ -550,7 +545,7 @@ std::map<std::string, std::string> CoefficientFiles() {
     put(f.vap_form_count, n.VaporForms());
     put(f.decay_rec, decay_rec);
     put(f.decay_line_count, static_cast<long>(lines.size()));
-    rec.Set(f.chain_flag.offset, n.decay->HeadsChain ? " Y" : " N");
+    rec.Set(f.chain_flag.offset, n.decay->heads_chain ? " Y" : " N");
   }
 
   std::map<std::string, std::string> files;

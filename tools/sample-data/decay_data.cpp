@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/nuclide_index.h"
 #include "sample-data/record_writer.h"
 
 namespace radikon::sample {
@@ -780,19 +781,13 @@ const std::vector<DecayNuclide>& SampleDecayData() {
   return table;
 }
 
-std::string PaddedDecayName(std::string_view name) {
-  std::string padded(name);
-  if (padded.size() < kDecayNameWidth) padded.resize(kDecayNameWidth, ' ');
-  return padded;
-}
-
 const DecayNuclide* FindDecayNuclide(std::string_view name) {
   const std::vector<DecayNuclide>& table = SampleDecayData();
-  const std::string key = PaddedDecayName(name);
+  const std::string key = PadNuclideName(name);
   auto it = std::lower_bound(
       table.begin(), table.end(), key,
-      [](const DecayNuclide& n, const std::string& k) { return PaddedDecayName(n.Name) < k; });
-  if (it == table.end() || it->Name != name) return nullptr;
+      [](const DecayNuclide& n, const std::string& k) { return PadNuclideName(n.name) < k; });
+  if (it == table.end() || it->name != name) return nullptr;
   return &*it;
 }
 
@@ -828,18 +823,18 @@ std::string PadRight(std::string text, std::size_t width) {
 }  // namespace
 
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
-  std::string head = PaddedDecayName(nuclide.Name) + "  T1/2 = " + std::string(nuclide.HalfLife) +
-                     " " + std::string(nuclide.HalfLifeUnit) + "   Decay:";
+  std::string head = PadNuclideName(nuclide.name) + "  T1/2 = " + std::string(nuclide.half_life) +
+                     " " + std::string(nuclide.half_life_unit) + "   Decay:";
   std::vector<std::string_view> daughters;
-  for (const DecayMode& mode : nuclide.Modes) {
+  for (const DecayMode& mode : nuclide.modes) {
     head += ' ';
-    head += mode.Mode;
+    head += mode.mode;
     head += " (";
-    head += FractionText(mode.Fraction);
+    head += FractionText(mode.fraction);
     head += ')';
-    if (!mode.Daughter.empty() &&
-        std::find(daughters.begin(), daughters.end(), mode.Daughter) == daughters.end()) {
-      daughters.push_back(mode.Daughter);
+    if (!mode.daughter.empty() &&
+        std::find(daughters.begin(), daughters.end(), mode.daughter) == daughters.end()) {
+      daughters.push_back(mode.daughter);
     }
   }
   if (!daughters.empty()) {
@@ -849,17 +844,17 @@ std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
     }
   }
   std::vector<std::string> lines = {head};
-  lines.push_back(std::string(kDecayNameWidth + 2, ' ') +
-                  "Heads a decay chain: " + (nuclide.HeadsChain ? "yes" : "no"));
-  if (nuclide.Radiations.empty()) {
+  lines.push_back(std::string(kNuclideNameWidth + 2, ' ') +
+                  "Heads a decay chain: " + (nuclide.heads_chain ? "yes" : "no"));
+  if (nuclide.radiations.empty()) {
     lines.push_back("  Principal radiations: none listed");
     return lines;
   }
   lines.push_back("  Radiation  Energy          Yield");
-  for (const Radiation& radiation : nuclide.Radiations) {
-    lines.push_back("  " + PadRight(std::string(RadiationLabel(radiation.Type)), 11) +
-                    FormattedNumber("%.3E", radiation.EnergyMeV) + " MeV   " +
-                    FormattedNumber("%.2E", radiation.Yield) + " /decay");
+  for (const Radiation& radiation : nuclide.radiations) {
+    lines.push_back("  " + PadRight(std::string(RadiationLabel(radiation.type)), 11) +
+                    FormattedNumber("%.3E", radiation.energy_mev) + " MeV   " +
+                    FormattedNumber("%.2E", radiation.yield) + " /decay");
   }
   return lines;
 }

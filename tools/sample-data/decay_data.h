@@ -16,30 +16,28 @@ namespace radikon::sample {
 enum class RadiationType { kAlpha, kBetaMinus, kBetaPlus, kGamma, kXRay, kElectron };
 
 struct Radiation {
-  RadiationType Type;
-  double EnergyMeV;  // Mean energy for beta- and beta+, otherwise the line energy.
-  double Yield;      // Per decay of the nuclide.
+  RadiationType type;
+  double energy_mev;  // Mean energy for beta- and beta+, otherwise the line energy.
+  double yield;       // Per decay of the nuclide.
 };
 
 struct DecayMode {
-  std::string_view Mode;      // "A", "B-", "B+", "EC", "IT" or "SF".
-  double Fraction;            // Branching fraction; the modes of a nuclide sum to 1.
-  std::string_view Daughter;  // Principal daughter of this mode; empty for spontaneous fission.
+  std::string_view mode;      // "A", "B-", "B+", "EC", "IT" or "SF".
+  double fraction;            // Branching fraction; the modes of a nuclide sum to 1.
+  std::string_view daughter;  // Principal daughter of this mode; empty for spontaneous fission.
 };
 
 struct DecayNuclide {
-  std::string_view Name;          // As the program writes it: "Cs-137", "Tc-99m".
-  std::string_view HalfLife;      // Text of the value: "30.08", "1.248E+09".
-  std::string_view HalfLifeUnit;  // "s", "m", "h", "d" or "y".
-  std::vector<DecayMode> Modes;
+  std::string_view name;            // As the program writes it: "Cs-137", "Tc-99m".
+  std::string_view half_life;       // Text of the value: "30.08", "1.248E+09".
+  std::string_view half_life_unit;  // "s", "m", "h", "d" or "y".
+  std::vector<DecayMode> modes;
   // True when a principal daughter is itself radioactive. Daughters with half-lives beyond
   // 1E+14 y (In-115, Nd-144) count as stable.
-  bool HeadsChain = false;
-  std::vector<Radiation> Radiations;
+  bool heads_chain = false;
+  std::vector<Radiation> radiations;
 };
 
-// Width of a nuclide name in the data files ("Tc-99m ").
-inline constexpr std::size_t kDecayNameWidth = 7;
 // Longest line DecaySummaryLines writes.
 inline constexpr std::size_t kDecaySummaryWidth = 94;
 
@@ -48,9 +46,6 @@ const std::vector<DecayNuclide>& SampleDecayData();
 
 // The nuclide of that name, or nullptr.
 const DecayNuclide* FindDecayNuclide(std::string_view name);
-
-// The name blank-padded to kDecayNameWidth characters.
-std::string PaddedDecayName(std::string_view name);
 
 // "alpha", "beta- mean", "beta+ mean", "gamma", "X", "e-".
 std::string_view RadiationLabel(RadiationType type);

@@ -18,23 +18,23 @@ int SampleNuclide::VaporForms() const {
 }
 
 double HalfLifeSeconds(const DecayNuclide& nuclide) {
-  const std::string text(nuclide.HalfLife);
+  const std::string text(nuclide.half_life);
   const double value = std::stod(text);
-  const std::string_view unit = nuclide.HalfLifeUnit;
+  const std::string_view unit = nuclide.half_life_unit;
   if (unit == "s") return value;
   if (unit == "m") return value * 60.0;
   if (unit == "h") return value * 3600.0;
   if (unit == "d") return value * 86400.0;
   if (unit == "y") return value * 365.25 * 86400.0;
-  throw std::logic_error("unknown half-life unit of " + std::string(nuclide.Name));
+  throw std::logic_error("unknown half-life unit of " + std::string(nuclide.name));
 }
 
 Emissions EmissionsOf(const DecayNuclide& nuclide) {
   Emissions e;
   bool listed_alpha = false, listed_beta = false;
-  for (const Radiation& r : nuclide.Radiations) {
-    const double energy = r.EnergyMeV * r.Yield;
-    switch (r.Type) {
+  for (const Radiation& r : nuclide.radiations) {
+    const double energy = r.energy_mev * r.yield;
+    switch (r.type) {
       case RadiationType::kAlpha:
         e.alpha += energy;
         listed_alpha = true;
@@ -50,26 +50,26 @@ Emissions EmissionsOf(const DecayNuclide& nuclide) {
       case RadiationType::kGamma:
       case RadiationType::kXRay:
         e.photon += energy;
-        e.photon_lines.emplace_back(r.EnergyMeV, r.Yield);
+        e.photon_lines.emplace_back(r.energy_mev, r.yield);
         break;
     }
   }
-  for (const DecayMode& mode : nuclide.Modes) {
-    if (mode.Mode == "A") {
-      if (!listed_alpha) e.alpha += 5.5 * mode.Fraction;
+  for (const DecayMode& mode : nuclide.modes) {
+    if (mode.mode == "A") {
+      if (!listed_alpha) e.alpha += 5.5 * mode.fraction;
       // Conversion and Auger electrons of the daughter's excited states: a little low-LET
       // energy in every alpha decay.
-      e.electron += 0.01 * mode.Fraction;
+      e.electron += 0.01 * mode.fraction;
     }
-    if (mode.Mode == "B-" && !listed_beta) e.electron += 0.3 * mode.Fraction;
-    if (mode.Mode == "B+") {
-      if (!listed_beta) e.electron += 0.25 * mode.Fraction;
-      e.photon += 2 * 0.511 * mode.Fraction;
-      e.photon_lines.emplace_back(0.511, 2 * mode.Fraction);
+    if (mode.mode == "B-" && !listed_beta) e.electron += 0.3 * mode.fraction;
+    if (mode.mode == "B+") {
+      if (!listed_beta) e.electron += 0.25 * mode.fraction;
+      e.photon += 2 * 0.511 * mode.fraction;
+      e.photon_lines.emplace_back(0.511, 2 * mode.fraction);
     }
-    if (mode.Mode == "EC" || mode.Mode == "IT") e.electron += 0.005 * mode.Fraction;
+    if (mode.mode == "EC" || mode.mode == "IT") e.electron += 0.005 * mode.fraction;
     // Fission fragments deposit their energy like alpha particles (high LET).
-    if (mode.Mode == "SF") e.alpha += 180.0 * mode.Fraction;
+    if (mode.mode == "SF") e.alpha += 180.0 * mode.fraction;
   }
   return e;
 }
@@ -77,11 +77,11 @@ Emissions EmissionsOf(const DecayNuclide& nuclide) {
 namespace {
 
 bool EmitsAlpha(const DecayNuclide& nuclide) {
-  for (const DecayMode& mode : nuclide.Modes) {
-    if (mode.Mode == "A" && mode.Fraction > 0) return true;
+  for (const DecayMode& mode : nuclide.modes) {
+    if (mode.mode == "A" && mode.fraction > 0) return true;
   }
-  for (const Radiation& r : nuclide.Radiations) {
-    if (r.Type == RadiationType::kAlpha) return true;
+  for (const Radiation& r : nuclide.radiations) {
+    if (r.type == RadiationType::kAlpha) return true;
   }
   return false;
 }
@@ -91,7 +91,7 @@ std::vector<SampleNuclide> MakeNuclides() {
   for (const DecayNuclide& d : SampleDecayData()) {
     SampleNuclide n;
     n.decay = &d;
-    n.name = std::string(d.Name);
+    n.name = std::string(d.name);
     n.key = n.name.substr(0, 2);
     n.half_life_seconds = HalfLifeSeconds(d);
     n.chemistry =

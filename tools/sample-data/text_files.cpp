@@ -102,9 +102,9 @@ const std::vector<std::string>& IllustrativeNotice() {
 
 std::string Modes(const DecayNuclide& d) {
   std::string text;
-  for (const auto& m : d.Modes) {
+  for (const auto& m : d.modes) {
     if (!text.empty()) text += " ";
-    text += std::string(m.Mode);
+    text += std::string(m.mode);
   }
   return text;
 }
@@ -145,9 +145,9 @@ std::string NuclidesText() {
        "", "Nuclide  Half-life       Decay modes   Chain  Data sets", std::string(94, '-')});
   for (const auto& n : SampleNuclides()) {
     const std::string half_life =
-        std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit);
+        std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit);
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 16) + Pad(Modes(*n.decay), 14) +
-                    Pad(n.decay->HeadsChain ? "yes" : "no", 7) + DataSets(n));
+                    Pad(n.decay->heads_chain ? "yes" : "no", 7) + DataSets(n));
   }
   lines.push_back(std::string(94, '-'));
   return Lines(lines);
@@ -184,7 +184,7 @@ std::string SkinDoseText() {
     const double beta = BetaSkinRate(e.electron);
     const double photon = 2.0e-9 * e.photon;
     const std::string half_life =
-        std::string(n.decay->HalfLife) + " " + std::string(n.decay->HalfLifeUnit);
+        std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit);
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 17) + Pad(FormattedNumber("%.2E", beta), 12) +
                     Pad(FormattedNumber("%.2E", photon), 12) +
                     FormattedNumber("%.2E", beta + photon));
