@@ -57,9 +57,10 @@ const BenchRoot& Root() {
 }
 
 DepositionFile LoadDeposition() {
-  bool missing = false;
   std::string problem;
-  return *ReadDepositionFile(Root().Root(), &missing, &problem);
+  const auto path = *Root().Root().Find("DATA", kDepositionFile.name);
+  return *ReadDepositionFile(*RecordFile::Open(path, kDepositionFile.record_length, &problem),
+                             &problem);
 }
 
 void BM_LogNormalDepositionFractions(benchmark::State& state) {
@@ -78,9 +79,9 @@ void BM_MonoDepositionFractions(benchmark::State& state) {
 BENCHMARK(BM_MonoDepositionFractions)->Unit(benchmark::kMicrosecond);
 
 void BM_Icrp66DepositionFractions(benchmark::State& state) {
-  bool missing = false;
   std::string problem;
-  const Icrp66Table table = *LoadIcrp66Table(Root().Root(), &missing, &problem);
+  std::ifstream in(*Root().Root().Find("DATA", kIcrp66File), std::ios::binary);
+  const Icrp66Table table = *ParseIcrp66Table(in, &problem);
   for (auto _ : state) benchmark::DoNotOptimize(Icrp66DepositionFractions(table, 2.2));
 }
 BENCHMARK(BM_Icrp66DepositionFractions)->Unit(benchmark::kMicrosecond);

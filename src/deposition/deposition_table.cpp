@@ -35,24 +35,16 @@ bool AllFinite(const DepositionFractions& dep) {
   return true;
 }
 
-std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* missing,
-                                                 std::string* problem) {
-  *missing = false;
-  const auto path = root.Find("DATA", kDepositionFile.name);
-  std::unique_ptr<RecordFile> file;
-  if (path) file = RecordFile::Open(*path, kDepositionFile.record_length, nullptr);
-  if (!file) {
-    *missing = true;
-    return std::nullopt;
-  }
-  const std::int64_t records = file->RecordCount();
+std::optional<DepositionFile> ReadDepositionFile(const RecordFile& file, std::string* err) {
+  std::string* const problem = err;
+  const std::int64_t records = file.RecordCount();
   if (records < kMinimumRecords) {
     *problem = "it has " + std::to_string(records) + " records of 510 bytes, " +
                std::to_string(kMinimumRecords) + " are needed";
     return std::nullopt;
   }
   DepositionFile dep;
-  dep.diameter = ReadValues(*file, 2);
+  dep.diameter = ReadValues(file, 2);
   for (int k = 0; k < kGridSize; ++k) {
     const double d = dep.diameter[static_cast<std::size_t>(k)];
     if (!(d > 0)) {
@@ -68,7 +60,7 @@ std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* mis
     for (int r = 0; r < kRegionCount; ++r) {
       const std::int64_t record = kBlockRecords * a + 2 + (r + 1);
       Grid& values = dep.fraction[static_cast<std::size_t>(a)][static_cast<std::size_t>(r)];
-      values = ReadValues(*file, record);
+      values = ReadValues(file, record);
     }
   }
   return dep;

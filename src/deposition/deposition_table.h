@@ -27,10 +27,10 @@ struct DepositionFile {
   std::array<std::array<Grid, kRegionCount>, kAgeGroupCount> fraction{};  // [age][region][k]
 };
 
-// Reads and checks the file. When it is missing, `*missing` is set; when it is damaged,
-// `*problem` says how, in words for the user.
-std::optional<DepositionFile> ReadDepositionFile(const DataRoot& root, bool* missing,
-                                                 std::string* problem);
+// Reads and checks the file; nothing, with `*err` saying why in words for the user, when it
+// cannot be used. Finding it, and telling the user when it is missing, is the caller's part, as
+// for every data file.
+std::optional<DepositionFile> ReadDepositionFile(const RecordFile& file, std::string* err);
 
 // The linear table of the log-normal and aerosol-file integrations: every fraction below 1E-25
 // (zero and negative included) becomes 1E-25.

@@ -81,19 +81,6 @@ std::optional<Icrp66Table> ParseIcrp66Table(std::istream& in, std::string* probl
   return table;
 }
 
-std::optional<Icrp66Table> LoadIcrp66Table(const DataRoot& root, bool* missing,
-                                           std::string* problem) {
-  *missing = false;
-  const auto path = root.Find("DATA", kIcrp66File);
-  std::ifstream in;
-  if (path) in.open(*path, std::ios::binary);
-  if (!path || !in) {
-    *missing = true;
-    return std::nullopt;
-  }
-  return ParseIcrp66Table(in, problem);
-}
-
 DepositionFractions Icrp66DepositionFractions(const Icrp66Table& table, double amad) {
   DepositionFractions dep{};
   const std::size_t n = table.amad.size();

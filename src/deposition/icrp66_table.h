@@ -11,7 +11,6 @@
 
 namespace radikon {
 
-
 // DATA/ICRP66.TXT: deposition fractions of the ICRP 66 default aerosols for n AMAD values.
 struct Icrp66Table {
   std::vector<double> amad;  // n, increasing
@@ -20,8 +19,6 @@ struct Icrp66Table {
 
 // Reads and checks the table: 70 lines, n in 2..50, n increasing AMAD values, n fractions on
 // every region line. Missing file: `*missing`; damaged: `*problem` in words for the user.
-std::optional<Icrp66Table> LoadIcrp66Table(const DataRoot& root, bool* missing,
-                                           std::string* problem);
 std::optional<Icrp66Table> ParseIcrp66Table(std::istream& in, std::string* problem);
 
 // The fractions at `amad`: the end columns outside the tabulated range, otherwise the monotone

@@ -47,13 +47,14 @@ ReportStatus Refuse(Console& console, const std::string& message) {
 }
 
 std::optional<DepositionFile> DepositionData(const ReportContext& ctx, ReportStatus* status) {
-  bool missing = false;
-  std::string problem;
-  auto file = ReadDepositionFile(ctx.root, &missing, &problem);
-  if (missing) {
-    ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kDepositionFile.name), kTableNotice);
+  const auto records = OpenDataFile(ctx, kDepositionFile, kTableNotice);
+  if (!records) {
     *status = ReportStatus::kMissingData;
-  } else if (!file) {
+    return std::nullopt;
+  }
+  std::string problem;
+  auto file = ReadDepositionFile(*records, &problem);
+  if (!file) {
     *status = Refuse(ctx.console, "The file DATA/RADIKON.DEP cannot be used: " + problem + ".");
   }
   return file;
@@ -98,13 +99,15 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
   SizeOutcome out;
   ReportText text;
   if (size_case == SizeCase::kIcrp) {
-    bool missing = false;
-    std::string problem;
-    const auto table = LoadIcrp66Table(ctx.root, &missing, &problem);
-    if (missing) {
-      ShowMissingFile(ctx.console, DataRoot::ShownPath("DATA", kIcrp66File), kTableNotice);
+    const auto path = ctx.root.Find(kDataFolder, kIcrp66File);
+    std::ifstream in;
+    if (path) in.open(*path, std::ios::binary);
+    if (!path || !in) {
+      ShowMissingFile(ctx.console, DataRoot::ShownPath(kDataFolder, kIcrp66File), kTableNotice);
       return Stop(ReportStatus::kMissingData);
     }
+    std::string problem;
+    const auto table = ParseIcrp66Table(in, &problem);
     if (!table) {
       return Stop(Refuse(ctx.console, "The file DATA/ICRP66.TXT cannot be used: " + problem + "."));
     }

@@ -72,13 +72,11 @@ std::vector<double> GoodGrid() {
 }
 
 TEST(ReadDepositionFileTest, ReadsTheGridAndEveryAgeAndRegion) {
-  TempDir dir;
-  WriteFile(dir.Path() / "DATA" / "RADIKON.DEP", DepositionBytes(66, GoodGrid()));
-  bool missing = true;
+  const RecordFile records(MemorySource(DepositionBytes(66, GoodGrid())),
+                           kDepositionFile.record_length);
   std::string problem;
-  const auto file = ReadDepositionFile(DataRoot(dir.Path()), &missing, &problem);
+  const auto file = ReadDepositionFile(records, &problem);
   ASSERT_TRUE(file.has_value()) << problem;
-  EXPECT_FALSE(missing);
   for (int k = 0; k < kGridSize; ++k) {
     EXPECT_EQ(file->diameter[static_cast<std::size_t>(k)], GridDiameter(k)) << k;
   }
@@ -92,14 +90,6 @@ TEST(ReadDepositionFileTest, ReadsTheGridAndEveryAgeAndRegion) {
       }
     }
   }
-}
-
-TEST(ReadDepositionFileTest, MissingFileIsReportedAsMissing) {
-  TempDir dir;
-  bool missing = false;
-  std::string problem;
-  EXPECT_FALSE(ReadDepositionFile(DataRoot(dir.Path()), &missing, &problem).has_value());
-  EXPECT_TRUE(missing);
 }
 
 TEST(ReadDepositionFileTest, RefusesShortFilesAndBadGrids) {
@@ -124,13 +114,10 @@ TEST(ReadDepositionFileTest, RefusesShortFilesAndBadGrids) {
       {"a negative first diameter", 66, negative_first},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    WriteFile(dir.Path() / "DATA" / "RADIKON.DEP", DepositionBytes(c.records, c.grid));
-    bool missing = true;
+    const RecordFile records(MemorySource(DepositionBytes(c.records, c.grid)),
+                             kDepositionFile.record_length);
     std::string problem;
-    EXPECT_FALSE(ReadDepositionFile(DataRoot(dir.Path()), &missing, &problem).has_value())
-        << c.what;
-    EXPECT_FALSE(missing) << c.what;
+    EXPECT_FALSE(ReadDepositionFile(records, &problem).has_value()) << c.what;
     EXPECT_FALSE(problem.empty()) << c.what;
   }
 }
@@ -308,14 +295,6 @@ TEST(Icrp66TableTest, RefusesDamagedTables) {
   std::string problem;
   EXPECT_TRUE(ParseLines(with({{1, "3.4 values"}}), &problem).has_value()) << problem;
   EXPECT_TRUE(ParseLines(with({{2, "0.5 1 5 7"}}), &problem).has_value()) << problem;
-}
-
-TEST(Icrp66TableTest, MissingFileIsReportedAsMissing) {
-  TempDir dir;
-  bool missing = false;
-  std::string problem;
-  EXPECT_FALSE(LoadIcrp66Table(DataRoot(dir.Path()), &missing, &problem).has_value());
-  EXPECT_TRUE(missing);
 }
 
 std::vector<std::string> ReportLines(ReportText& report) {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <sstream>
 
+#include "data/data_files.h"
 #include "data/record_file.h"
 #include "data_file_list.h"
-#include "data/data_files.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
@@ -119,9 +119,11 @@ std::optional<std::string> IndexRefusal(const DataRoot& root) {
 }
 
 std::optional<std::string> DepositionRefusal(const DataRoot& root) {
-  bool missing = false;
+  const auto path = root.Find(kDataFolder, kDepositionFile.name);
+  const auto file =
+      path ? RecordFile::Open(*path, kDepositionFile.record_length, nullptr) : nullptr;
   std::string problem;
-  if (ReadDepositionFile(root, &missing, &problem) || missing) return std::nullopt;
+  if (!file || ReadDepositionFile(*file, &problem)) return std::nullopt;  // missing: told apart
   return problem;
 }
 

@@ -23,12 +23,11 @@ using radikon::testing::WriteFile;
 constexpr double kWrittenPrecision = 6e-4;
 
 DepositionFile WriteAndReadDepositionFile(const TempDir& dir) {
-  WriteFile(dir.Path() / "DATA" / std::string(kDepositionFile.name),
-            DepositionFileText(DepositionGrid()));
-  bool missing = true;
+  const auto path = dir.Path() / "DATA" / std::string(kDepositionFile.name);
+  WriteFile(path, DepositionFileText(DepositionGrid()));
   std::string problem;
-  const auto file = ReadDepositionFile(DataRoot(dir.Path()), &missing, &problem);
-  EXPECT_FALSE(missing);
+  const auto records = RecordFile::Open(path, kDepositionFile.record_length, &problem);
+  const auto file = records ? ReadDepositionFile(*records, &problem) : std::nullopt;
   EXPECT_TRUE(file.has_value()) << problem;
   return file.value_or(DepositionFile{});
 }
@@ -39,7 +38,8 @@ TEST(DepositionTableFiles, DepositionFileHasFixedRecordsAndLoads) {
   for (std::size_t rec = 0; rec < 66; ++rec) {
     const std::size_t end = (rec + 1) * kDepositionFile.record_length;
     EXPECT_EQ(text.substr(end - 2, 2), "\r\n") << "record " << rec + 1;
-    EXPECT_EQ(text.find('\n', rec * kDepositionFile.record_length), end - 1) << "record " << rec + 1;
+    EXPECT_EQ(text.find('\n', rec * kDepositionFile.record_length), end - 1)
+        << "record " << rec + 1;
   }
   TempDir dir;
   const DepositionFile file = WriteAndReadDepositionFile(dir);

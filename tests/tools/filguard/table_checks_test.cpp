@@ -103,11 +103,8 @@ TEST(TableChecksTest, DepositionTableFaultsAreFoundWithTheirRecord) {
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 
     // What RADIKON itself refuses is always among the problems found.
-    ::radikon::testing::TempDir dir;
-    ::radikon::testing::WriteFile(dir.Path() / "DATA" / "RADIKON.DEP", bytes);
-    bool missing = false;
     std::string refusal;
-    if (!ReadDepositionFile(DataRoot(dir.Path()), &missing, &refusal)) {
+    if (!ReadDepositionFile(file, &refusal)) {
       EXPECT_GT(check.Problems(), 0) << "RADIKON refuses it: " << refusal;
     }
   }
