@@ -40,7 +40,7 @@ SizeOutcome Stop(ReportStatus status) {
 }
 
 // A data file or an input the report cannot use: one line that names it and says why.
-ReportStatus Refuse(Console& console, const std::string& message) {
+ReportStatus Refuse(MessageConsole& console, const std::string& message) {
   console.PrintLine(message);
   console.WaitForKey();
   return ReportStatus::kBadData;

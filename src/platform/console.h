@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/message_console.h"
+
 namespace radikon {
 
 // A modal list box over the console: the title on its frame, the heading above the rows, the
@@ -47,10 +49,8 @@ inline constexpr int kConsoleRows = 44;
 // What report logic and dialogs see of the console: a 97 x 44 character screen with rows and
 // columns counted from 1, a cursor, colours and the keyboard. Three implementations: the real
 // terminal, an in-memory screen for tests, and the batch command's (messages to standard error).
-class Console {
+class Console : public MessageConsole {
  public:
-  virtual ~Console() = default;
-
   virtual void MoveTo(int row, int column) = 0;
   virtual int Row() const = 0;
   virtual int Column() const = 0;
@@ -76,11 +76,6 @@ class Console {
   virtual void SetTitle(std::string_view title) = 0;
   // A modal box with the text, the title and one OK button; returns when it is closed.
   virtual void MessageBox(std::string_view text, std::string_view title) = 0;
-
-  void PrintLine(std::string_view text) {
-    Print(text);
-    EndLine();
-  }
 };
 
 }  // namespace radikon

@@ -2,7 +2,7 @@
 
 namespace radikon {
 
-void ShowMissingFile(Console& console, std::string_view shown_path,
+void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
                      const MissingFileNotice& notice) {
   console.Print(notice.prefix);
   console.Print(shown_path);

@@ -26,7 +26,7 @@ inline constexpr MissingFileNotice kTableNotice{"Unable to find the file ", fals
 std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
                                          const MissingFileNotice& notice);
 
-void ShowMissingFile(Console& console, std::string_view shown_path,
+void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
                      const MissingFileNotice& notice);
 
 }  // namespace radikon

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/data_root.h"
-#include "platform/console.h"
+#include "platform/message_console.h"
 #include "reports/report_output.h"
 
 namespace radikon {
@@ -13,7 +13,7 @@ namespace radikon {
 // text goes. Passed explicitly; reports keep nothing between runs.
 struct ReportContext {
   const DataRoot& root;
-  Console& console;
+  MessageConsole& console;
   ReportOutput& output;
 };
 
