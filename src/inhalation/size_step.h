@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/data_root.h"
-#include "deposition/size_dialogs.h"
+#include "inhalation/size_dialogs.h"
 #include "platform/console.h"
 
 namespace radikon {

@@ -12,7 +12,7 @@
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
-#include "deposition/size_dialogs.h"
+#include "inhalation/size_dialogs.h"
 #include "index_check.h"
 #include "pointer_check.h"
 #include "record_shape.h"

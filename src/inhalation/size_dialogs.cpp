@@ -1,4 +1,4 @@
-#include "deposition/size_dialogs.h"
+#include "inhalation/size_dialogs.h"
 
 #include <algorithm>
 #include <cctype>
