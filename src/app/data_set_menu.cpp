@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/data_sets.h"
-#include "data/number_text.h"
 #include "data/text_clean.h"
 #include "inhalation/size_step.h"
 #include "reports/report_output.h"
@@ -101,7 +100,6 @@ SelectionEnd SelectDataSets(Console& console, const DataRoot& root, const Nuclid
   request.title = "RADIKON " + Trim(nuclide_name) + " Dosimetric Data Sets";
   request.column = 50;
   request.row = 2;
-  request.mode = 2;
   if (external_only) {
     for (const int item : kExternalOnlyItems) {
       request.rows.push_back(items[static_cast<std::size_t>(item - 1)]);
@@ -125,7 +123,7 @@ SelectionEnd SelectDataSets(Console& console, const DataRoot& root, const Nuclid
   int sel = 0;
   do {
     const int r = console.Row();
-    sel = RoundToInt(NumberFromText(console.ListBox(request)));
+    sel = console.ListBox(request).value_or(0);
     if (const MenuRow* row = menu(sel); row != nullptr && row->next_highlight != 0) {
       if (row->set) {
         if (console.Column() > 4) console.EndLine();

@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     std::cerr << "radikon: " << problem << "\n";
     return kCannotStart;
   }
-  if (!console->SizeIsUsable() && !console->WaitForUsableSize()) return kCannotStart;
   ConsoleGraphicArea gfx(*console,
                          [&](int* row, int* column) { return console->PointerCell(row, column); });
   PosixServices services(
@@ -73,8 +72,10 @@ int main(int argc, char** argv) {
         gfx.Redraw();
       });
   AppContext app{root, *console, gfx, services};
+  // A terminal too small to start in is the main loop's to wait for: the user who gives up
+  // there ends the program as from anywhere else.
   const int status = RunRadikon(app);
-  if (status != 0) {
+  if (status == kNoUsableIndex) {
     console.reset();  // the terminal back first, so that the message stays readable
     std::string reason;
     if (!OpenNuclideIndex(root, &reason)) {

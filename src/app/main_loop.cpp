@@ -53,13 +53,16 @@ Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z
   const auto rows = BuildNuclideList(*index, ElementSymbol(z));
   app.gfx.Window(2);
   const std::string name = ChooseNuclide(console, rows);
+  if (console.QuitStatus()) return Next::kExit;
   console.DiscardInput();
   std::string report_path;
   if (!name.empty()) {
     app.gfx.Window(0);
     console.Clear();
     report_path = NextReportFileName(app.root, name);
-    if (SelectDataSets(console, app.root, *index, name, report_path) == SelectionEnd::kEndProgram) {
+    // A program that is ending shows no report: the viewer would hold it up.
+    if (SelectDataSets(console, app.root, *index, name, report_path) == SelectionEnd::kEndProgram ||
+        console.QuitStatus()) {
       return Next::kExit;
     }
     console.ShowCursor(true);
@@ -153,7 +156,7 @@ int RunRadikon(AppContext& app) {
     console.PrintLine("RADIKON cannot start: " + problem + ".");
     console.PrintLine("Press a key to end.");
     console.WaitForKey();
-    return 1;
+    return kNoUsableIndex;
   }
   app.gfx.Window(5);
   PrepareOutputFolder(app.root);
@@ -171,7 +174,7 @@ int RunRadikon(AppContext& app) {
         // The checker left no usable index behind.
         console.PrintLine("DATA/RADIKON.NDX is missing or lists no nuclides; RADIKON ends.");
         console.WaitForKey();
-        return 1;
+        return kNoUsableIndex;
       }
       int x = app.gfx.MouseOverX();
       int y = app.gfx.MouseOverY();
@@ -212,6 +215,7 @@ int RunRadikon(AppContext& app) {
         }
       }
       const ConsoleEvent event = console.ReadEvent();
+      if (event.kind == ConsoleEvent::Kind::kQuit) return event.exit_status;
       if (event.kind == ConsoleEvent::Kind::kResize) shown_x = kNotShown;
       const bool click = event.kind == ConsoleEvent::Kind::kMouse;
       if (click) {
@@ -234,7 +238,7 @@ int RunRadikon(AppContext& app) {
           console.DiscardInput();
           shown_x = kNotShown;
         } else if (z > 0 && ElementHasData(ElementSymbol(z))) {
-          if (ElementClicked(app, index, z) == Next::kExit) return 0;
+          if (ElementClicked(app, index, z) == Next::kExit) return console.QuitStatus().value_or(0);
           break;  // the next pass of the main loop
         }
       }

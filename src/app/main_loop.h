@@ -19,8 +19,11 @@ struct AppContext {
   SystemServices& sys;
 };
 
-// Start-up, then the main loop until "Exit program" (or a report that ends the program).
-// Returns the exit status: 0, or 1 when the program cannot start (no usable nuclide index).
+inline constexpr int kNoUsableIndex = 1;
+
+// Start-up, then the main loop until "Exit program", a report that ends the program, or the
+// console's quit event. Returns the exit status: 0; kNoUsableIndex when there is no usable
+// nuclide index (at start-up, or after the data-file checker); or the console's quit status.
 int RunRadikon(AppContext& app);
 
 // Makes sure reports can be written: OutPut is there (made when missing) and a file can be

@@ -1,10 +1,9 @@
 #include "app/nuclide_list.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "data/elements.h"
-#include "data/number_text.h"
 
 namespace radikon {
 
@@ -56,12 +55,10 @@ std::string ChooseNuclide(Console& console, const std::vector<std::string>& rows
   request.title = "Select Radioisotope";
   request.rows = rows;
   request.highlight = 1;
-  request.mode = 2;
   request.row = 2;
-  const std::string answer = console.ListBox(request);
-  const int chosen = RoundToInt(NumberFromText(answer));
-  if (answer.empty() || chosen < 1 || chosen > static_cast<int>(rows.size())) return {};
-  return rows[static_cast<std::size_t>(chosen - 1)].substr(0, kNuclideNameWidth);
+  const std::optional<int> chosen = console.ListBox(request);
+  if (!chosen || *chosen < 1 || *chosen > static_cast<int>(rows.size())) return {};
+  return rows[static_cast<std::size_t>(*chosen - 1)].substr(0, kNuclideNameWidth);
 }
 
 }  // namespace radikon

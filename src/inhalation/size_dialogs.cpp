@@ -74,7 +74,10 @@ std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
     console.MoveTo(r + 2, kPromptColumn);
     console.Print(
         FormatNumber(ad ? "Requested AD =##.###^^^^" : "Requested AMAD =##.###^^^^", value));
-    if (AskYesNo(console, "Is this value correct?", r + 3, kPromptColumn, true)) return value;
+    const bool confirmed = AskYesNo(console, "Is this value correct?", r + 3, kPromptColumn, true);
+    // A program that is ending takes no default answer for a report.
+    if (console.QuitStatus()) return std::nullopt;
+    if (confirmed) return value;
     for (int row = r + 2; row <= r + 4; ++row) ClearRow(console, row);
     Warn(console, r,
          ad ? "Please correct the input AD value!" : "Please correct the input AMAD value!");
@@ -101,7 +104,10 @@ std::optional<AmadAndSg> AskAmadAndSg(Console& console) {
     console.MoveTo(r + 3, kPromptColumn);
     console.Print(
         FormatTemplate("Requested AMAD is ##.###^^^^ and S_g is ##.###^^^^.", {v.amad, v.sg}));
-    if (AskYesNo(console, "Are these values correct?", r + 4, kPromptColumn, true)) return v;
+    const bool confirmed =
+        AskYesNo(console, "Are these values correct?", r + 4, kPromptColumn, true);
+    if (console.QuitStatus()) return std::nullopt;
+    if (confirmed) return v;
     for (int row = r + 2; row <= r + 6; ++row) ClearRow(console, row);
     Warn(console, r, "Please correct the inputed AMAD and S_g values!");
   }
@@ -162,9 +168,13 @@ AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root) {
   request.rows = names;
   request.rows.emplace_back();  // the list ends in an empty row
   request.highlight = 1;
-  request.mode = 0;
   console.ShowCursor(false);
-  const std::string answer = TrimRight(console.ListBox(request));
+  const std::optional<int> row = console.ListBox(request);
+  // The empty last row, like Cancel, chooses no file.
+  std::string answer;
+  if (row && *row >= 1 && *row <= static_cast<int>(request.rows.size())) {
+    answer = TrimRight(request.rows[static_cast<std::size_t>(*row - 1)]);
+  }
   if (answer.empty()) {
     console.PrintLine("No file selected; RADIKON will abort");
     console.PrintLine("Press any key to continue.");

@@ -13,8 +13,9 @@ namespace radikon {
 enum class DiameterKind { kAd, kAmad };
 
 // The confirmed one-value dialog below the cursor: prompt, echo of the value, "Is this value
-// correct?". Empty when the user leaves (0, an empty line or text without a number). A negative
-// value is refused with a message and asked again.
+// correct?". Empty when the user leaves (0, an empty line or text without a number) or the
+// program is ending (Console::QuitStatus). A negative value is refused with a message and asked
+// again.
 std::optional<double> AskDiameter(Console& console, DiameterKind kind);
 
 struct AmadAndSg {
@@ -22,9 +23,9 @@ struct AmadAndSg {
   double sg = 0;
 };
 
-// The confirmed AMAD and S_g dialog. Empty when the AMAD entered is 0. Values the program cannot
-// integrate (AMAD below 0, S_g of 1 or less, an aerosol too wide or fine) are refused with a
-// message and asked again.
+// The confirmed AMAD and S_g dialog. Empty when the AMAD entered is 0 or the program is ending.
+// Values the program cannot integrate (AMAD below 0, S_g of 1 or less, an aerosol too wide or
+// fine) are refused with a message and asked again.
 std::optional<AmadAndSg> AskAmadAndSg(Console& console);
 
 // The plain prompts at the cursor, without confirmation: "Particle size - " for AD (0 leaves),
@@ -42,8 +43,8 @@ struct AerosolChoice {
 };
 
 // Lets the user pick an aerosol definition file in a list box. No file: the console says so and
-// waits for a key. Cancel: the console says RADIKON will abort and waits for a key; the caller
-// ends the program.
+// waits for a key. Cancel, or the empty last row: the console says RADIKON will abort and waits
+// for a key; the caller ends the program.
 AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root);
 
 }  // namespace radikon

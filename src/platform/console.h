@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,6 @@ struct ListBoxRequest {
   std::string title;
   std::vector<std::string> rows;
   int highlight = 1;
-  // 2: the answer is the chosen row's number as text; 0: the chosen row's text.
-  int mode = 2;
   // Placement: a console column and row for the box, 0 to leave it to the list box.
   int column = 0;
   int row = 0;
@@ -24,7 +23,9 @@ struct ListBoxRequest {
 
 // One input event of the console.
 struct ConsoleEvent {
-  enum class Kind { kNone, kKey, kMouse, kResize };
+  // kQuit: the user gave up on the program inside the console (at a terminal: q or Esc at the
+  // "enlarge the terminal" screen), or the terminal is gone; the program should end.
+  enum class Kind { kNone, kKey, kMouse, kResize, kQuit };
   Kind kind = Kind::kNone;
   int key = 0;  // kKey: the character, or a KEY_* style code above 255
   // kMouse: a button press (left or right) or a double-click, at a console cell.
@@ -33,6 +34,7 @@ struct ConsoleEvent {
   bool double_click = false;
   int row = 0;
   int column = 0;
+  int exit_status = 0;  // kQuit: the status the program ends with
 };
 
 // The 16 console palette colours the program uses by number.
@@ -69,10 +71,15 @@ class Console : public MessageConsole {
   virtual void WaitForKey() = 0;
   // Drops any input that is waiting.
   virtual void DiscardInput() = 0;
-  // Shows a list box and returns the answer (see ListBoxRequest::mode); empty text on cancel.
-  virtual std::string ListBox(const ListBoxRequest& request) = 0;
+  // Shows a list box and returns the chosen row (from 1); nullopt on cancel.
+  virtual std::optional<int> ListBox(const ListBoxRequest& request) = 0;
   // Reads one pending input event without waiting; kNone when there is none.
   virtual ConsoleEvent ReadEvent() = 0;
+  // Set once the program should end from inside the console (see ConsoleEvent::Kind::kQuit):
+  // the exit status. From then on every blocking call returns at once as if the user had left
+  // it (ReadLine an empty line, ListBox nullopt, WaitForKey and MessageBox at once) and
+  // ReadEvent reports kQuit, so that whatever runs unwinds to the main loop.
+  virtual std::optional<int> QuitStatus() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
   // A modal box with the text, the title and one OK button; returns when it is closed.
   virtual void MessageBox(std::string_view text, std::string_view title) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "platform/console.h"
@@ -24,8 +25,9 @@ class StreamConsole final : public Console {
   std::string ReadLine() override { return {}; }
   void WaitForKey() override {}
   void DiscardInput() override {}
-  std::string ListBox(const ListBoxRequest&) override { return {}; }
+  std::optional<int> ListBox(const ListBoxRequest&) override { return std::nullopt; }
   ConsoleEvent ReadEvent() override { return {}; }
+  std::optional<int> QuitStatus() const override { return std::nullopt; }
   void SetTitle(std::string_view) override {}
   void MessageBox(std::string_view text, std::string_view) override { out_ << text << '\n'; }
 

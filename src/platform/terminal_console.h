@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,13 @@
 
 namespace radikon {
 
-// The console on a real terminal, drawn with curses: the 97 x 44 screen is kept in memory and
-// drawn into the terminal's top left corner, so that it can be drawn again whole after a resize.
-// Mouse clicks, the wheel and pointer motion come from the terminal's mouse reporting. Only one
-// may exist at a time, and only the main thread may use it. Everything it switches on in the
-// terminal is switched off again on every way out (see terminal_restore.h).
+// The console on a real terminal, drawn with curses: the 97 x 44 screen is kept in memory (a
+// ScreenBuffer) and drawn into the terminal's top left corner, so that it can be drawn again
+// whole after a resize. Mouse clicks, the wheel and pointer motion come from the terminal's
+// mouse reporting. While the terminal is too small, a message asks for a larger one; giving up
+// there (q or Esc) ends the program through QuitStatus, as a terminal that hangs up does. Only
+// one may exist at a time, and only the main thread may use it. Everything it switches on in
+// the terminal is switched off again on every way out (see terminal_restore.h).
 class TerminalConsole final : public Console {
  public:
   // Starts curses on standard input and output; empty, with the reason in `problem`, when there
@@ -33,21 +36,17 @@ class TerminalConsole final : public Console {
   std::string ReadLine() override;
   void WaitForKey() override;
   void DiscardInput() override;
-  std::string ListBox(const ListBoxRequest& request) override;
-  // A resize is drawn at once and reported as kResize; when the terminal became too small, the
-  // caller may go on to WaitForUsableSize.
+  std::optional<int> ListBox(const ListBoxRequest& request) override;
+  // A resize is drawn at once and reported as kResize. While the terminal is too small, this
+  // waits for it to be enlarged; kQuit when the user gives up there instead.
   ConsoleEvent ReadEvent() override;
   void SetTitle(std::string_view title) override;
   void MessageBox(std::string_view text, std::string_view title) override;
+  std::optional<int> QuitStatus() const override;
 
   // The console cell under the mouse pointer as of the input read so far (ReadEvent and
   // DiscardInput take in the motion reports); false while it is unknown or off the console.
   bool PointerCell(int* row, int* column) const;
-  // Whether the terminal holds the whole 97 x 44 screen.
-  bool SizeIsUsable() const;
-  // While the terminal is too small: a line saying so, until the user enlarges it (true) or
-  // gives up with q or Esc (false).
-  bool WaitForUsableSize();
   // Draws the whole screen again.
   void Redraw();
   // Leaves the full-screen mode (mouse reporting off, normal terminal) for a program that takes

@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {
@@ -141,11 +142,11 @@ TEST_F(MainLoopTest, HoverShowsTheElementOrButtonOnTheStatusLine) {
 }
 
 TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
-  user_.Add({CellX(1), CellY(6), true, [&] {  // Cs
-               console_.AnswerListBox("1");   // Cs-137
-               console_.AnswerListBox("2");   // decay data
-               console_.AnswerListBox("1");   // a heading: only the highlight moves
-               console_.AnswerListBox("");    // Cancel
+  user_.Add({CellX(1), CellY(6), true, [&] {          // Cs
+               console_.AnswerListBox(1);             // Cs-137
+               console_.AnswerListBox(2);             // decay data
+               console_.AnswerListBox(1);             // a heading: only the highlight moves
+               console_.AnswerListBox(std::nullopt);  // Cancel
              }});
   EXPECT_EQ(Run(), 0);
   const auto& boxes = console_.ListBoxes();
@@ -166,10 +167,10 @@ TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
 
 TEST_F(MainLoopTest, AnInhalationReportAsksItsSizeOnTheConsole) {
   user_.Add({CellX(1), CellY(6), true, [&] {
-               console_.AnswerListBox("1");  // Cs-137
+               console_.AnswerListBox(1);  // Cs-137
                // 30-day inhalation, ICRP AMAD; then the AMAD and "Is this value correct?" yes
-               console_.AnswerListBox("15", {"1", ""});
-               console_.AnswerListBox("");
+               console_.AnswerListBox(15, {"1", ""});
+               console_.AnswerListBox(std::nullopt);
              }});
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(console_.ListBoxes().size(), 3u);
@@ -181,10 +182,10 @@ TEST_F(MainLoopTest, AnInhalationReportAsksItsSizeOnTheConsole) {
 
 TEST_F(MainLoopTest, CancelledListsCreateNothing) {
   // The nuclide list cancelled; then a nuclide chosen but no data set before Cancel.
-  user_.Add({CellX(1), CellY(6), true, [&] { console_.AnswerListBox(""); }});
+  user_.Add({CellX(1), CellY(6), true, [&] { console_.AnswerListBox(std::nullopt); }});
   user_.Add({CellX(1), CellY(6), true, [&] {
-               console_.AnswerListBox("1");
-               console_.AnswerListBox("");
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(std::nullopt);
              }});
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(fs::is_empty(dir_.Path() / "OutPut"));
@@ -194,9 +195,9 @@ TEST_F(MainLoopTest, CancelledListsCreateNothing) {
 
 TEST_F(MainLoopTest, ExternalOnlyNuclidesGetTheShortList) {
   user_.Add({CellX(18), CellY(4), true, [&] {  // Kr
-               console_.AnswerListBox("1");
-               console_.AnswerListBox("4");  // external dose
-               console_.AnswerListBox("");
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(4);  // external dose
+               console_.AnswerListBox(std::nullopt);
              }});
   EXPECT_EQ(Run(), 0);
   const auto& boxes = console_.ListBoxes();
@@ -218,6 +219,43 @@ TEST_F(MainLoopTest, MenuButtonsOpenDocumentsAndRunTheChecker) {
                                                     "DATA/UserGuide.pdf"}));
   EXPECT_EQ(user_.checker_runs, 1);
   EXPECT_TRUE(console_.ListBoxes().empty());
+}
+
+TEST_F(MainLoopTest, TheQuitEventEndsTheProgramWithItsStatus) {
+  for (const int status : {0, 129}) {  // the user gave up; the terminal hung up
+    MemoryConsole console;
+    ScriptedUser user(console);
+    user.Add({kPointerOutside, 0, false, [&] {
+                ConsoleEvent quit;
+                quit.kind = ConsoleEvent::Kind::kQuit;
+                quit.exit_status = status;
+                console.PushEvent(quit);
+              }});
+    // Never reached: the program has ended.
+    user.Add({CellX(1), CellY(6), true, [&] { console.AnswerListBox(1); }});
+    AppContext app{root_, console, user, user};
+    EXPECT_EQ(RunRadikon(app), status);
+    EXPECT_TRUE(console.ListBoxes().empty()) << status;
+  }
+}
+
+TEST_F(MainLoopTest, GivingUpInADialogUnwindsToTheEndWithoutShowingTheReport) {
+  for (const int status : {0, 129}) {
+    MemoryConsole console;
+    ScriptedUser user(console);
+    console.QuitWhenScriptEnds(status);
+    user.Add({CellX(1), CellY(6), true, [&] {
+                console.AnswerListBox(1);   // Cs-137
+                console.AnswerListBox(2);   // decay data: written
+                console.AnswerListBox(15);  // 30-day inhalation: the AMAD is never typed
+              }});
+    AppContext app{root_, console, user, user};
+    EXPECT_EQ(RunRadikon(app), status);
+    // The data-set list does not come back, and the report written so far is not shown.
+    EXPECT_EQ(console.ListBoxes().size(), 3u) << status;
+    EXPECT_TRUE(user.opened.empty()) << status;
+    EXPECT_TRUE(console.MessageBoxes().empty()) << status;
+  }
 }
 
 TEST_F(MainLoopTest, StartUpClearsOldReportsAndCreatesOutput) {

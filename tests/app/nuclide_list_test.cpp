@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/data_set_menu.h"
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {
@@ -64,12 +66,12 @@ TEST(BuildNuclideListTest, MoreThanFortyNuclidesAreAllListed) {
 TEST(ChooseNuclideTest, ReturnsTheSevenCharacterName) {
   MemoryConsole console;
   const std::vector<std::string> rows = {"H-3    \t Ext\tInt\t No"};
-  console.AnswerListBox("1");
+  console.AnswerListBox(1);
   EXPECT_EQ(ChooseNuclide(console, rows), "H-3    ");
   EXPECT_EQ(console.ListBoxes()[0].heading, "    External / Internal / Chain Parent");
-  console.AnswerListBox("");
+  console.AnswerListBox(std::nullopt);
   EXPECT_EQ(ChooseNuclide(console, rows), "");
-  console.AnswerListBox("7");  // no such row
+  console.AnswerListBox(7);  // no such row
   EXPECT_EQ(ChooseNuclide(console, rows), "");
 }
 
@@ -90,11 +92,12 @@ class SnapshotConsole final : public Console {
   std::string ReadLine() override { return screen.ReadLine(); }
   void WaitForKey() override { screen.WaitForKey(); }
   void DiscardInput() override { screen.DiscardInput(); }
-  std::string ListBox(const ListBoxRequest& request) override {
+  std::optional<int> ListBox(const ListBoxRequest& request) override {
     at_list_box.push_back(screen);
     return screen.ListBox(request);
   }
   ConsoleEvent ReadEvent() override { return screen.ReadEvent(); }
+  std::optional<int> QuitStatus() const override { return screen.QuitStatus(); }
   void SetTitle(std::string_view t) override { screen.SetTitle(t); }
   void MessageBox(std::string_view t, std::string_view title) override {
     screen.MessageBox(t, title);
@@ -107,10 +110,10 @@ TEST(SelectDataSetsTest, TitlesOnTheLeftAndTheNoteAfterTheFirstChoice) {
   const DataRoot root(dir.Path());
   auto index = NuclideIndex::Open(dir.Path() / "DATA" / "RADIKON.NDX", nullptr);
   SnapshotConsole console;
-  console.screen.AnswerListBox("2");   // decay
-  console.screen.AnswerListBox("4");   // external
-  console.screen.AnswerListBox("22");  // the empty row: nothing happens
-  console.screen.AnswerListBox("");
+  console.screen.AnswerListBox(2);   // decay
+  console.screen.AnswerListBox(4);   // external
+  console.screen.AnswerListBox(22);  // the empty row: nothing happens
+  console.screen.AnswerListBox(std::nullopt);
   console.Clear();
   EXPECT_EQ(SelectDataSets(console, root, *index, "Cs-137 ", "OutPut/Cs-137_1.TXT"),
             SelectionEnd::kDone);

@@ -97,7 +97,7 @@ TEST(PeriodicTablePictureTest, BlankCellsAndMenuButtons) {
 }  // namespace radikon
 
 #include "app/console_graphic_area.h"
-#include "platform/memory_console.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {

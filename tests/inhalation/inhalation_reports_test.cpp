@@ -9,8 +9,8 @@
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
 #include "inhalation/size_step.h"
-#include "platform/memory_console.h"
 #include "reports/golden_compare.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {
@@ -276,7 +276,7 @@ TEST_F(InhalationReportTest, AerosolFileChoiceCancelledOrAbsent) {
 
 TEST_F(InhalationReportTest, ChosenAerosolFileIsTheOneProcessed) {
   DialogSizeStep dialogs(console_, root_);
-  console_.AnswerListBox("bimodal.inp");
+  console_.AnswerListBox(2);  // bimodal.inp
   ASSERT_EQ(Run("Cs-137", DataSet::kInhalation30DayArbitrary, dialogs), ReportStatus::kWritten);
   ASSERT_EQ(console_.ListBoxes().size(), 1u);
   EXPECT_EQ(console_.ListBoxes()[0].rows,

@@ -4,13 +4,14 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
 #include "platform/yes_no_prompt.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {
@@ -47,11 +48,12 @@ class RecordingConsole final : public Console {
   }
   void WaitForKey() override { screen.WaitForKey(); }
   void DiscardInput() override { screen.DiscardInput(); }
-  std::string ListBox(const ListBoxRequest& request) override {
+  std::optional<int> ListBox(const ListBoxRequest& request) override {
     cursor_at_list_box.push_back(screen.CursorVisible());
     return screen.ListBox(request);
   }
   ConsoleEvent ReadEvent() override { return screen.ReadEvent(); }
+  std::optional<int> QuitStatus() const override { return screen.QuitStatus(); }
   void SetTitle(std::string_view title) override { screen.SetTitle(title); }
   void MessageBox(std::string_view text, std::string_view title) override {
     screen.MessageBox(text, title);
@@ -409,7 +411,7 @@ TEST(ChooseAerosolFileTest, ListBoxOfTheNamesAndTheChosenName) {
   WriteFile(dir.Path() / "Input" / "b.inp", "");
   WriteFile(dir.Path() / "Input" / "a.inp", "");
   RecordingConsole console;
-  console.screen.AnswerListBox("b.inp   ");
+  console.screen.AnswerListBox(2);  // b.inp
   const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
   EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kChosen);
   EXPECT_EQ(choice.name, "b.inp");
@@ -419,7 +421,6 @@ TEST(ChooseAerosolFileTest, ListBoxOfTheNamesAndTheChosenName) {
   EXPECT_EQ(box.title, "Aerolot Input Files (*.INP)");
   EXPECT_EQ(box.rows, (std::vector<std::string>{"a.inp", "b.inp", ""}));
   EXPECT_EQ(box.highlight, 1);
-  EXPECT_EQ(box.mode, 0);
   // The cursor is hidden while the box is up and shown again afterwards.
   EXPECT_EQ(console.cursor_at_list_box, std::vector<bool>{false});
   EXPECT_TRUE(console.screen.CursorVisible());
@@ -428,11 +429,12 @@ TEST(ChooseAerosolFileTest, ListBoxOfTheNamesAndTheChosenName) {
 }
 
 TEST(ChooseAerosolFileTest, CancelSaysTheProgramWillAbortAndWaitsForAKey) {
-  for (const std::string_view answer : {"", "   "}) {
+  // Cancel, and the empty row that ends the list.
+  for (const std::optional<int> answer : {std::optional<int>(), std::optional<int>(2)}) {
     TempDir dir;
     WriteFile(dir.Path() / "Input" / "a.inp", "");
     RecordingConsole console;
-    console.screen.AnswerListBox(std::string(answer));
+    console.screen.AnswerListBox(answer);
     const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
     EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kCancelled);
     EXPECT_EQ(console.screen.NonEmptyRows(),

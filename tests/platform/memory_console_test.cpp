@@ -1,8 +1,9 @@
-#include "platform/memory_console.h"
+#include "support/memory_console.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,25 @@ TEST(MemoryConsoleTest, BackspaceLeavesTheErasedCellsBlank) {
   EXPECT_EQ(console.RowText(1), "? 1");
 }
 
+TEST(MemoryConsoleTest, BackspaceAfterAWrapErasesTheLastTypedCell) {
+  // The typing wraps at the right edge; Backspace takes back the cell in the next row, and then
+  // goes back over the wrap into the last column of the row above.
+  MemoryConsole console;
+  console.MoveTo(5, 95);
+  Press(console, {'A', 'B', 'C', 'D', 'E', kBack, MemoryConsole::kEnter});
+  EXPECT_EQ(console.ReadLine(), "ABCD");
+  EXPECT_EQ(console.RowText(5), std::string(94, ' ') + "ABC");
+  EXPECT_EQ(console.RowText(6), "D");
+  EXPECT_EQ(console.Row(), 7);
+  EXPECT_EQ(console.Column(), 1);
+
+  console.MoveTo(10, 95);
+  Press(console, {'A', 'B', 'C', kBack, kBack, 'x', MemoryConsole::kEnter});
+  EXPECT_EQ(console.ReadLine(), "Ax");
+  EXPECT_EQ(console.RowText(10), std::string(94, ' ') + "Ax");
+  EXPECT_EQ(console.RowText(11), "");
+}
+
 TEST(MemoryConsoleTest, ReadLineReturnsWhenTheScriptRunsOut) {
   MemoryConsole console;
   console.PressKey('7');
@@ -187,6 +207,39 @@ TEST(MemoryConsoleTest, DiscardInputDropsWhatIsWaiting) {
   console.TypeLine("typed ahead");
   console.DiscardInput();
   EXPECT_EQ(console.ReadLine(), "");
+}
+
+TEST(MemoryConsoleTest, OnceTheUserGivesUpEveryWaitReturnsAtOnce) {
+  MemoryConsole console;
+  ConsoleEvent quit;
+  quit.kind = ConsoleEvent::Kind::kQuit;
+  quit.exit_status = 0;
+  console.PushEvent(quit);
+  console.DiscardInput();  // giving up is no typing that may be dropped
+  EXPECT_FALSE(console.QuitStatus().has_value());
+  EXPECT_EQ(console.ReadEvent().kind, ConsoleEvent::Kind::kQuit);
+  EXPECT_EQ(console.QuitStatus(), 0);
+
+  // Input still scripted is not taken any more.
+  console.TypeLine("typed");
+  console.AnswerListBox(1);
+  EXPECT_EQ(console.ReadLine(), "");
+  EXPECT_EQ(console.ListBox(ListBoxRequest{}), std::nullopt);
+  EXPECT_TRUE(console.ListBoxes().empty());
+  const ConsoleEvent again = console.ReadEvent();
+  EXPECT_EQ(again.kind, ConsoleEvent::Kind::kQuit);
+  EXPECT_EQ(again.exit_status, 0);
+}
+
+TEST(MemoryConsoleTest, AScriptCanEndWithTheUserGivingUp) {
+  MemoryConsole console;
+  console.QuitWhenScriptEnds(129);
+  console.TypeLine("7");
+  EXPECT_EQ(console.ReadLine(), "7");
+  EXPECT_FALSE(console.QuitStatus().has_value());
+  EXPECT_EQ(console.ReadLine(), "");
+  EXPECT_EQ(console.QuitStatus(), 129);
+  EXPECT_EQ(console.ReadEvent().exit_status, 129);
 }
 
 }  // namespace

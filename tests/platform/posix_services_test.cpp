@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {

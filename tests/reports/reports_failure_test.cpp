@@ -6,9 +6,9 @@
 #include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
 #include "reports/golden_compare.h"
 #include "reports/ingestion_dose.h"
+#include "support/memory_console.h"
 
 #include <sstream>
 

@@ -6,8 +6,8 @@
 #include "app/report_file_name.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
-#include "platform/memory_console.h"
 #include "reports/golden_compare.h"
+#include "support/memory_console.h"
 
 namespace radikon {
 namespace {

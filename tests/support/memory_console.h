@@ -1,58 +1,60 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/screen_buffer.h"
 
 namespace radikon {
 
 // An in-memory console for tests: scripted input goes in, the screen cells and the cursor come
-// back out. It behaves like the terminal: writing wraps at the right edge, and the screen scrolls
-// when the cursor passes the bottom row.
+// back out. Its screen and its line editing are the terminal's own (ScreenBuffer), so a test of
+// wrapping, scrolling or Backspace tests what the user sees.
 class MemoryConsole final : public Console {
  public:
-  struct Cell {
-    char ch = ' ';
-    int foreground = kBrightWhite;
-    int background = kBlue;
-  };
-
-  MemoryConsole();
+  using Cell = ScreenCell;
 
   // Scripted input, consumed in order. A typed line is its characters followed by Enter.
   void TypeLine(std::string_view line);
   void PressKey(int key);
-  // The answer the next list box gives (a row number or row text, or empty text for cancel).
-  void AnswerListBox(std::string answer);
+  // The answer the next list box gives: the chosen row (from 1), or nullopt for Cancel.
+  void AnswerListBox(std::optional<int> row);
   // The same, with lines the user types once this list box has answered (the dialogs a chosen
   // data set opens), so that input dropped when the list box closes does not take them.
-  void AnswerListBox(std::string answer, std::vector<std::string> then_typed);
-  // An event for ReadEvent (keys typed with PressKey or TypeLine come out as key events too).
+  void AnswerListBox(std::optional<int> row, std::vector<std::string> then_typed);
+  // An event for ReadEvent (keys typed with PressKey or TypeLine come out as key events too). A
+  // kQuit event sets the quit status when it is read, and DiscardInput leaves it in place.
   void PushEvent(const ConsoleEvent& event);
+  // The user gives up once the script has run out: a blocking call that finds no scripted input
+  // quits with `status` instead of taking Enter, Cancel or a key.
+  void QuitWhenScriptEnds(int status = 0) { quit_when_script_ends_ = status; }
 
-  void MoveTo(int row, int column) override;
-  int Row() const override { return row_; }
-  int Column() const override { return column_; }
-  void Print(std::string_view text) override;
-  void EndLine() override;
-  void SetColors(int foreground, int background) override;
+  void MoveTo(int row, int column) override { screen_.MoveTo(row, column); }
+  int Row() const override { return screen_.Row(); }
+  int Column() const override { return screen_.Column(); }
+  void Print(std::string_view text) override { screen_.Print(text); }
+  void EndLine() override { screen_.EndLine(); }
+  void SetColors(int foreground, int background) override {
+    screen_.SetColors(foreground, background);
+  }
   void ShowCursor(bool visible) override { cursor_visible_ = visible; }
-  void Clear() override;
+  void Clear() override { screen_.Clear(); }
   std::string ReadLine() override;
   void WaitForKey() override;
-  void DiscardInput() override {
-    input_.clear();
-    events_.clear();
-  }
-  std::string ListBox(const ListBoxRequest& request) override;
+  void DiscardInput() override;
+  std::optional<int> ListBox(const ListBoxRequest& request) override;
   ConsoleEvent ReadEvent() override;
   void SetTitle(std::string_view title) override { title_ = std::string(title); }
   void MessageBox(std::string_view text, std::string_view title) override {
     message_boxes_.emplace_back(std::string(text), std::string(title));
   }
+  std::optional<int> QuitStatus() const override { return quit_status_; }
+
   const std::string& Title() const { return title_; }
   // Whether scripted keys or events are still waiting to be read.
   bool HasPendingInput() const { return !input_.empty() || !events_.empty(); }
@@ -62,8 +64,8 @@ class MemoryConsole final : public Console {
   }
 
   // The text of screen row `row` (1-based), trailing blanks removed.
-  std::string RowText(int row) const;
-  const Cell& CellAt(int row, int column) const;
+  std::string RowText(int row) const { return screen_.RowText(row); }
+  const Cell& CellAt(int row, int column) const { return screen_.CellAt(row, column); }
   bool CursorVisible() const { return cursor_visible_; }
   int KeyWaits() const { return key_waits_; }
   // Every list box shown so far.
@@ -75,19 +77,18 @@ class MemoryConsole final : public Console {
   static constexpr int kBackspace = 8;
 
  private:
-  void NewLine();
-  Cell& At(int row, int column);
+  // The script has run out where the user would have to act: true when that is the user giving
+  // up (QuitWhenScriptEnds), which sets the quit status.
+  bool QuitAtScriptEnd();
 
-  std::vector<Cell> cells_;
-  int row_ = 1;
-  int column_ = 1;
-  int foreground_ = kBrightWhite;
-  int background_ = kBlue;
+  ScreenBuffer screen_;
   bool cursor_visible_ = true;
   int key_waits_ = 0;
   std::deque<int> input_;
-  std::deque<std::pair<std::string, std::vector<std::string>>> list_box_answers_;
+  std::deque<std::pair<std::optional<int>, std::vector<std::string>>> list_box_answers_;
   std::deque<ConsoleEvent> events_;
+  std::optional<int> quit_when_script_ends_;
+  std::optional<int> quit_status_;
   std::string title_;
   std::vector<std::pair<std::string, std::string>> message_boxes_;
   std::vector<ListBoxRequest> list_boxes_;

@@ -1,0 +1,183 @@
+#include "platform/terminal_boxes.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/list_box_layout.h"
+
+namespace radikon {
+
+std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& request) {
+  if (session.quit_status) return std::nullopt;
+  if (!session.drawing.Usable() && !session.WaitForUsableSize()) return std::nullopt;
+  TerminalDrawing& d = session.drawing;
+  std::vector<std::string> lines = request.rows;
+  const bool has_heading = !request.heading.empty();
+  lines.push_back(request.heading);
+  lines = AlignTabColumns(lines);
+  const std::string heading = lines.back();
+  lines.pop_back();
+  int content_width = static_cast<int>(heading.size());
+  for (const std::string& line : lines) {
+    content_width = std::max(content_width, static_cast<int>(line.size()));
+  }
+  const int count = static_cast<int>(lines.size());
+  const ListBoxLayout layout =
+      LayOutListBox(content_width, has_heading, count, static_cast<int>(request.title.size()),
+                    request.row, request.column);
+  const int visible = layout.visible_rows;
+  int current = std::clamp(request.highlight - 1, 0, std::max(count - 1, 0));
+  int top = ScrollTop(current, 0, visible, count);
+
+  const auto fit = [&](const std::string& text) {
+    std::string shown = text.substr(0, static_cast<std::size_t>(layout.text_width));
+    shown.resize(static_cast<std::size_t>(layout.text_width), ' ');
+    return shown;
+  };
+  const auto draw_rows = [&]() {
+    for (int i = 0; i < visible; ++i) {
+      const int index = top + i;
+      const int r = layout.first_row + i;
+      const bool picked = index == current && index < count;
+      const std::string text =
+          index < count ? fit(lines[static_cast<std::size_t>(index)]) : fit("");
+      const int fg = picked ? kPickText : kBoxText;
+      const int bg = picked ? kPickBack : kBoxBack;
+      const Mark mark = picked ? Mark::kHighlight : Mark::kPlain;
+      d.Put(r, layout.text_column - 1, ' ', fg, bg, mark);
+      d.PutText(r, layout.text_column, text, fg, bg, mark);
+      d.Put(r, layout.text_column + layout.text_width, ' ', fg, bg, mark);
+    }
+    const int right = layout.box.Right();
+    const int last = layout.first_row + visible - 1;
+    d.PutLine(layout.first_row, right, FrameLine::kVertical, kBoxText, kBoxBack);
+    d.PutLine(last, right, FrameLine::kVertical, kBoxText, kBoxBack);
+    if (top > 0) d.PutLine(layout.first_row, right, FrameLine::kUp, kBoxText, kBoxBack);
+    if (top + visible < count) d.PutLine(last, right, FrameLine::kDown, kBoxText, kBoxBack);
+    d.Refresh();
+  };
+  const auto draw_box = [&]() {
+    d.HideCursor();
+    d.DrawFrame(layout.box, request.title);
+    if (has_heading) {
+      d.PutText(layout.heading_row, layout.text_column, fit(heading), kBoxText, kBoxBack,
+                Mark::kEmphasis);
+      const int rule = layout.heading_row + 1;
+      d.PutLine(rule, layout.box.left, FrameLine::kLeftTee, kBoxText, kBoxBack);
+      for (int c = layout.box.left + 1; c < layout.box.Right(); ++c) {
+        d.PutLine(rule, c, FrameLine::kHorizontal, kBoxText, kBoxBack);
+      }
+      d.PutLine(rule, layout.box.Right(), FrameLine::kRightTee, kBoxText, kBoxBack);
+    }
+    d.PutText(layout.box.Bottom(), layout.button_column, kCancelButton, kButtonText, kButtonBack,
+              Mark::kEmphasis);
+    draw_rows();
+  };
+
+  draw_box();
+  std::optional<int> answer;
+  for (;;) {
+    const TerminalInput in = session.Next(-1);
+    bool chosen = false;
+    bool cancelled = session.quit_status.has_value();
+    if (IsEnter(in)) {
+      chosen = true;
+    } else if (IsCharacter(in, kEscapeKey)) {
+      cancelled = true;
+    } else if (in.type == TerminalInput::Type::kKey) {
+      switch (in.code) {
+        case KEY_UP:
+          current -= 1;
+          break;
+        case KEY_DOWN:
+          current += 1;
+          break;
+        case KEY_PPAGE:
+          current -= visible;
+          break;
+        case KEY_NPAGE:
+          current += visible;
+          break;
+        case KEY_HOME:
+          current = 0;
+          break;
+        case KEY_END:
+          current = count - 1;
+          break;
+        default:
+          break;
+      }
+    } else if (in.type == TerminalInput::Type::kPress && in.button == 1) {
+      const int offset = in.row - layout.first_row;
+      if (in.row == layout.box.Bottom() && in.column >= layout.button_column &&
+          in.column < layout.button_column + static_cast<int>(kCancelButton.size())) {
+        cancelled = true;
+      } else if (offset >= 0 && offset < visible && top + offset < count &&
+                 in.column > layout.box.left && in.column < layout.box.Right()) {
+        current = top + offset;
+        chosen = true;
+      }
+    } else if (in.type == TerminalInput::Type::kWheel) {
+      top = std::clamp(top + in.code, 0, std::max(count - visible, 0));
+      current = std::clamp(current, top, top + visible - 1);
+    } else if (in.type == TerminalInput::Type::kResize) {
+      if (!session.AfterResize()) {
+        cancelled = true;
+      } else {
+        draw_box();
+      }
+    }
+    current = std::clamp(current, 0, std::max(count - 1, 0));
+    if (cancelled || (chosen && count == 0)) break;
+    if (chosen) {
+      answer = current + 1;
+      break;
+    }
+    top = ScrollTop(current, top, visible, count);
+    draw_rows();
+  }
+  session.Uncover(layout.box);
+  return answer;
+}
+
+void ShowMessageBox(TerminalSession& session, std::string_view text, std::string_view title) {
+  if (session.quit_status) return;
+  if (!session.drawing.Usable() && !session.WaitForUsableSize()) return;
+  TerminalDrawing& d = session.drawing;
+  const std::vector<std::string> lines = WrapText(text, kMessageBoxTextWidth);
+  const MessageBoxLayout layout = LayOutMessageBox(lines, static_cast<int>(title.size()));
+  const auto draw = [&]() {
+    d.HideCursor();
+    d.DrawFrame(layout.box, title);
+    const int shown = layout.box.height - 4;
+    for (int i = 0; i < shown; ++i) {
+      const auto room = static_cast<std::size_t>(layout.box.width - 4);
+      d.PutText(layout.first_row + i, layout.text_column,
+                lines[static_cast<std::size_t>(i)].substr(0, room), kBoxText, kBoxBack);
+    }
+    d.PutText(layout.box.Bottom(), layout.button_column, kOkButton, kButtonText, kButtonBack,
+              Mark::kHighlight);
+    d.Refresh();
+  };
+  draw();
+  for (;;) {
+    const TerminalInput in = session.Next(-1);
+    if (session.quit_status || IsEnter(in)) break;
+    if (IsCharacter(in, kEscapeKey) || IsCharacter(in, ' ')) break;
+    if (in.type == TerminalInput::Type::kPress && in.button == 1 && in.row == layout.box.Bottom() &&
+        in.column >= layout.button_column &&
+        in.column < layout.button_column + static_cast<int>(kOkButton.size())) {
+      break;
+    }
+    if (in.type == TerminalInput::Type::kResize) {
+      if (!session.AfterResize()) return;
+      draw();
+    }
+  }
+  session.Uncover(layout.box);
+}
+
+}  // namespace radikon
