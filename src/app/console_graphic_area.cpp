@@ -11,17 +11,17 @@ constexpr int kDarkGrey = 8;
 
 }  // namespace
 
-void ConsoleGraphicArea::Window(int state) {
+void ConsoleGraphicArea::Window(PictureState state) {
   state_ = state;
-  if (state == 5 || state == 2) Redraw();
+  if (state != PictureState::kHidden) Redraw();
 }
 
 void ConsoleGraphicArea::Redraw() {
-  if (state_ != 5 && state_ != 2) return;
+  if (state_ == PictureState::kHidden) return;
   const int row = console_.Row();
   const int column = console_.Column();
   // Shown: bright white on blue; dimmed under a list box: dark grey.
-  console_.SetColors(state_ == 5 ? kBrightWhite : kDarkGrey, kBlue);
+  console_.SetColors(state_ == PictureState::kShown ? kBrightWhite : kDarkGrey, kBlue);
   const auto picture = PeriodicTablePicture();
   for (std::size_t r = 0; r < picture.size(); ++r) {
     console_.MoveTo(kAreaTop + static_cast<int>(r), kAreaLeft);
@@ -35,8 +35,8 @@ bool ConsoleGraphicArea::PointerInArea(int* row, int* column) {
   // The list box over a dimmed picture is modal: when the pointer is asked for again, the box
   // has closed (a chosen nuclide moves on to state 0, a cancelled list leaves state 2), and the
   // picture is shown and usable again.
-  if (state_ == 2) Window(5);
-  if (state_ != 5 || !pointer_ || !pointer_(row, column)) return false;
+  if (state_ == PictureState::kDimmed) Window(PictureState::kShown);
+  if (state_ != PictureState::kShown || !pointer_ || !pointer_(row, column)) return false;
   return InGraphicArea(*row, *column);
 }
 

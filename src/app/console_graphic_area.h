@@ -16,11 +16,11 @@ class ConsoleGraphicArea final : public GraphicArea {
   ConsoleGraphicArea(Console& console, PointerCell pointer)
       : console_(console), pointer_(std::move(pointer)) {}
 
-  void Window(int state) override;
+  void Window(PictureState state) override;
   int MouseOverX() override;
   int MouseOverY() override;
-  void Cursor(int shape) override { shape_ = shape; }
-  int PointerShape() const { return shape_; }
+  void Cursor(PointerShape shape) override { shape_ = shape; }
+  PointerShape Shape() const { return shape_; }
   // Draws the picture again (after a resize, or when something was drawn over it).
   void Redraw();
 
@@ -29,8 +29,8 @@ class ConsoleGraphicArea final : public GraphicArea {
 
   Console& console_;
   PointerCell pointer_;
-  int state_ = 0;
-  int shape_ = 0;
+  PictureState state_ = PictureState::kHidden;
+  PointerShape shape_ = PointerShape::kDefault;
 };
 
 }  // namespace radikon

@@ -8,16 +8,11 @@
 
 namespace radikon {
 
-namespace {
-
-constexpr int kHandPointer = 32649;
-constexpr int kDefaultPointer = 0;
-
-}  // namespace
+namespace {}  // namespace
 
 int PickElement(GraphicArea& gfx, int x, int y) {
   const int z = ElementAtGrid(GridRow(y), GridColumn(x));
-  gfx.Cursor(z != 0 ? kHandPointer : kDefaultPointer);
+  gfx.Cursor(z != 0 ? PointerShape::kHand : PointerShape::kDefault);
   return z;
 }
 

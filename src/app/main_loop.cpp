@@ -51,13 +51,13 @@ enum class Next { kGoOn, kExit };
 Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z) {
   Console& console = app.console;
   const auto rows = BuildNuclideList(*index, ElementSymbol(z));
-  app.gfx.Window(2);
+  app.gfx.Window(PictureState::kDimmed);
   const std::string name = ChooseNuclide(console, rows);
   if (console.QuitStatus()) return Next::kExit;
   console.DiscardInput();
   std::string report_path;
   if (!name.empty()) {
-    app.gfx.Window(0);
+    app.gfx.Window(PictureState::kHidden);
     console.Clear();
     report_path = NextReportFileName(app.root, name);
     // A program that is ending shows no report: the viewer would hold it up.
@@ -69,7 +69,7 @@ Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z
     console.MoveTo(42, 1);
     console.SetColors(kYellow, kBlue);
     console.Print(" Press a key (or left click mouse) to continue...");
-    app.gfx.Window(5);
+    app.gfx.Window(PictureState::kShown);
   }
   ShowReportFile(app, report_path);
   console.DiscardInput();
@@ -78,7 +78,7 @@ Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z
 
 void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
   Console& console = app.console;
-  app.gfx.Window(0);
+  app.gfx.Window(PictureState::kHidden);
   console.ShowCursor(true);
   console.Clear();
   index.reset();  // the checker may read or replace the index
@@ -86,7 +86,7 @@ void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
   console.SetTitle(kProgramTitle);
   console.Clear();
   index = OpenIndex(app.root);
-  app.gfx.Window(5);
+  app.gfx.Window(PictureState::kShown);
   ShowClickPrompt(console);
   console.ShowCursor(false);
 }
@@ -158,7 +158,7 @@ int RunRadikon(AppContext& app) {
     console.WaitForKey();
     return kNoUsableIndex;
   }
-  app.gfx.Window(5);
+  app.gfx.Window(PictureState::kShown);
   PrepareOutputFolder(app.root);
   console.SetColors(kYellow, kBlue);
 

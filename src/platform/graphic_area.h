@@ -7,16 +7,27 @@ namespace radikon {
 // The graphic area over console cells 2..96 x 2..39 that shows the periodic-table picture with
 // its five menu buttons. The pointer is reported in the picture's coordinates (see
 // periodic_grid.h), kPointerOutside for X when it is not over the area.
+// How the picture shows.
+enum class PictureState {
+  kHidden,  // before the console is cleared for a report run or the data-file check
+  kDimmed,  // under the radionuclide list box
+  kShown,
+};
+
+// The pointer over the picture. Terminals offer no portable way to change the pointer, so the
+// shape is kept (and tested) but not shown.
+enum class PointerShape {
+  kDefault,
+  kHand,  // over an element
+};
+
 class GraphicArea {
  public:
   virtual ~GraphicArea() = default;
-  // 5: show the picture; 0: hide it (before the console is cleared for a report run or the
-  // data-file check); 2: dim it under the radionuclide list box.
-  virtual void Window(int state) = 0;
+  virtual void Window(PictureState state) = 0;
   virtual int MouseOverX() = 0;
   virtual int MouseOverY() = 0;
-  // 32649: the hand pointer over an element; 0: the default pointer.
-  virtual void Cursor(int shape) = 0;
+  virtual void Cursor(PointerShape shape) = 0;
 };
 
 // What the program asks of the system: show a file in the viewer for its type, run the data-file

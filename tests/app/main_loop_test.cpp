@@ -48,13 +48,13 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
   explicit ScriptedUser(MemoryConsole& console) : console_(console) {}
   void Add(Step step) { steps_.push_back(std::move(step)); }
 
-  void Window(int state) override { windows.push_back(state); }
+  void Window(PictureState state) override { windows.push_back(state); }
   int MouseOverX() override {
     looked_ = true;
     return x_;
   }
   int MouseOverY() override { return y_; }
-  void Cursor(int shape) override { cursor = shape; }
+  void Cursor(PointerShape shape) override { cursor = shape; }
 
   void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
   void RunChecker() override { ++checker_runs; }
@@ -83,9 +83,9 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
     if (step.click) Click();
   }
 
-  std::vector<int> windows;
+  std::vector<PictureState> windows;
   std::vector<std::string> opened;
-  int cursor = -1;
+  std::optional<PointerShape> cursor;
   int checker_runs = 0;
   int pauses = 0;
 

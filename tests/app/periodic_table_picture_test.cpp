@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/element_picker.h"
 #include "data/elements.h"
 #include "data/text_clean.h"
@@ -12,11 +14,11 @@ namespace {
 
 class NoPointer final : public GraphicArea {
  public:
-  void Window(int) override {}
+  void Window(PictureState) override {}
   int MouseOverX() override { return kPointerOutside; }
   int MouseOverY() override { return 0; }
-  void Cursor(int shape) override { last_shape = shape; }
-  int last_shape = -1;
+  void Cursor(PointerShape shape) override { last_shape = shape; }
+  std::optional<PointerShape> last_shape;
 };
 
 // Every element is drawn where the picker finds it: each cell of its number and of its symbol
@@ -47,7 +49,7 @@ TEST(PeriodicTablePictureTest, EveryDrawnElementPicksItself) {
         }
         for (int dc = 1; dc <= static_cast<int>(symbol.size()); ++dc) {
           EXPECT_EQ(PickElement(gfx, PictureX(left + dc), PictureY(top + 1)), z) << symbol;
-          EXPECT_EQ(gfx.last_shape, 32649);
+          EXPECT_EQ(gfx.last_shape, PointerShape::kHand);
         }
         break;
       }
@@ -112,7 +114,7 @@ TEST(ConsoleGraphicAreaTest, DrawsThePictureAndReportsThePointerInPictureCoordin
     *column = pointer_column;
     return known;
   });
-  gfx.Window(5);
+  gfx.Window(PictureState::kShown);
   EXPECT_EQ(console.RowText(kAreaTop + 3), "    H" + std::string(84, ' ') + "He");
   EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);  // pointer position unknown
   known = true;
@@ -122,9 +124,9 @@ TEST(ConsoleGraphicAreaTest, DrawsThePictureAndReportsThePointerInPictureCoordin
   pointer_row = 41;  // below the picture: the status rows
   EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);
   pointer_row = kAreaTop + 3;
-  gfx.Window(0);  // hidden: no pointer over it
+  gfx.Window(PictureState::kHidden);  // no pointer over it
   EXPECT_EQ(gfx.MouseOverX(), kPointerOutside);
-  gfx.Window(2);  // dimmed under a list box: drawn in dark grey
+  gfx.Window(PictureState::kDimmed);  // under a list box: drawn in dark grey
   EXPECT_EQ(console.CellAt(kAreaTop + 3, 5).foreground, 8);
   // The list box cancelled: the next look at the pointer finds the picture usable and bright.
   EXPECT_EQ(ElementAtGrid(GridRow(gfx.MouseOverY()), GridColumn(gfx.MouseOverX())), 1);
