@@ -24,13 +24,6 @@ namespace {
 
 constexpr std::string_view kClickPrompt = "Click on an element to list its radioisotopes.";
 
-std::unique_ptr<NuclideIndex> OpenIndex(const DataRoot& root, std::string* err = nullptr) {
-  std::string problem;
-  auto index = OpenNuclideIndex(root, &problem);
-  if (err != nullptr) *err = problem;
-  return index;
-}
-
 void ShowClickPrompt(Console& console) {
   console.MoveTo(41, 2);
   console.PrintLine(kClickPrompt);
@@ -85,7 +78,8 @@ void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
   app.sys.RunChecker();
   console.SetTitle(kProgramTitle);
   console.Clear();
-  index = OpenIndex(app.root);
+  std::string problem;  // a damaged index shows when it is next used, as at start-up
+  index = OpenNuclideIndex(app.root, &problem);
   app.gfx.Window(PictureState::kShown);
   ShowClickPrompt(console);
   console.ShowCursor(false);
@@ -151,7 +145,7 @@ int RunRadikon(AppContext& app) {
   console.SetColors(kBrightWhite, kBlue);
   console.Clear();
   std::string problem;
-  auto index = OpenIndex(app.root, &problem);
+  auto index = OpenNuclideIndex(app.root, &problem);
   if (!index) {
     console.PrintLine("RADIKON cannot start: " + problem + ".");
     console.PrintLine("Press a key to end.");

@@ -72,7 +72,7 @@ for p in $programs; do
   [ "$status" -eq 2 ] || fail "$p with a bad option exits with $status, not 2"
   grep -q "Usage" "$work/usage" || fail "$p with a bad option shows no usage"
 done
-[ -z "$(ls -A "$work/empty" "$work/home2" | grep -v ':$' || true)" ] ||
+[ -z "$(ls -A "$work/empty")" ] && [ -z "$(ls -A "$work/home2")" ] ||
   fail "--help, --version or bad usage wrote files"
 
 # A data root whose reports cannot be written stops radikon before its screen, and says why.

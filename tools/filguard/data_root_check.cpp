@@ -12,8 +12,8 @@
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
-#include "inhalation/size_dialogs.h"
 #include "index_check.h"
+#include "inhalation/size_dialogs.h"
 #include "pointer_check.h"
 #include "record_shape.h"
 #include "table_checks.h"
@@ -118,12 +118,9 @@ std::optional<std::string> IndexRefusal(const DataRoot& root) {
   return problem;
 }
 
-std::optional<std::string> DepositionRefusal(const DataRoot& root) {
-  const auto path = root.Find(kDataFolder, kDepositionFile.name);
-  const auto file =
-      path ? RecordFile::Open(*path, kDepositionFile.record_length, nullptr) : nullptr;
+std::optional<std::string> DepositionRefusal(const RecordFile& file) {
   std::string problem;
-  if (!file || ReadDepositionFile(*file, &problem)) return std::nullopt;  // missing: told apart
+  if (ReadDepositionFile(file, &problem)) return std::nullopt;
   return problem;
 }
 
@@ -212,7 +209,7 @@ CheckReport CheckDataRoot(const DataRoot& root) {
         const LoadedRecords& table = loaded[wanted.name];
         if (!table.file) break;
         CheckDepositionTable(*table.file, table.shape.complete_records, check);
-        ReportRefusal(DepositionRefusal(root), check);
+        ReportRefusal(DepositionRefusal(*table.file), check);
         break;
       }
       case FileKind::kIcrp66Table: {

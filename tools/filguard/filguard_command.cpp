@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kNoProblem = 0;
 constexpr int kProblems = 1;
-constexpr int kUsage = 2;
 
 std::string Usage() {
   return "Usage: Filguard [--root DIR]\nRun 'Filguard --help' for more.\n";
@@ -52,7 +51,7 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
   std::error_code ec;
   if (given_root && !std::filesystem::is_directory(*given_root, ec)) {
     err << "Filguard: " << *given_root << " is not a folder\n" << Usage();
-    return kUsage;
+    return kExitUsage;
   }
   const auto root_path = ChooseDataRoot("Filguard", given_root, err);
   if (!root_path) return kProblems;

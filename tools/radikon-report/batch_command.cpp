@@ -18,9 +18,7 @@ namespace radikon {
 
 namespace {
 
-constexpr int kOk = 0;
 constexpr int kDataProblem = 1;
-constexpr int kUsage = 2;
 
 struct Options {
   std::optional<std::string> root;  // --root; without it the usual search
@@ -137,7 +135,7 @@ int ListNuclides(const NuclideIndex& index, const std::string& element, std::ost
     const std::string key = ElementKeyFromSymbol(element);
     if (key.empty()) {
       err << "radikon-report: '" << element << "' is not an element symbol\n" << Usage();
-      return kUsage;
+      return kExitUsage;
     }
     records = index.ElementRecords(key);
     if (records.empty()) {
@@ -151,7 +149,7 @@ int ListNuclides(const NuclideIndex& index, const std::string& element, std::ost
     name.resize(std::max<std::size_t>(name.size() + 1, 9), ' ');
     out << name << OfferedSummary(record) << '\n';
   }
-  return kOk;
+  return kExitOk;
 }
 
 int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& index,
@@ -160,11 +158,11 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
   if (!data_set) {
     err << "radikon-report: unknown data set '" << opt.data_set << "'; the data sets are:\n"
         << DataSetNames() << Usage();
-    return kUsage;
+    return kExitUsage;
   }
   if (const std::string problem = SizeOptionProblem(*data_set, opt); !problem.empty()) {
     err << "radikon-report: " << problem << "\n" << Usage();
-    return kUsage;
+    return kExitUsage;
   }
 
   NuclideRecord record;
@@ -194,7 +192,7 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
   OptionSizeStep size(opt);
   switch (RunReport(*data_set, record, ctx, size)) {
     case ReportStatus::kWritten:
-      return kOk;
+      return kExitOk;
     case ReportStatus::kMissingData:
     case ReportStatus::kBadData:
     case ReportStatus::kEndProgram:
@@ -252,11 +250,11 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   const bool listing = list->count() > 0;
   if (listing && (!opt.nuclide.empty() || !opt.data_set.empty())) {
     err << "radikon-report: --list takes at most one ELEMENT and no data set\n" << Usage();
-    return kUsage;
+    return kExitUsage;
   }
   if (!listing && (opt.nuclide.empty() || opt.data_set.empty())) {
     err << "radikon-report: a NUCLIDE and a DATASET are needed\n" << Usage();
-    return kUsage;
+    return kExitUsage;
   }
 
   const auto root_path = ChooseDataRoot("radikon-report", opt.root, err);
