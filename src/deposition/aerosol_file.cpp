@@ -2,11 +2,8 @@
 
 #include "data/number_text.h"
 #include "data/text_clean.h"
-#include "deposition/deposition_report.h"
 #include "deposition/log_normal.h"
 #include "deposition/monotone_cubic.h"
-#include "reports/template_format.h"
-#include "reports/text.h"
 #include "reports/text_lines.h"
 
 namespace radikon {
@@ -131,16 +128,9 @@ double BinnedDeposition(std::span<const double> diameters, std::span<const doubl
   return sum;
 }
 
-AerosolDeposition ProcessAerosolDefinition(const AerosolDefinition& definition,
-                                           const DepositionTable& table,
-                                           std::string_view shown_path, ReportText& report) {
+AerosolDeposition DepositAerosol(const AerosolDefinition& definition,
+                                 const DepositionTable& table) {
   AerosolDeposition result;
-  report.Put("Processing input file: ").Line(shown_path);
-  report.EmptyLine().Line("Normalizied input data table").EmptyLine();
-  report.TabTo(5).Line("Aerodynamic Diameter");
-  report.Line("     From         To        Yield       Sum");
-  report.Rule(45);
-
   const double f = 1.0 / definition.yield_sum;
   result.yields = definition.yields;
   for (double& y : result.yields) y = f * y;
@@ -150,28 +140,13 @@ AerosolDeposition ProcessAerosolDefinition(const AerosolDefinition& definition,
       e = AerodynamicDiameter(e, definition.density, definition.shape_factor);
     }
   }
-  double c = 0;
-  for (std::size_t j = 0; j < result.yields.size(); ++j) {
-    c += result.yields[j];
-    report.Line(FormatTemplate(
-        "### ##.###^^^^ ##.###^^^^ ##.####^^^^ ##.####",
-        {static_cast<double>(j + 1), result.edges[j], result.edges[j + 1], result.yields[j], c}));
-  }
-  report.Rule(45);
-
   result.stats = SizeStatistics(result.edges, result.yields);
-  report.Line(FormatTemplate("Aerodynamic Diameter (um): Mean =##.###^^^^ Median =##.###^^^^",
-                             {result.stats.mean, result.stats.median}));
-  report.EmptyLine().EmptyLine();
-
   for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
     for (std::size_t r = 0; r < kRegionCount; ++r) {
       result.fractions[r][a] =
           BinnedDeposition(table.diameter, table.fraction[a][r], result.edges, result.yields);
     }
   }
-  report.Line(" Deposition Table").EmptyLine();
-  WriteDepositionBody(report, result.fractions);
   return result;
 }
 

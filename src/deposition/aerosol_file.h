@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "deposition/deposition_table.h"
-#include "reports/report_text.h"
 
 namespace radikon {
 
@@ -59,11 +58,8 @@ struct AerosolDeposition {
   std::vector<double> yields;  // normalised
 };
 
-// Normalises the yields, converts physical diameters, and computes the deposition fractions;
-// writes the normalised input table, the mean and median, and the deposition table into
-// `report`, after the line "Processing input file: " and `shown_path`.
-AerosolDeposition ProcessAerosolDefinition(const AerosolDefinition& definition,
-                                           const DepositionTable& table,
-                                           std::string_view shown_path, ReportText& report);
+// Normalises the yields, converts physical diameters, and computes the mean and median and the
+// deposition fractions.
+AerosolDeposition DepositAerosol(const AerosolDefinition& definition, const DepositionTable& table);
 
 }  // namespace radikon

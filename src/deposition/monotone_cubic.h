@@ -8,6 +8,9 @@ namespace radikon {
 // Brodlie form of the Butland weighted harmonic mean; shape-preserving three-point end slopes).
 // Tables are n = x.size() points (x[i], f[i]) with x strictly increasing; f and d hold n values.
 // Indices in the comments are 1-based as in the formulas, the spans 0-based.
+// These routines answer with the numeric statuses of the published interpolation package they
+// follow, so that its reference vectors check them unchanged; they are never shown to a user
+// (the readers check every table before it gets here).
 
 // Sets the slopes d[0..n-1]. Returns 0 on success, a positive count of changes of monotonicity
 // direction (informative), -1 when n < 2, -3 when x does not increase (d is then untouched).

@@ -7,10 +7,10 @@
 
 #include "data/default_absorption.h"
 #include "deposition/aerosol_file.h"
-#include "deposition/deposition_report.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
 #include "deposition/log_normal.h"
+#include "inhalation/deposition_report.h"
 #include "inhalation/effective_dose.h"
 #include "inhalation/region_doses.h"
 #include "inhalation/vapor_tables.h"
@@ -81,8 +81,8 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
   }
   SizeOutcome out;
   ReportText text;
-  const AerosolDeposition aerosol =
-      ProcessAerosolDefinition(*definition, LinearDepositionTable(file), shown, text);
+  const AerosolDeposition aerosol = DepositAerosol(*definition, LinearDepositionTable(file));
+  WriteAerosolDeposition(text, shown, aerosol);
   if (!AllFinite(aerosol.fractions) || !std::isfinite(aerosol.stats.mean) ||
       !std::isfinite(aerosol.stats.median)) {
     return Stop(Refuse(
@@ -182,7 +182,9 @@ std::string SetHeading(std::string_view tmpl, std::size_t t, const SizeOutcome& 
   return FormatTemplate(tmpl, {label, size.first});
 }
 
-// How the committed tables of the four size cases differ.
+// How the committed tables of the four size cases differ. The differences (a rule of 71 or 72,
+// a trailing blank, a second empty line) are the report layouts as users' stored reports have
+// them; they are kept to the byte, not made alike.
 struct CommittedLayout {
   std::string_view heading;
   bool two_values;
@@ -236,6 +238,15 @@ CommittedLayout CommittedLayoutOf(SizeCase size_case) {
 
 ReportStatus Append(const ReportContext& ctx, const std::string& text) {
   return ctx.output.Append(text) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
+}
+
+// The dose tables are written even when the vapour table after them was missing; the report
+// then says data were missing.
+ReportStatus AppendDoseTables(const ReportContext& ctx, ReportText& report,
+                              bool vapour_written) {
+  const ReportStatus written = Append(ctx, report.Text());
+  if (written != ReportStatus::kWritten) return written;
+  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
 }
 
 }  // namespace
@@ -300,13 +311,9 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
     report.EmptyLine();
     if (layout.second_empty_line) report.EmptyLine();
   }
-  bool vapour_written = true;
-  if (vap_form_count > 0) {
-    vapour_written = VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
-  }
-  const ReportStatus written = Append(ctx, report.Text());
-  if (written != ReportStatus::kWritten) return written;
-  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+  const bool vapour_written =
+      vap_form_count <= 0 || VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
+  return AppendDoseTables(ctx, report, vapour_written);
 }
 
 ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
@@ -368,13 +375,9 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
     report.Rule(71);
     report.EmptyLine().EmptyLine();
   }
-  bool vapour_written = true;
-  if (vap_form_count > 0) {
-    vapour_written = VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
-  }
-  const ReportStatus written = Append(ctx, report.Text());
-  if (written != ReportStatus::kWritten) return written;
-  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+  const bool vapour_written =
+      vap_form_count <= 0 || VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
+  return AppendDoseTables(ctx, report, vapour_written);
 }
 
 }  // namespace radikon

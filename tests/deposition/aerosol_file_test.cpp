@@ -23,15 +23,6 @@ std::optional<AerosolDefinition> Parse(const std::string& text, std::string* pro
   return ParseAerosolDefinition(in, problem);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 TEST(NextTokenTest, SplitsAtRunsOfSpacesOnly) {
   const struct {
     std::string line;
@@ -224,13 +215,12 @@ DepositionTable ConstantTable() {
   return table;
 }
 
-TEST(ProcessAerosolDefinitionTest, WritesTheNormalisedTableAndTheDeposition) {
+TEST(DepositAerosolTest, NormalisesTheYieldsAndWeighsTheFractions) {
   std::string problem;
   const auto def = Parse("START INPUT\r\n1 2 2\r\n2 4 6\r\n4 8 2\r\nEND INPUT\r\n", &problem);
   ASSERT_TRUE(def.has_value()) << problem;
   const DepositionTable table = ConstantTable();
-  ReportText report;
-  const AerosolDeposition dep = ProcessAerosolDefinition(*def, table, "Input/x.inp", report);
+  const AerosolDeposition dep = DepositAerosol(*def, table);
 
   ASSERT_EQ(dep.yields.size(), 3u);
   EXPECT_DOUBLE_EQ(dep.yields[0], 0.2);
@@ -246,39 +236,16 @@ TEST(ProcessAerosolDefinitionTest, WritesTheNormalisedTableAndTheDeposition) {
     }
   }
 
-  const std::vector<std::string> lines = Lines(report.Text());
-  ASSERT_GE(lines.size(), 19u);
-  EXPECT_EQ(lines[0], "Processing input file: Input/x.inp");
-  EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Normalizied input data table");
-  EXPECT_EQ(lines[3], "");
-  EXPECT_EQ(lines[4], "    Aerodynamic Diameter");
-  EXPECT_EQ(lines[5], "     From         To        Yield       Sum");
-  EXPECT_EQ(lines[6], std::string(45, '-'));
-  EXPECT_EQ(lines[7], "  1  1.000E+00  2.000E+00  2.0000E-01  0.2000");
-  EXPECT_EQ(lines[8], "  2  2.000E+00  4.000E+00  6.0000E-01  0.8000");
-  EXPECT_EQ(lines[9], "  3  4.000E+00  8.000E+00  2.0000E-01  1.0000");
-  EXPECT_EQ(lines[10], std::string(45, '-'));
-  EXPECT_EQ(lines[11], "Aerodynamic Diameter (um): Mean = 3.300E+00 Median = 3.000E+00");
-  EXPECT_EQ(lines[12], "");
-  EXPECT_EQ(lines[13], "");
-  EXPECT_EQ(lines[14], " Deposition Table");
-  EXPECT_EQ(lines[15], "");
-  EXPECT_EQ(lines[16].substr(0, 11), "  Region   ");
-  EXPECT_EQ(lines[17], std::string(70, '-'));
-  EXPECT_EQ(lines[18].substr(0, 20), "  AI       1.000E-02");
 }
 
-TEST(ProcessAerosolDefinitionTest, PhysicalDiametersAreConverted) {
+TEST(DepositAerosolTest, PhysicalDiametersAreConverted) {
   std::string problem;
   const auto def = Parse(
       "PHYSICAL DIAMETER\r\nDENSITY 4\r\nSHAPE_FACTOR 1\r\nSTART INPUT\r\n1 2 1\r\n2 4 1\r\n"
       "END INPUT\r\n",
       &problem);
   ASSERT_TRUE(def.has_value()) << problem;
-  ReportText report;
-  const AerosolDeposition dep =
-      ProcessAerosolDefinition(*def, ConstantTable(), "Input/p.inp", report);
+  const AerosolDeposition dep = DepositAerosol(*def, ConstantTable());
   ASSERT_EQ(dep.edges.size(), 3u);
   for (std::size_t j = 0; j < dep.edges.size(); ++j) {
     EXPECT_EQ(dep.edges[j], AerodynamicDiameter(def->edges[j], 4, 1)) << j;

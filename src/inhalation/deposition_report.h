@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "reports/report_text.h"
 
@@ -16,6 +17,11 @@ void WriteDepositionBody(ReportText& report, const DepositionFractions& dep);
 void WriteDepositionTable(ReportText& report, std::string_view nuclide_name,
                           const DepositionFractions& dep, std::string_view title,
                           std::string_view subtitle);
+
+// The aerosol file's part of a report: the line "Processing input file: " and `shown_path`, the
+// normalised input table, the mean and median, and the deposition table.
+void WriteAerosolDeposition(ReportText& report, std::string_view shown_path,
+                            const AerosolDeposition& aerosol);
 
 // Titles and subtitles of the size cases.
 inline constexpr std::string_view kMonoDepositionTitle =

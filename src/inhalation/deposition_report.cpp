@@ -1,4 +1,4 @@
-#include "deposition/deposition_report.h"
+#include "inhalation/deposition_report.h"
 
 #include "data/text_clean.h"
 #include "reports/report_context.h"
@@ -36,6 +36,30 @@ void WriteDepositionTable(ReportText& report, std::string_view nuclide_name,
   report.TabTo(static_cast<int>(name.size()) + 2).Line(subtitle);
   report.EmptyLine();
   WriteDepositionBody(report, dep);
+}
+
+void WriteAerosolDeposition(ReportText& report, std::string_view shown_path,
+                            const AerosolDeposition& aerosol) {
+  report.Put("Processing input file: ").Line(shown_path);
+  // The heading's spelling is part of the report layout that stored reports and their readers
+  // share; it stays as it is.
+  report.EmptyLine().Line("Normalizied input data table").EmptyLine();
+  report.TabTo(5).Line("Aerodynamic Diameter");
+  report.Line("     From         To        Yield       Sum");
+  report.Rule(45);
+  double c = 0;
+  for (std::size_t j = 0; j < aerosol.yields.size(); ++j) {
+    c += aerosol.yields[j];
+    report.Line(FormatTemplate("### ##.###^^^^ ##.###^^^^ ##.####^^^^ ##.####",
+                               {static_cast<double>(j + 1), aerosol.edges[j], aerosol.edges[j + 1],
+                                aerosol.yields[j], c}));
+  }
+  report.Rule(45);
+  report.Line(FormatTemplate("Aerodynamic Diameter (um): Mean =##.###^^^^ Median =##.###^^^^",
+                             {aerosol.stats.mean, aerosol.stats.median}));
+  report.EmptyLine().EmptyLine();
+  report.Line(" Deposition Table").EmptyLine();
+  WriteDepositionBody(report, aerosol.fractions);
 }
 
 std::string MonoDepositionSubtitle(double ad) {
