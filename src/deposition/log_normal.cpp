@@ -101,22 +101,23 @@ DepositionFractions LogNormalDepositionFractions(const DepositionTable& table, d
 }
 
 double CunninghamFactor(double d) {
-  const double x = 1.0E-4 * d;
-  return 1 + 0.0683 * (2.514 + 0.8 * std::exp(-8.0527 * x)) / x;
+  // 0.0683 um is the mean free path of air molecules, and 8.0527 = 0.55 / 0.0683; d must be in
+  // the same unit, micrometres.
+  return 1 + 0.0683 * (2.514 + 0.8 * std::exp(-8.0527 * d)) / d;
 }
 
 double AerodynamicDiameter(double dp, double rho, double chi) {
   if (!(dp > 0)) return dp;
   double da = dp;
-  double next = da;
-  // The sequence rises towards a limit within a few steps; the cap only keeps absurd inputs
-  // from iterating for long.
-  for (int step = 0; step < 10000; ++step) {
-    next = dp * std::sqrt(rho * CunninghamFactor(dp) / (chi * CunninghamFactor(da)));
-    if (!(next - da >= 0.001)) break;
+  // The sequence settles within a few steps, rising when rho > chi and falling when rho < chi;
+  // it stops on a change below one part in a million of the value, whichever way it goes.
+  for (int step = 0; step < 100; ++step) {
+    const double next = dp * std::sqrt(rho * CunninghamFactor(dp) / (chi * CunninghamFactor(da)));
+    const bool settled = std::abs(next - da) < 1.0E-6 * da;
     da = next;
+    if (settled) break;
   }
-  return next;
+  return da;
 }
 
 }  // namespace radikon

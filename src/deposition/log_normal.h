@@ -33,12 +33,14 @@ double LogNormalDeposition(std::span<const double> diameters, std::span<const do
 DepositionFractions LogNormalDepositionFractions(const DepositionTable& table, double amad,
                                                  double sg, const IntegrationBounds& bounds);
 
-// Cunningham slip correction for a particle of diameter d (um).
+// Cunningham slip correction in air for a particle of diameter d (um, positive): 1.17 at 1 um,
+// 2.96 at 0.1 um.
 double CunninghamFactor(double d);
 
-// Aerodynamic diameter of a particle of physical diameter dp (um), density rho and dynamic shape
-// factor chi, by fixed-point iteration; it stops when a step raises the value by less than
-// 0.001 um. A diameter of 0 or less has no aerodynamic counterpart and is returned unchanged.
+// Aerodynamic diameter of a particle of physical diameter dp (um), density rho (g/cm3) and
+// dynamic shape factor chi: the da with da^2 C(da) = dp^2 C(dp) rho / chi, by fixed-point
+// iteration until a step changes the value by less than 1E-6 of it (100 steps at most).
+// A diameter of 0 or less has no aerodynamic counterpart and is returned unchanged.
 double AerodynamicDiameter(double dp, double rho, double chi);
 
 }  // namespace radikon

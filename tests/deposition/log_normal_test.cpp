@@ -172,11 +172,46 @@ TEST(LogNormalDepositionTest, FractionsArePerRegionAndAge) {
 }
 
 TEST(CunninghamFactorTest, MatchesTheFormulaWorkedByHand) {
-  // x = 1E-4: 1 + 0.0683 (2.514 + 0.8 exp(-8.0527E-4)) / 1E-4
-  //         = 1 + 683 (2.514 + 0.8 * 0.99919505...) = 2264.0221775...
-  EXPECT_NEAR(CunninghamFactor(1.0), 2264.0221775837, 1e-7);
-  // x = 5E-5: 1 + 1366 (2.514 + 0.8 * 0.99959745...) = 4527.4840890...
-  EXPECT_NEAR(CunninghamFactor(0.5), 4527.4840890397, 1e-7);
+  // d = 1 um: 1 + 0.0683 (2.514 + 0.8 exp(-8.0527)) = 1 + 0.0683 * 2.5142546... = 1.1717236
+  EXPECT_NEAR(CunninghamFactor(1.0), 1.171723588716, 1e-11);
+  // d = 0.1 um: 1 + 0.683 (2.514 + 0.8 exp(-0.80527)) = 1 + 0.683 * 2.8715737... = 2.9612849
+  EXPECT_NEAR(CunninghamFactor(0.1), 2.961284893988, 1e-11);
+  // Large particles hardly slip; the factor tends to 1.
+  EXPECT_NEAR(CunninghamFactor(100.0), 1.0017, 1e-4);
+}
+
+// The aerodynamic diameter solves da^2 C(da) = dp^2 C(dp) rho / chi. Bisection on that equation
+// is an independent way to the answer the fixed-point iteration must reach.
+double BisectedAerodynamicDiameter(double dp, double rho, double chi) {
+  const double target = dp * dp * CunninghamFactor(dp) * rho / chi;
+  double lo = 1e-6;
+  double hi = 1e3;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = std::sqrt(lo * hi);
+    (mid * mid * CunninghamFactor(mid) < target ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+TEST(AerodynamicDiameterTest, SolvesTheSettlingEquationRisingOrFalling) {
+  const struct {
+    double dp, rho, chi;
+    double about;  // rounded, for the reader and as a check of the bisection itself
+  } cases[] = {
+      {1.0, 3.0, 1.5, 1.447},     // the ICRP 66 reference particle: not 2.0 (rho / chi)
+      {0.2, 2.5, 1.5, 0.2793},    // the user guide's example
+      {0.2, 10.9, 1.5, 0.6647},   // uranium oxide, the sample's physical.inp
+      {4.0, 10.9, 1.5, 10.93},    // large particles approach dp sqrt(rho / chi)
+      {1.0, 0.5, 1.0, 0.6843},    // rho < chi: a falling sequence, followed to its end
+      {3.0, 1.0, 2.0, 2.097},     // likewise
+      {0.01, 19.0, 1.0, 0.1355},  // deep in the slip regime
+  };
+  for (const auto& c : cases) {
+    const double expected = BisectedAerodynamicDiameter(c.dp, c.rho, c.chi);
+    EXPECT_NEAR(expected, c.about, 5e-4 * c.about) << c.dp << " " << c.rho << " " << c.chi;
+    EXPECT_NEAR(AerodynamicDiameter(c.dp, c.rho, c.chi), expected, 1e-5 * expected)
+        << c.dp << " " << c.rho << " " << c.chi;
+  }
 }
 
 TEST(AerodynamicDiameterTest, UnitDensityAndShapeLeaveTheDiameter) {
@@ -188,26 +223,6 @@ TEST(AerodynamicDiameterTest, UnitDensityAndShapeLeaveTheDiameter) {
 TEST(AerodynamicDiameterTest, NonPositiveDiametersAreReturnedUnchanged) {
   EXPECT_EQ(AerodynamicDiameter(0.0, 2.5, 1.2), 0.0);
   EXPECT_EQ(AerodynamicDiameter(-1.5, 2.5, 1.2), -1.5);
-}
-
-TEST(AerodynamicDiameterTest, DenserParticlesAreAerodynamicallyLarger) {
-  const double dp = 2.0;
-  const double light = AerodynamicDiameter(dp, 1.5, 1.0);
-  const double heavy = AerodynamicDiameter(dp, 4.0, 1.0);
-  EXPECT_GT(light, dp);
-  EXPECT_GT(heavy, light);
-  // A larger shape factor works the other way.
-  EXPECT_LT(AerodynamicDiameter(dp, 4.0, 1.5), heavy);
-  // The iteration stops once a step gains less than 0.001 um: the result is (nearly) a fixed
-  // point of da = dp sqrt(rho C(dp) / (chi C(da))).
-  const double fixed = dp * std::sqrt(4.0 * CunninghamFactor(dp) / CunninghamFactor(heavy));
-  EXPECT_NEAR(fixed, heavy, 0.001);
-}
-
-TEST(AerodynamicDiameterTest, FallingSequenceStopsAfterTheFirstStep) {
-  // rho / chi = 0.5: the first step gives dp sqrt(0.5), which is below dp, so it is returned.
-  EXPECT_DOUBLE_EQ(AerodynamicDiameter(1.0, 0.5, 1.0), std::sqrt(0.5));
-  EXPECT_DOUBLE_EQ(AerodynamicDiameter(3.0, 1.0, 2.0), 3.0 * std::sqrt(0.5));
 }
 
 }  // namespace
