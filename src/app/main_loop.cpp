@@ -16,6 +16,7 @@
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "platform/periodic_grid.h"
+#include "reports/illustrative_data.h"
 #include "reports/text.h"
 
 namespace radikon {
@@ -24,9 +25,13 @@ namespace {
 
 constexpr std::string_view kClickPrompt = "Click on an element to list its radioisotopes.";
 
-void ShowClickPrompt(Console& console) {
+void ShowClickPrompt(Console& console, const DataRoot& root) {
   console.MoveTo(41, 2);
   console.PrintLine(kClickPrompt);
+  if (IllustrativeDataInUse(root)) {
+    console.MoveTo(43, 2);
+    console.PrintLine(kIllustrativeStatusText);
+  }
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -81,7 +86,7 @@ void RunChecker(AppContext& app, std::unique_ptr<NuclideIndex>& index) {
   std::string problem;  // a damaged index shows when it is next used, as at start-up
   index = OpenNuclideIndex(app.root, &problem);
   app.gfx.Window(PictureState::kShown);
-  ShowClickPrompt(console);
+  ShowClickPrompt(console, app.root);
   console.ShowCursor(false);
 }
 
@@ -162,7 +167,7 @@ int RunRadikon(AppContext& app) {
     int shown_x = kNotShown;
     int shown_y = kNotShown;
     console.ShowCursor(false);
-    ShowClickPrompt(console);
+    ShowClickPrompt(console, app.root);
     while (true) {
       if (!index) {
         // The checker left no usable index behind.

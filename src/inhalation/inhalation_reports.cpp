@@ -16,6 +16,7 @@
 #include "inhalation/vapor_tables.h"
 #include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
+#include "reports/illustrative_data.h"
 #include "reports/open_data_file.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
@@ -242,11 +243,27 @@ ReportStatus Append(const ReportContext& ctx, const std::string& text) {
 
 // The dose tables are written even when the vapour table after them was missing; the report
 // then says data were missing.
-ReportStatus AppendDoseTables(const ReportContext& ctx, ReportText& report,
-                              bool vapour_written) {
+ReportStatus AppendDoseTables(const ReportContext& ctx, ReportText& report, bool vapour_written) {
   const ReportStatus written = Append(ctx, report.Text());
   if (written != ReportStatus::kWritten) return written;
   return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+}
+
+// The report's first text: its deposition part, after the illustrative-values line when the
+// coefficient files the report goes on to read say so.
+std::string OpeningText(const ReportContext& ctx, DoseKind kind, bool vapour,
+                        const std::string& deposition_text) {
+  const DoseFileLayout& layout = kind == DoseKind::kCommitted ? kRegionHdbLayout : kRegionIntLayout;
+  std::vector<std::string> names;
+  for (const std::string_view code : kRegionCodes) names.push_back(RegionFile(code, kind));
+  std::vector<RecordFileSpec> files;
+  for (const std::string& name : names) files.push_back({name, layout.record_length});
+  if (vapour) files.push_back(kind == DoseKind::kCommitted ? kVaporHdbFile : kVaporIntFile);
+  ReportText mark;
+  MarkIllustrative(mark, HoldsIllustrativeValues(ctx.root, files));
+  std::string text = mark.Text();
+  text += deposition_text;
+  return text;
 }
 
 }  // namespace
@@ -256,7 +273,9 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
                                        int set_count, int vap_form_count) {
   const SizeOutcome sized = RunSizeStep(ctx, size, size_case, true, name);
   if (sized.status != ReportStatus::kWritten) return sized.status;
-  if (const auto s = Append(ctx, sized.deposition_text); s != ReportStatus::kWritten) return s;
+  const std::string opening =
+      OpeningText(ctx, DoseKind::kCommitted, vap_form_count > 0, sized.deposition_text);
+  if (const auto s = Append(ctx, opening); s != ReportStatus::kWritten) return s;
 
   const CommittedLayout layout = CommittedLayoutOf(size_case);
   const auto doses = RedDose(ctx, DoseKind::kCommitted, inh_dose_rec, set_count, layout.f1_from);
@@ -321,7 +340,9 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
                                    int set_count, int vap_form_count) {
   const SizeOutcome sized = RunSizeStep(ctx, size, size_case, false, name);
   if (sized.status != ReportStatus::kWritten) return sized.status;
-  if (const auto s = Append(ctx, sized.deposition_text); s != ReportStatus::kWritten) return s;
+  const std::string opening =
+      OpeningText(ctx, DoseKind::kAcute, vap_form_count > 0, sized.deposition_text);
+  if (const auto s = Append(ctx, opening); s != ReportStatus::kWritten) return s;
 
   const auto doses =
       RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count, F1LabelsFrom::kLastRegion);

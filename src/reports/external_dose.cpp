@@ -1,10 +1,12 @@
 #include "reports/external_dose.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "data/record_file.h"
+#include "reports/illustrative_data.h"
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
@@ -50,6 +52,9 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
   }
 
   ReportText report;
+  MarkIllustrative(report, std::any_of(tables.begin(), tables.end(), [](const auto& table) {
+                     return HoldsIllustrativeValues(*table);
+                   }));
   report.Line(Trim(name) + " External Equivalent/Effective Dose Coefficients (Sv) per");
   report.EmptyLine();
   report.TabTo(13).Line("  Air       Water    ----------------- Ground -----------------------");

@@ -6,6 +6,7 @@
 #include "data/dose_records.h"
 #include "reports/dose_table_lines.h"
 #include "reports/form_descriptions.h"
+#include "reports/illustrative_data.h"
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
@@ -50,6 +51,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
 
   const std::string trimmed = Trim(name);
   ReportText report;
+  MarkIllustrative(report, HoldsIllustrativeValues(*file));
   for (int f = 0; f < f1_count; ++f) {
     const DoseSet& set = sets[static_cast<std::size_t>(f)];
     report.Line(trimmed + " Ingestion Equivalent/Effective Dose Coefficients (Sv/Bq)");
@@ -89,6 +91,7 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
 
   const std::string trimmed = Trim(name);
   ReportText report;
+  MarkIllustrative(report, HoldsIllustrativeValues(*file));
   for (int f = 0; f < f1_count; ++f) {
     const DoseSet& set = sets[static_cast<std::size_t>(f)];
     report.Line("  " + trimmed + " Ingestion 30-Day Absorbed Dose Coefficients (Gy/Bq)");

@@ -6,6 +6,7 @@
 #include "data/default_absorption.h"
 #include "data/record_file.h"
 #include "reports/form_descriptions.h"
+#include "reports/illustrative_data.h"
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/template_format.h"
@@ -54,6 +55,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
 
   const std::string trimmed = Trim(name);
   ReportText report;
+  MarkIllustrative(report, HoldsIllustrativeValues(*file));
   report.Put(trimmed + " Inhalation Mortality and Morbidity Risk Coefficients");
   if (const char type = DefaultAbsorptionType(name); type != ' ') {
     report.TabTo(static_cast<int>(trimmed.size()) + 2)
@@ -110,6 +112,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
   if (!file) return ReportStatus::kMissingData;
 
   ReportText report;
+  MarkIllustrative(report, HoldsIllustrativeValues(*file));
   report.Line(Trim(name) + " Ingestion Mortality and Morbidity Risk Coefficients");
   report.EmptyLine();
   std::vector<std::string> sites;
@@ -149,6 +152,7 @@ ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, 
   }
 
   ReportText report;
+  MarkIllustrative(report, HoldsIllustrativeValues(*file));
   report.Line(Trim(name) + " External Mortality and Morbidity Risk Coefficients");
   report.EmptyLine();
   report.Put(Spaces(11)).Put(Dashes(12)).Put(" Mortality ").Put(Dashes(10));

@@ -17,6 +17,7 @@
 #include "fixture/fixture_root.h"
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
+#include "reports/illustrative_data.h"
 #include "support/memory_console.h"
 
 namespace radikon {
@@ -139,6 +140,22 @@ TEST_F(MainLoopTest, HoverShowsTheElementOrButtonOnTheStatusLine) {
   EXPECT_EQ(seen[4], std::string(72, ' ') + "Skin dose coefficients");
   EXPECT_EQ(seen[5], "");
   EXPECT_EQ(console_.Title(), kProgramTitle);
+}
+
+TEST_F(MainLoopTest, TheStatusAreaSaysWhenTheDataAreIllustrative) {
+  std::vector<std::string> seen;
+  const auto look = [&] { seen.push_back(console_.RowText(43)); };
+  user_.Add({kPointerOutside, 0, false, look});
+  EXPECT_EQ(Run(), 0);
+  testing::MarkFileIllustrative(dir_.Path() / "DATA" / "RK_ING.HDB");
+  MemoryConsole console;
+  ScriptedUser user(console);
+  user.Add({kPointerOutside, 0, false, [&] { seen.push_back(console.RowText(43)); }});
+  AppContext app{root_, console, user, user};
+  EXPECT_EQ(RunRadikon(app), 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "");
+  EXPECT_EQ(seen[1], " " + std::string(kIllustrativeStatusText));
 }
 
 TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {

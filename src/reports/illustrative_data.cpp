@@ -1,0 +1,36 @@
+#include "reports/illustrative_data.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace radikon {
+
+bool HoldsIllustrativeValues(const RecordFile& file) {
+  return file.Read(1).find(kIllustrativeMarker) != std::string::npos;
+}
+
+bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpec> files) {
+  for (const RecordFileSpec& spec : files) {
+    const auto path = root.Find(kDataFolder, spec.name);
+    if (!path) continue;
+    const std::unique_ptr<RecordFile> file = RecordFile::Open(*path, spec.record_length, nullptr);
+    if (file && HoldsIllustrativeValues(*file)) return true;
+  }
+  return false;
+}
+
+bool IllustrativeDataInUse(const DataRoot& root) {
+  const std::string external = ExternalTableFile(1);
+  const std::string region = RegionFile(kRegionCodes[0], DoseKind::kCommitted);
+  const std::array<RecordFileSpec, 4> files = {
+      kIngestionHdbFile, RecordFileSpec{external, kExternalRecordLength}, kExternalRiskFile,
+      RecordFileSpec{region, kRegionHdbLayout.record_length}};
+  return HoldsIllustrativeValues(root, files);
+}
+
+void MarkIllustrative(ReportText& report, bool illustrative) {
+  if (illustrative) report.Line(kIllustrativeReportLine);
+}
+
+}  // namespace radikon

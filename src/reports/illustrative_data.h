@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/data_files.h"
+#include "data/data_root.h"
+#include "data/record_file.h"
+#include "reports/report_text.h"
+
+namespace radikon {
+
+// A coefficient file made for trying the program out (the sample data set) says so in its first
+// record. Reports made from such a file begin with kIllustrativeReportLine, so that a printed or
+// copied report cannot pass for a dose assessment; reports from reference data are unchanged.
+inline constexpr std::string_view kIllustrativeMarker = "ILLUSTRATIVE VALUES, NOT REFERENCE DATA";
+inline constexpr std::string_view kIllustrativeReportLine =
+    "ILLUSTRATIVE VALUES, NOT REFERENCE DATA: not for dose assessment";
+// What the interactive program shows while it works on such data.
+inline constexpr std::string_view kIllustrativeStatusText =
+    "Sample data set: its values are illustrative, not for dose assessment";
+
+// Whether the file's first record carries kIllustrativeMarker.
+bool HoldsIllustrativeValues(const RecordFile& file);
+
+// The same for files of DATA/, opened quietly; a missing or unreadable file counts as not
+// illustrative (the report that needs it says that it is missing).
+bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpec> files);
+
+// Whether the coefficient files of the data root are illustrative ones: any of the files every
+// data set needs carries the marker.
+bool IllustrativeDataInUse(const DataRoot& root);
+
+// Begins `report` with kIllustrativeReportLine when `illustrative`.
+void MarkIllustrative(ReportText& report, bool illustrative);
+
+}  // namespace radikon

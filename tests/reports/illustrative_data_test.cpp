@@ -1,0 +1,106 @@
+// Reports made from coefficient files that say their values are illustrative begin with a line
+// that says so; the same reports from other files are unchanged.
+#include "reports/illustrative_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/data_sets.h"
+#include "data/nuclide_index.h"
+#include "fixture/fixture_root.h"
+#include "inhalation/size_step.h"
+#include "support/memory_console.h"
+
+namespace radikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OneMicron final : public SizeStep {
+ public:
+  std::optional<double> PlainDiameter() override { return 1.0; }
+  std::optional<double> ConfirmedDiameter(DiameterKind) override { return 1.0; }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
+  AerosolChoice AerosolFile() override {
+    return AerosolChoice{AerosolChoiceOutcome::kChosen, "aerosol.inp"};
+  }
+};
+
+struct MarkCase {
+  const char* nuclide;
+  DataSet set;
+  const char* marked_file;  // the file whose record 1 gets the marker
+  bool marks_report;        // whether the report reads that file
+};
+
+std::string RunReport(const fs::path& root_dir, const MarkCase& c) {
+  const DataRoot root(root_dir);
+  auto index = NuclideIndex::Open(root_dir / "DATA" / "RADIKON.NDX", nullptr);
+  NuclideRecord record;
+  EXPECT_NE(index->FindNuclideRecord(PadNuclideName(c.nuclide), &record), 0) << c.nuclide;
+  const fs::path report = root_dir / "OutPut" / "report.TXT";
+  fs::remove(report);
+  MemoryConsole console;
+  FileReportOutput output(report);
+  OneMicron size;
+  EXPECT_EQ(RunReport(c.set, record, ReportContext{root, console, output}, size),
+            ReportStatus::kWritten)
+      << c.nuclide << " " << c.marked_file;
+  return testing::ReadFile(report);
+}
+
+TEST(IllustrativeDataTest, MarkedFilesGiveAReportThatSaysSo) {
+  const MarkCase cases[] = {
+      {"Cs-137", DataSet::kExternal, "FGR12III5.DAT", true},  // any of the seven tables
+      {"Cs-137", DataSet::kIngestion, "RK_ING.HDB", true},
+      {"Pu-239", DataSet::kIngestion30Day, "RK_ING.INT", true},
+      {"Cs-137", DataSet::kRiskExternal, "RK_Ext.RSK", true},
+      {"Cs-137", DataSet::kRiskIngestion, "RK_ING.RSK", true},
+      {"Cs-137", DataSet::kRiskInhalation, "RK_INH.RSK", true},
+      // Inhalation reports: the line comes before the deposition table, whichever region file
+      // (or the vapour file) carries the marker.
+      {"Cs-137", DataSet::kInhalationMono, "ET2.HDB", true},
+      {"Pu-239", DataSet::kInhalation30DayIcrp, "AI.INT", true},
+      {"I-131", DataSet::kInhalationLogNormal, "RK_VAPOR.HDB", true},
+      {"Cs-137", DataSet::kInhalationArbitrary, "BBI-SEQ.HDB", true},
+      // A marked file the report does not read leaves it alone.
+      {"Cs-137", DataSet::kExternal, "RK_ING.HDB", false},
+      {"Cs-137", DataSet::kInhalationMono, "AI.INT", false},
+      {"Cs-137", DataSet::kDecay, "RK_ING.HDB", false},
+  };
+  for (const MarkCase& c : cases) {
+    testing::TempDir dir;
+    testing::WriteFixtureRoot(dir.Path());
+    const std::string plain = RunReport(dir.Path(), c);
+    ASSERT_FALSE(plain.empty()) << c.nuclide << " " << c.marked_file;
+    EXPECT_EQ(plain.find("ILLUSTRATIVE"), std::string::npos) << c.marked_file;
+    testing::MarkFileIllustrative(dir.Path() / "DATA" / c.marked_file);
+    const std::string marked = RunReport(dir.Path(), c);
+    std::string expected = plain;
+    if (c.marks_report) {
+      expected = std::string(kIllustrativeReportLine);
+      expected += "\r\n";
+      expected += plain;
+    }
+    EXPECT_EQ(marked, expected) << c.nuclide << " " << InfoOf(c.set).command_name << " with "
+                                << c.marked_file << " marked";
+  }
+}
+
+TEST(IllustrativeDataTest, TheDataRootIsIllustrativeWhenItsCoefficientFilesSaySo) {
+  testing::TempDir dir;
+  testing::WriteFixtureRoot(dir.Path());
+  const DataRoot root(dir.Path());
+  EXPECT_FALSE(IllustrativeDataInUse(root));
+  testing::MarkFileIllustrative(dir.Path() / "DATA" / "RK_ING.HDB");
+  EXPECT_TRUE(IllustrativeDataInUse(root));
+  // A root without its files is not called illustrative.
+  testing::TempDir empty;
+  EXPECT_FALSE(IllustrativeDataInUse(DataRoot(empty.Path())));
+}
+
+}  // namespace
+}  // namespace radikon
