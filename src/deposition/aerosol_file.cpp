@@ -1,5 +1,8 @@
 #include "deposition/aerosol_file.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "data/number_text.h"
 #include "data/text_clean.h"
 #include "deposition/log_normal.h"
@@ -38,11 +41,47 @@ void ReadAerosolHeaderLine(const std::string& line, AerosolDefinition& def) {
   }
 }
 
+namespace {
+
+std::string Shown(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Every interval must be a size range (0 <= lower < upper, both finite) once the edge rule has
+// been applied, and every yield a finite amount; `lines` are the file lines of the intervals.
+bool CheckIntervals(const AerosolDefinition& def, const std::vector<int>& lines,
+                    std::string* problem) {
+  for (std::size_t j = 0; j < def.yields.size(); ++j) {
+    const std::string where = "line " + std::to_string(lines[j]);
+    const double lower = def.edges[j];
+    const double upper = def.edges[j + 1];
+    if (!(std::isfinite(lower) && std::isfinite(upper) && lower >= 0 && lower < upper)) {
+      *problem = where;
+      *problem += ": its size interval runs from " + Shown(lower) + " to " + Shown(upper);
+      if (j + 1 < def.yields.size()) *problem += " (the next line's lower diameter ends it)";
+      *problem += "; every interval needs 0 <= lower < upper";
+      return false;
+    }
+    if (!(std::isfinite(def.yields[j]) && def.yields[j] >= 0)) {
+      *problem = where;
+      *problem += ": its yield " + Shown(def.yields[j]) + " is not a finite amount of 0 or more";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::string* problem) {
   AerosolDefinition def;
   std::optional<std::string> line;
   bool started = false;
+  int line_number = 0;
   while ((line = ReadTextLine(in))) {
+    ++line_number;
     if (Contains(*line, "START INPUT")) {
       started = true;
       break;
@@ -54,13 +93,15 @@ std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::s
     return std::nullopt;
   }
   bool ended = false;
-  int line_number = 0;
+  std::vector<int> interval_lines;
   while ((line = ReadTextLine(in))) {
+    ++line_number;
     if (Contains(*line, "END INPUT")) {
       ended = true;
       break;
     }
-    ++line_number;
+    // A line of blanks only is no interval (read as zeros it would end the one before at 0).
+    if (Trim(*line).empty()) continue;
     std::string rest = *line;
     const double lower = NumberFromText(NextToken(rest));
     const double upper = NumberFromText(NextToken(rest));
@@ -74,20 +115,24 @@ std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::s
     def.edges.push_back(upper);
     def.yields.push_back(yield);
     def.yield_sum += yield;
-    if (yield < 0) {
-      *problem = "data line " + std::to_string(line_number) + " has a negative yield";
-      return std::nullopt;
-    }
+    interval_lines.push_back(line_number);
   }
   if (!ended) {
     *problem = "it has no \"END INPUT\" line";
     return std::nullopt;
   }
-  if (!(def.yield_sum > 0)) {
-    *problem = def.yields.empty() ? "it has no size intervals" : "its total yield is 0";
+  if (def.yields.empty()) {
+    *problem = "it has no size intervals";
     return std::nullopt;
   }
-  if (def.physical && !(def.density > 0 && def.shape_factor > 0)) {
+  if (!CheckIntervals(def, interval_lines, problem)) return std::nullopt;
+  if (!(def.yield_sum > 0 && std::isfinite(def.yield_sum))) {
+    *problem =
+        def.yield_sum > 0 ? "its total yield is not a finite number" : "its total yield is 0";
+    return std::nullopt;
+  }
+  if (def.physical && !(def.density > 0 && def.shape_factor > 0 && std::isfinite(def.density) &&
+                        std::isfinite(def.shape_factor))) {
     *problem = "it gives PHYSICAL DIAMETER without a positive DENSITY and SHAPE_FACTOR";
     return std::nullopt;
   }

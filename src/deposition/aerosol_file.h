@@ -31,9 +31,12 @@ struct AerosolDefinition {
 // (a line with both gives its second token to DENSITY and its fourth to SHAPE_FACTOR).
 void ReadAerosolHeaderLine(const std::string& line, AerosolDefinition& def);
 
-// Reads a definition. A file the program cannot use (no "START INPUT" or "END INPUT" line, a
-// negative or all-zero yield, physical diameters without a positive density and shape factor)
-// gives nothing and a `problem` in words for the user.
+// Reads a definition. Lines of blanks in the data part are skipped. A file the program cannot use
+// gives nothing and a `problem` in words for the user, naming the line where there is one: no
+// "START INPUT" or "END INPUT" line, no interval, an interval that is not 0 <= lower < upper
+// (finite) once the next line's lower diameter has ended it, a yield that is negative or not
+// finite, a total yield that is 0 or not finite, physical diameters without a positive density
+// and shape factor.
 std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::string* problem);
 
 struct SizeStats {

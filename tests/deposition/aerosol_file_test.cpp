@@ -79,23 +79,13 @@ TEST(ParseAerosolDefinitionTest, EachIntervalEndsWhereTheNextBegins) {
   EXPECT_EQ(def->yield_sum, 50);
 }
 
-TEST(ParseAerosolDefinitionTest, BlankDataLineIsAnEmptyIntervalAtZero) {
-  const struct {
-    const char* what;
-    std::string data;
-    std::vector<double> edges;
-    std::vector<double> yields;
-  } cases[] = {
-      // The blank line's 0 replaces the upper diameter 2; its own upper 0 is replaced by 3.
-      {"inside", "1 2 5\r\n\r\n3 4 5\r\n", {1, 0, 3, 4}, {5, 0, 5}},
-      {"last", "1 2 5\r\n\r\n", {1, 0, 0}, {5, 0}},
-  };
-  for (const auto& c : cases) {
+TEST(ParseAerosolDefinitionTest, LinesOfBlanksInTheDataPartAreSkipped) {
+  for (const std::string data : {"1 2 5\r\n\r\n3 4 5\r\n", "1 2 5\r\n   \r\n3 4 5\r\n\r\n"}) {
     std::string problem;
-    const auto def = Parse("START INPUT\r\n" + c.data + "END INPUT\r\n", &problem);
-    ASSERT_TRUE(def.has_value()) << c.what << ": " << problem;
-    EXPECT_EQ(def->edges, c.edges) << c.what;
-    EXPECT_EQ(def->yields, c.yields) << c.what;
+    const auto def = Parse("START INPUT\r\n" + data + "END INPUT\r\n", &problem);
+    ASSERT_TRUE(def.has_value()) << problem;
+    EXPECT_EQ(def->edges, (std::vector<double>{1, 3, 4}));
+    EXPECT_EQ(def->yields, (std::vector<double>{5, 5}));
   }
 }
 
@@ -133,12 +123,13 @@ TEST(ParseAerosolDefinitionTest, HeaderKeywordsTakeTheLinesSecondToken) {
 
 TEST(ParseAerosolDefinitionTest, KeywordsInTheDataPartAreNotHeader) {
   std::string problem;
-  const auto def =
-      Parse("START INPUT\r\n1 2 1\r\nDENSITY 2.5\r\nEND INPUT\r\nDENSITY 4\r\n", &problem);
+  const auto def = Parse("START INPUT\r\n1 2 1\r\n2 3 1\r\nEND INPUT\r\nDENSITY 4\r\n", &problem);
   ASSERT_TRUE(def.has_value()) << problem;
   EXPECT_EQ(def->density, 0);
-  // The keyword line is a data line: its lower diameter (a word, so 0) ends the first interval.
-  EXPECT_EQ(def->edges, (std::vector<double>{1, 0, 2.5}));
+  // Inside the data part a keyword line is a data line: its lower diameter (a word, so 0) would
+  // end the interval before it at 0, which is no interval.
+  EXPECT_FALSE(Parse("START INPUT\r\n1 2 1\r\nDENSITY 2.5\r\nEND INPUT\r\n", &problem).has_value());
+  EXPECT_EQ(problem.substr(0, 7), "line 2:") << problem;
 }
 
 TEST(ParseAerosolDefinitionTest, RefusesFilesTheProgramCannotUse) {
@@ -152,6 +143,12 @@ TEST(ParseAerosolDefinitionTest, RefusesFilesTheProgramCannotUse) {
       {"no intervals", "START INPUT\r\nEND INPUT\r\n"},
       {"total yield 0", "START INPUT\r\n1 2 0\r\n2 3 0\r\nEND INPUT\r\n"},
       {"negative yield", "START INPUT\r\n1 2 5\r\n2 3 -1\r\nEND INPUT\r\n"},
+      {"reversed interval", "START INPUT\r\n10 1 1\r\nEND INPUT\r\n"},
+      {"zero-width interval", "START INPUT\r\n1 2 1\r\n2 2 1\r\nEND INPUT\r\n"},
+      {"negative diameter", "START INPUT\r\n-1 2 1\r\nEND INPUT\r\n"},
+      {"next line ends the interval below its start",
+       "START INPUT\r\n5 9 1\r\n3 4 1\r\nEND INPUT\r\n"},
+      {"yields summing to infinity", "START INPUT\r\n1 2 1e308\r\n2 3 1e308\r\nEND INPUT\r\n"},
       {"physical without density or shape factor",
        "PHYSICAL DIAMETER\r\nSTART INPUT\r\n1 2 1\r\nEND INPUT\r\n"},
       {"physical without shape factor",
@@ -235,7 +232,6 @@ TEST(DepositAerosolTest, NormalisesTheYieldsAndWeighsTheFractions) {
       EXPECT_NEAR(dep.fractions[r][a], table.fraction[a][r][0], 1e-14);
     }
   }
-
 }
 
 TEST(DepositAerosolTest, PhysicalDiametersAreConverted) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/number_text.h"
+#include "data/text_clean.h"
 #include "deposition/aerosol_file.h"
 #include "number_token.h"
 #include "reports/text_lines.h"
@@ -59,6 +60,7 @@ void CheckAerosolFile(std::istream& in, FileCheck& check) {
   int intervals = 0;
   double total_yield = 0;
   const int end = ReadUpTo(in, "END INPUT", line_number, [&](const std::string& line, int n) {
+    if (Trim(line).empty()) return;  // RADIKON skips lines of blanks
     ++intervals;
     std::string rest = line;
     std::string tokens[3];

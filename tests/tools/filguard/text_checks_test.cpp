@@ -66,9 +66,8 @@ TEST(TextChecksTest, AerosolFileFaultsAreFoundWithTheirLine) {
       {"a data line with two numbers",
        head + "0.1 0.5 2\r\n0.5 1.0\r\n" + end,
        {Problem(f, "line 4", {"it holds 2 numbers; a data line needs three"})}},
-      {"an empty line among the data",
-       head + "0.1 0.5 2\r\n\r\n0.5 1.0 6\r\n" + end,
-       {Problem(f, "line 4", {"it holds 0 numbers"})}},
+      // RADIKON skips lines of blanks among the data, and so does the check.
+      {"an empty line among the data", head + "0.1 0.5 2\r\n\r\n0.5 1.0 6\r\n  \r\n" + end, {}},
       {"a word where a number must stand",
        head + "0.1 0.5 two\r\n0.5 1.0 6\r\n" + end,
        {Problem(f, "line 3", {"\"two\" is not a number"})}},
