@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "app/data_set_menu.h"
@@ -121,19 +123,37 @@ bool CheckOutputFolderWritable(const DataRoot& root, std::string* err) {
   return true;
 }
 
-void PrepareOutputFolder(const DataRoot& root) {
+bool IsOwnReportFile(std::string_view file_name, const std::set<std::string>& stems) {
+  // <stem>_<n>.TXT, n one or more digits; the extension in any letter case, as before.
+  if (file_name.size() < 4) return false;
+  std::string ext(file_name.substr(file_name.size() - 4));
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (ext != ".TXT") return false;
+  const std::string_view base = file_name.substr(0, file_name.size() - 4);
+  const std::size_t bar = base.rfind('_');
+  if (bar == std::string_view::npos || bar + 1 == base.size()) return false;
+  for (const char c : base.substr(bar + 1)) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return stems.count(std::string(base.substr(0, bar))) > 0;
+}
+
+void PrepareOutputFolder(const DataRoot& root, const NuclideIndex& index) {
   std::error_code ec;
   const auto dir = FindEntryIgnoringCase(root.Path(), "OutPut");
   if (!dir) {
     std::filesystem::create_directories(root.Path() / "OutPut", ec);
     return;
   }
+  std::set<std::string> stems;
+  for (const NuclideRecord& record : index.AllRecords()) {
+    stems.insert(ReportNameStem(record.NuclideName));
+  }
   for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
-    std::string name = entry.path().filename().string();
-    if (name.size() < 4 || !entry.is_regular_file(ec)) continue;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (ext == ".TXT") std::filesystem::remove(entry.path(), ec);
+    if (!entry.is_regular_file(ec)) continue;
+    if (IsOwnReportFile(entry.path().filename().string(), stems)) {
+      std::filesystem::remove(entry.path(), ec);
+    }
   }
 }
 
@@ -158,7 +178,7 @@ int RunRadikon(AppContext& app) {
     return kNoUsableIndex;
   }
   app.gfx.Window(PictureState::kShown);
-  PrepareOutputFolder(app.root);
+  PrepareOutputFolder(app.root, *index);
   console.SetColors(kYellow, kBlue);
 
   // The pointer position the status line shows; kNotShown when it must be written again.

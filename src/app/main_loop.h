@@ -1,8 +1,11 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "data/data_root.h"
+#include "data/nuclide_index.h"
 #include "platform/console.h"
 #include "platform/graphic_area.h"
 
@@ -30,9 +33,14 @@ int RunRadikon(AppContext& app);
 // created in it. Says why not in `err`, naming the folder.
 bool CheckOutputFolderWritable(const DataRoot& root, std::string* err);
 
-// Deletes the report files of the previous run (OutPut/*.TXT, any letter case), creating OutPut
-// when it is missing so that reports have somewhere to go.
-void PrepareOutputFolder(const DataRoot& root);
+// Deletes the report files of the previous run, creating OutPut when it is missing so that
+// reports have somewhere to go. Only RADIKON's own report files go: <nuclide>_<n>.TXT (the
+// extension in any letter case) for a nuclide of the index; every other file is the user's.
+void PrepareOutputFolder(const DataRoot& root, const NuclideIndex& index);
+
+// Whether `file_name` is a report file name RADIKON writes, <stem>_<n>.TXT, for one of `stems`
+// (report name stems of the index's nuclides).
+bool IsOwnReportFile(std::string_view file_name, const std::set<std::string>& stems);
 
 // After a report run: shows the report file in the viewer with the save-elsewhere message, when
 // the file exists.

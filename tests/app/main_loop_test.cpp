@@ -275,12 +275,21 @@ TEST_F(MainLoopTest, GivingUpInADialogUnwindsToTheEndWithoutShowingTheReport) {
   }
 }
 
-TEST_F(MainLoopTest, StartUpClearsOldReportsAndCreatesOutput) {
-  testing::WriteFile(dir_.Path() / "OutPut" / "Old_1.TXT", "old");
-  testing::WriteFile(dir_.Path() / "OutPut" / "keep.dat", "keep");
+TEST_F(MainLoopTest, StartUpClearsOnlyItsOwnOldReportsAndCreatesOutput) {
+  const struct {
+    const char* name;
+    bool removed;
+  } files[] = {
+      {"Cs-137_1.TXT", true},   {"Tc-99m_12.TXT", true},     {"Cs-137_3.txt", true},
+      {"Old_1.TXT", false},  // no such nuclide: the user's file
+      {"notes.TXT", false},     {"Cs-137.TXT", false},       {"Cs-137_.TXT", false},
+      {"Cs-137_1a.TXT", false}, {"Cs-137_1.TXT.bak", false}, {"keep.dat", false},
+  };
+  for (const auto& f : files) testing::WriteFile(dir_.Path() / "OutPut" / f.name, "old");
   EXPECT_EQ(Run(), 0);
-  EXPECT_FALSE(fs::exists(dir_.Path() / "OutPut" / "Old_1.TXT"));
-  EXPECT_TRUE(fs::exists(dir_.Path() / "OutPut" / "keep.dat"));
+  for (const auto& f : files) {
+    EXPECT_EQ(fs::exists(dir_.Path() / "OutPut" / f.name), !f.removed) << f.name;
+  }
   fs::remove_all(dir_.Path() / "OutPut");
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(fs::is_directory(dir_.Path() / "OutPut"));
