@@ -155,7 +155,9 @@ TEST_F(MainLoopTest, TheStatusAreaSaysWhenTheDataAreIllustrative) {
   EXPECT_EQ(RunRadikon(app), 0);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], "");
-  EXPECT_EQ(seen[1], " " + std::string(kIllustrativeStatusText));
+  std::string expected = " ";
+  expected += kIllustrativeStatusText;
+  EXPECT_EQ(seen[1], expected);
 }
 
 TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
