@@ -86,7 +86,7 @@ std::vector<std::string> DataSetItems(std::string_view nuclide_name) {
           ""};
 }
 
-SelectionEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideIndex& index,
+void SelectDataSets(Console& console, const DataRoot& root, const NuclideIndex& index,
                             std::string_view nuclide_name, const std::string& report_path) {
   const auto items = DataSetItems(nuclide_name);
   NuclideRecord record;
@@ -129,9 +129,7 @@ SelectionEnd SelectDataSets(Console& console, const DataRoot& root, const Nuclid
         if (console.Column() > 4) console.EndLine();
         console.MoveTo(console.Row(), 4);
         console.PrintLine(InfoOf(*row->set).console_title);
-        if (RunReport(*row->set, record, ctx, size) == ReportStatus::kEndProgram) {
-          return SelectionEnd::kEndProgram;
-        }
+        RunReport(*row->set, record, ctx, size);
       }
       request.highlight = row->next_highlight;
     }
@@ -149,7 +147,6 @@ SelectionEnd SelectDataSets(Console& console, const DataRoot& root, const Nuclid
     }
   } while (sel != 0);
   console.Clear();
-  return SelectionEnd::kDone;
 }
 
 }  // namespace radikon

@@ -61,10 +61,8 @@ Next ElementClicked(AppContext& app, std::unique_ptr<NuclideIndex>& index, int z
     console.Clear();
     report_path = NextReportFileName(app.root, name);
     // A program that is ending shows no report: the viewer would hold it up.
-    if (SelectDataSets(console, app.root, *index, name, report_path) == SelectionEnd::kEndProgram ||
-        console.QuitStatus()) {
-      return Next::kExit;
-    }
+    SelectDataSets(console, app.root, *index, name, report_path);
+    if (console.QuitStatus()) return Next::kExit;
     console.ShowCursor(true);
     console.MoveTo(42, 1);
     console.SetColors(kYellow, kBlue);

@@ -63,7 +63,7 @@ std::optional<DepositionFile> DepositionData(const ReportContext& ctx, ReportSta
 
 SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const DepositionFile& file) {
   const AerosolChoice choice = size.AerosolFile();
-  if (choice.outcome == AerosolChoiceOutcome::kCancelled) return Stop(ReportStatus::kEndProgram);
+  if (choice.outcome == AerosolChoiceOutcome::kCancelled) return Stop(ReportStatus::kLeft);
   // No aerosol file at all: the user has been told; a table of zero doses would only mislead.
   if (choice.outcome == AerosolChoiceOutcome::kNoFiles) return Stop(ReportStatus::kMissingData);
   const std::string shown = DataRoot::ShownPath("Input", choice.name);
@@ -279,14 +279,7 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
 
   const CommittedLayout layout = CommittedLayoutOf(size_case);
   const auto doses = RedDose(ctx, DoseKind::kCommitted, inh_dose_rec, set_count, layout.f1_from);
-  if (!doses) {
-    if (size_case == SizeCase::kMono) {
-      ctx.console.PrintLine("Fatal error, exiting the program");
-      ctx.console.WaitForKey();
-      return ReportStatus::kEndProgram;
-    }
-    return ReportStatus::kMissingData;
-  }
+  if (!doses) return ReportStatus::kMissingData;
   const std::size_t sets = doses->f1.size();
   const std::string stored_name = doses->nuclide_name;
   const std::string trimmed = Trim(stored_name);

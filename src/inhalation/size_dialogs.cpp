@@ -176,7 +176,7 @@ AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root) {
     answer = TrimRight(request.rows[static_cast<std::size_t>(*row - 1)]);
   }
   if (answer.empty()) {
-    console.PrintLine("No file selected; RADIKON will abort");
+    console.PrintLine("No aerosol file selected; no report written");
     console.PrintLine("Press any key to continue.");
     console.WaitForKey();
     choice.outcome = AerosolChoiceOutcome::kCancelled;

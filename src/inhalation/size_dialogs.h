@@ -43,8 +43,8 @@ struct AerosolChoice {
 };
 
 // Lets the user pick an aerosol definition file in a list box. No file: the console says so and
-// waits for a key. Cancel, or the empty last row: the console says RADIKON will abort and waits
-// for a key; the caller ends the program.
+// waits for a key. Cancel, or the empty last row: the console says that no report is written
+// and waits for a key; the caller writes nothing and goes back to the data-set list.
 AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root);
 
 }  // namespace radikon

@@ -25,7 +25,6 @@ enum class ReportStatus {
   kOutputFailed,  // the report file could not be written
   kLeft,          // the user left a size dialog: nothing was written
   kBadData,       // a data or aerosol file, or a size, the report cannot use: nothing written
-  kEndProgram     // nothing more can be done: the program ends, as the user has been told
 };
 
 // Age groups 1..6 as the tables head their columns.

@@ -174,17 +174,23 @@ TEST_F(InhalationReportTest, MissingRegionFileKeepsTheDepositionTableOnly) {
   EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
 }
 
-TEST_F(InhalationReportTest, MissingRegionFileInTheCommittedMonoCaseEndsTheProgram) {
+TEST_F(InhalationReportTest, MissingRegionFileInTheMonoCasesEndsOnlyTheReport) {
   fs::remove(Data("ET2.HDB"));
-  EXPECT_EQ(Run("Cs-137", DataSet::kInhalationMono), ReportStatus::kEndProgram);
-  EXPECT_EQ(console_.NonEmptyRows(),
-            (std::vector<std::string>{"Unable to find the file DATA/ET2.HDB",
-                                      "Fatal error in routine RedDose",
-                                      "Fatal error, exiting the program"}));
-  EXPECT_EQ(console_.KeyWaits(), 1);
-  // The 30-day case only ends its report.
   fs::remove(Data("ET2.INT"));
-  EXPECT_EQ(Run("Cs-137", DataSet::kInhalation30DayMono), ReportStatus::kMissingData);
+  for (const DataSet set : {DataSet::kInhalationMono, DataSet::kInhalation30DayMono}) {
+    MemoryConsole console;
+    FileReportOutput output(report_);
+    GivenSize size;
+    auto index = NuclideIndex::Open(Data("RADIKON.NDX"), nullptr);
+    NuclideRecord record;
+    ASSERT_NE(index->FindNuclideRecord(PadNuclideName("Cs-137"), &record), 0);
+    EXPECT_EQ(RunReport(set, record, ReportContext{root_, console, output}, size),
+              ReportStatus::kMissingData);
+    const std::string missing = set == DataSet::kInhalationMono ? "ET2.HDB" : "ET2.INT";
+    EXPECT_EQ(console.NonEmptyRows(),
+              (std::vector<std::string>{"Unable to find the file DATA/" + missing,
+                                        "Fatal error in routine RedDose"}));
+  }
 }
 
 TEST_F(InhalationReportTest, MissingDepositionFilesWriteNothing) {
@@ -261,10 +267,11 @@ TEST_F(InhalationReportTest, BadAerosolFilesAreRefusedByName) {
 
 TEST_F(InhalationReportTest, AerosolFileChoiceCancelledOrAbsent) {
   DialogSizeStep dialogs(console_, root_);
-  // Cancel in the list box ends the program.
-  EXPECT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, dialogs), ReportStatus::kEndProgram);
+  // Cancel in the list box writes nothing and goes back to the data-set list.
+  EXPECT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, dialogs), ReportStatus::kLeft);
+  EXPECT_FALSE(fs::exists(report_));
   EXPECT_EQ(console_.NonEmptyRows(),
-            (std::vector<std::string>{"No file selected; RADIKON will abort",
+            (std::vector<std::string>{"No aerosol file selected; no report written",
                                       "Press any key to continue."}));
   // No aerosol file at all: told, and no table of zero doses.
   fs::remove_all(dir_.Path() / "Input");

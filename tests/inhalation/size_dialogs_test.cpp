@@ -438,7 +438,7 @@ TEST(ChooseAerosolFileTest, CancelSaysTheProgramWillAbortAndWaitsForAKey) {
     const AerosolChoice choice = ChooseAerosolFile(console, DataRoot(dir.Path()));
     EXPECT_EQ(choice.outcome, AerosolChoiceOutcome::kCancelled);
     EXPECT_EQ(console.screen.NonEmptyRows(),
-              (std::vector<std::string>{"No file selected; RADIKON will abort",
+              (std::vector<std::string>{"No aerosol file selected; no report written",
                                         "Press any key to continue."}));
     EXPECT_EQ(console.screen.KeyWaits(), 1);
   }

@@ -265,12 +265,12 @@ TEST_F(BatchCommandTest, InhalationDataProblemsExitWithOne) {
   r = RunOnRoot({"Cs-137", "inhalation-arbitrary", "--aerosol-file", "none.inp"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Unable to find the file Input/none.inp\n");
-  // The committed Mono dispersed case, which ends the interactive program after a missing
-  // region file, ends only its report here.
+  // A missing region file ends the report with the file named.
   fs::remove(dir_.Path() / "DATA" / "AI.HDB");
   r = RunOnRoot({"Cs-137", "inhalation-mono", "--ad", "1"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Fatal error, exiting the program"), std::string::npos);
+  EXPECT_NE(r.err.find("Unable to find the file DATA/AI.HDB"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("exiting"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("Cs-137 Mono dispersed Deposition"), 0u);
 }
 

@@ -195,7 +195,6 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
       return kExitOk;
     case ReportStatus::kMissingData:
     case ReportStatus::kBadData:
-    case ReportStatus::kEndProgram:
     case ReportStatus::kLeft:
       return kDataProblem;
     case ReportStatus::kOutputFailed:
