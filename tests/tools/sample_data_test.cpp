@@ -128,8 +128,10 @@ TEST(SampleData, HighLetRowsOnlyForAlphaEmitters) {
     const std::string shown = TrimmedNuclideName(r.NuclideName);
     const DecayNuclide* decay = FindDecayNuclide(shown);
     ASSERT_NE(decay, nullptr) << shown;
-    const bool alpha = std::any_of(decay->modes.begin(), decay->modes.end(),
-                                   [](const DecayMode& m) { return m.mode == "A"; });
+    // Alpha particles, or the fragments of spontaneous fission.
+    const bool alpha = decay->alpha_mev.value > 0 ||
+                       std::any_of(decay->daughters.begin(), decay->daughters.end(),
+                                   [](const DecayDaughter& d) { return d.IsFission(); });
     alpha_emitters += alpha;
     const std::string first_row = ing_int.substr((r.IngAcuteRec - 1) * 356, 356);
     EXPECT_EQ(first_row.substr(20, 3), alpha ? "  2" : "  1") << shown;

@@ -3,164 +3,403 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <regex>
-#include <set>
-#include <stdexcept>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "data/elements.h"
 #include "data/nuclide_index.h"
+#include "data/record_file.h"
+#include "fixture/fixture_root.h"
+#include "sample-data/icrp107_files.h"
+#include "sample-data/sample_nuclides.h"
 
 namespace radikon::sample {
 namespace {
 
-double HalfLifeValue(const DecayNuclide& nuclide) {
-  return std::stod(std::string(nuclide.half_life));
+namespace fs = std::filesystem;
+
+const fs::path kSource = RADIKON_SOURCE_DIR;
+const fs::path kIcrp107 = kSource / "tools" / "sample-data" / "icrp107";
+const fs::path kSample = kSource / "sample";
+
+// ---- The index as the test reads it, apart from the generator's reader ----
+
+// One row of nuclides.csv: its fields by column name.
+using CsvRow = std::map<std::string, std::string>;
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream in(line);
+  std::string part;
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  if (!line.empty() && line.back() == separator) parts.emplace_back();
+  return parts;
 }
 
-const DecayNuclide& Get(std::string_view name) {
-  const DecayNuclide* nuclide = FindDecayNuclide(name);
-  if (nuclide == nullptr) throw std::runtime_error("missing " + std::string(name));
-  return *nuclide;
-}
-
-bool HasRadiation(const DecayNuclide& nuclide, RadiationType type, double mev, double tolerance) {
-  for (const Radiation& radiation : nuclide.radiations) {
-    if (radiation.type == type && std::abs(radiation.energy_mev - mev) <= tolerance) return true;
-  }
-  return false;
-}
-
-TEST(SampleDecayDataTest, EveryElementWithDataHasANuclide) {
-  const std::string_view keys = DataElementKeys();
-  ASSERT_EQ(keys.size(), 2u * 97u);
-  for (std::size_t i = 0; i < keys.size(); i += 2) {
-    const std::string_view key = keys.substr(i, 2);
-    int count = 0;
-    for (const DecayNuclide& nuclide : SampleDecayData()) {
-      if (PadNuclideName(nuclide.name).substr(0, 2) == key) ++count;
+std::map<std::string, CsvRow> ReadCsv(const fs::path& path) {
+  std::istringstream in(testing::ReadFile(path));
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = Split(line, ',');
+  std::map<std::string, CsvRow> rows;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> fields = Split(line, ',');
+    if (fields.size() != header.size()) {
+      ADD_FAILURE() << "odd line in the index: " << line;
+      continue;
     }
-    EXPECT_GE(count, 1) << key;
+    CsvRow row;
+    for (std::size_t i = 0; i < header.size(); ++i) row[header[i]] = fields[i];
+    rows[row["nuclide"]] = row;
   }
+  return rows;
 }
 
-TEST(SampleDecayDataTest, NamesAreWellFormedUniqueAndSortedByPaddedBytes) {
-  const std::regex form("([A-Z][a-z]?)-([1-9][0-9]{0,2})[mn]?");
-  const std::vector<DecayNuclide>& table = SampleDecayData();
-  ASSERT_FALSE(table.empty());
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const std::string name(table[i].name);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(name, match, form)) << name;
-    EXPECT_LE(name.size(), kNuclideNameWidth) << name;
-    EXPECT_TRUE(ElementHasData(PadNuclideName(name).substr(0, 2))) << name;
-    EXPECT_EQ(FindDecayNuclide(name), &table[i]) << name;
-    if (i == 0) continue;
-    // std::string compares char_traits<char>, which orders as unsigned char.
-    EXPECT_LT(PadNuclideName(table[i - 1].name), PadNuclideName(name)) << name;
-  }
-  EXPECT_EQ(FindDecayNuclide("Cs-999"), nullptr);
+const std::map<std::string, CsvRow>& Table() {
+  static const std::map<std::string, CsvRow> table = ReadCsv(kIcrp107 / "nuclides.csv");
+  return table;
 }
 
-TEST(SampleDecayDataTest, DecayModesAndHalfLivesAreConsistent) {
-  const std::set<std::string_view> modes = {"A", "B-", "B+", "EC", "IT", "SF"};
-  const std::set<std::string_view> units = {"s", "m", "h", "d", "y"};
-  const std::regex daughter_form("[A-Z][a-z]?-[1-9][0-9]{0,2}[mn]?");
-  for (const DecayNuclide& nuclide : SampleDecayData()) {
-    SCOPED_TRACE(std::string(nuclide.name));
-    EXPECT_TRUE(units.contains(nuclide.half_life_unit)) << nuclide.half_life_unit;
-    EXPECT_GT(HalfLifeValue(nuclide), 0.0);
-    ASSERT_FALSE(nuclide.modes.empty());
-    double sum = 0.0;
-    bool daughter_in_table = false;
-    for (const DecayMode& mode : nuclide.modes) {
-      EXPECT_TRUE(modes.contains(mode.mode)) << mode.mode;
-      EXPECT_GT(mode.fraction, 0.0);
-      sum += mode.fraction;
-      if (mode.mode == "SF") {
-        EXPECT_TRUE(mode.daughter.empty());
+// ---- A summary against the table ----
+
+struct Check {
+  std::vector<std::string> problems;
+  int facts = 0;
+
+  // A number is stated as the table writes it, not rounded again: its text is compared.
+  void Number(const std::string& what, const std::string& stated, const std::string& table) {
+    Text(what, stated, table);
+  }
+  void Text(const std::string& what, const std::string& stated, const std::string& table) {
+    ++facts;
+    if (stated != table)
+      problems.push_back(what + " is \"" + stated + "\", ICRP 107 has \"" + table + "\"");
+  }
+};
+
+// Every line of the summary is parsed back and every fact it states compared with the row of
+// ICRP 107; a line that states nothing the checker knows is a problem too.
+void CheckSummary(const std::string& name, const std::vector<std::string>& lines, Check* check) {
+  const auto found = Table().find(name);
+  if (found == Table().end()) {
+    check->problems.push_back(name + " is not an ICRP 107 nuclide");
+    return;
+  }
+  const CsvRow& row = found->second;
+  const std::regex head(
+      R"((\S+) +T1/2 = (\S+) (\S+)   Decay modes?: ([A-Z+\-, ]+)   \(ICRP Publication 107\))");
+  const std::regex daughter(R"( {9}Daughter (\S+) +branching (\S+) +(radioactive|stable))");
+  const std::regex fission(R"( {9}Spontaneous fission, branching (\S+))");
+  const std::regex energy(
+      R"( {9}Mean energy per decay \(MeV\): alpha (\S+)   electrons (\S+)   photons (\S+))");
+  const std::regex kerma(
+      R"( {9}Air kerma, Gy m2/\(Bq s\): rate constant (\S+)   coefficient (\S+))");
+
+  std::vector<std::pair<std::string, std::string>> daughters;  // name, branching
+  for (int k = 1; k <= 4; ++k) {
+    const std::string d = row.at("daughter_" + std::to_string(k));
+    if (!d.empty()) daughters.emplace_back(d, row.at("branching_" + std::to_string(k)));
+  }
+  std::size_t next_daughter = 0;
+  bool energy_seen = false, kerma_seen = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::smatch m;
+    if (line.size() > kDecaySummaryWidth) check->problems.push_back("too long: " + line);
+    if (i == 0) {
+      if (!std::regex_match(line, m, head)) {
+        check->problems.push_back("first line: " + line);
         continue;
       }
-      EXPECT_TRUE(std::regex_match(std::string(mode.daughter), daughter_form)) << mode.daughter;
-      EXPECT_NE(mode.daughter, nuclide.name);
-      if (FindDecayNuclide(mode.daughter) != nullptr) daughter_in_table = true;
+      check->Text("the name", m[1], name);
+      check->Number("the half-life", m[2], row.at("half_life"));
+      check->Text("the half-life unit", m[3], row.at("half_life_unit"));
+      std::string modes = m[4];
+      std::string table_modes = row.at("decay_modes");
+      std::erase(modes, ' ');
+      std::erase(modes, ',');
+      std::erase(table_modes, ' ');
+      check->Text("the decay modes", modes, table_modes);
+      continue;
     }
-    EXPECT_NEAR(sum, 1.0, 1e-3);
-    // A daughter that is itself in the table is radioactive, so the nuclide heads a chain.
-    if (daughter_in_table) {
-      EXPECT_TRUE(nuclide.heads_chain);
+    const bool is_daughter = std::regex_match(line, m, daughter);
+    if (is_daughter || std::regex_match(line, m, fission)) {
+      if (next_daughter >= daughters.size()) {
+        check->problems.push_back("a daughter ICRP 107 does not list: " + line);
+        continue;
+      }
+      const auto& [d, branching] = daughters[next_daughter++];
+      const std::string what = name + " -> " + d;
+      check->Text(what, is_daughter ? m[1].str() : "SF", d);
+      check->Number(what + " branching", m[is_daughter ? 2 : 1], branching);
+      if (is_daughter) {
+        check->Text(what + " radioactive or stable", m[3],
+                    Table().contains(d) ? "radioactive" : "stable");
+      }
+    } else if (std::regex_match(line, m, energy) && !energy_seen) {
+      energy_seen = true;
+      check->Number("the alpha energy", m[1], row.at("alpha_energy_MeV"));
+      check->Number("the electron energy", m[2], row.at("electron_energy_MeV"));
+      check->Number("the photon energy", m[3], row.at("photon_energy_MeV"));
+    } else if (std::regex_match(line, m, kerma) && !kerma_seen) {
+      kerma_seen = true;
+      check->Number("the air-kerma rate constant", m[1],
+                    row.at("air_kerma_rate_constant_Gy_m2_per_Bq_s"));
+      check->Number("the air-kerma coefficient", m[2],
+                    row.at("air_kerma_coefficient_Gy_m2_per_Bq_s"));
+    } else if (!(daughters.empty() && line == std::string(9, ' ') + "No daughter listed")) {
+      check->problems.push_back("a line the table does not hold: " + line);
     }
-    for (const Radiation& radiation : nuclide.radiations) {
-      EXPECT_GT(radiation.energy_mev, 0.0);
-      EXPECT_GT(radiation.yield, 0.0);
-      EXPECT_LE(radiation.yield, 1.0);
+  }
+  if (next_daughter != daughters.size()) check->problems.push_back("daughters left out");
+  if (!energy_seen) check->problems.push_back("no energies per decay");
+  if (!kerma_seen) check->problems.push_back("no air kerma");
+}
+
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const auto& p : problems) text += "\n  " + p;
+  return text;
+}
+
+// Every summary stored in the sample, found through the index as the decay report finds it,
+// states ICRP 107's facts and nothing else; so do the index's own fields and the nuclide list
+// of Nuclides.TXT.
+TEST(SampleDecayData, EverySummaryOfTheSampleStatesTheFactsOfIcrp107) {
+  std::string err;
+  const auto index = NuclideIndex::Open(kSample / "DATA" / "RADIKON.NDX", &err);
+  ASSERT_TRUE(index) << err;
+  const auto decay =
+      RecordFile::Open(kSample / "DATA" / "I107SUM.DEC", kDecayFile.record_length, &err);
+  ASSERT_TRUE(decay) << err;
+  const std::string nuclides_txt = testing::ReadFile(kSample / "DATA" / "Nuclides.TXT");
+  Check check;
+  const auto records = index->AllRecords();
+  EXPECT_EQ(records.size(), 250u);
+  for (const NuclideRecord& r : records) {
+    const std::string name = TrimmedNuclideName(r.NuclideName);
+    std::vector<std::string> lines;
+    for (int i = 0; i < r.DecayLineCount; ++i) {
+      std::string line = FieldText(decay->Read(r.DecayRec + i), 0, kDecaySummaryWidth);
+      line.erase(line.find_last_not_of(' ') + 1);
+      lines.push_back(line);
     }
+    CheckSummary(name, lines, &check);
+    if (!Table().contains(name)) continue;
+    const CsvRow& row = Table().at(name);
+    // The index: half-life in the info field, chain flag.
+    check.Text(name + " index half-life", TrimmedNuclideName(r.InfoText),
+               row.at("half_life") + " " + row.at("half_life_unit"));
+    bool chain = false;
+    for (int k = 1; k <= 4; ++k) chain |= Table().contains(row.at("daughter_" + std::to_string(k)));
+    check.Text(name + " chain flag", r.ChainFlag, chain ? " Y" : " N");
+    // Nuclides.TXT: name, half-life, modes and chain on one line of the list.
+    const std::regex listed("\r\n" + name + R"( +(\S+) (\S+) +([A-Z+\- ]+?) +(yes|no) +)");
+    std::smatch m;
+    if (!std::regex_search(nuclides_txt, m, listed)) {
+      check.problems.push_back(name + " is missing from Nuclides.TXT");
+      continue;
+    }
+    check.Number(name + " Nuclides.TXT half-life", m[1], row.at("half_life"));
+    check.Text(name + " Nuclides.TXT unit", m[2], row.at("half_life_unit"));
+    std::string modes = m[3], table_modes = row.at("decay_modes");
+    std::erase(modes, ' ');
+    std::erase(table_modes, ' ');
+    check.Text(name + " Nuclides.TXT modes", modes, table_modes);
+    check.Text(name + " Nuclides.TXT chain", m[4], chain ? "yes" : "no");
+  }
+  EXPECT_TRUE(check.problems.empty())
+      << check.problems.size() << " problems:" << Joined(check.problems);
+  std::cout << "ICRP 107 facts compared with the sample: " << check.facts << "\n";
+  RecordProperty("icrp107_facts_compared", check.facts);
+}
+
+// The checker above finds a wrong or an extra fact: each altered summary of Cs-137 fails.
+TEST(SampleDecayData, AWrongOrExtraFactInASummaryIsFound) {
+  const std::vector<std::string> right = DecaySummaryLines(*FindDecayNuclide("Cs-137"));
+  {
+    Check check;
+    CheckSummary("Cs-137", right, &check);
+    ASSERT_TRUE(check.problems.empty()) << Joined(check.problems);
+  }
+  const auto replaced = [&](std::size_t line, const std::string& from, const std::string& to) {
+    std::vector<std::string> lines = right;
+    const std::size_t at = lines[line].find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) lines[line].replace(at, from.size(), to);
+    return lines;
+  };
+  std::vector<std::string> extra_line = right;
+  extra_line.push_back("         Gamma 0.6617 MeV, yield 0.851");
+  std::vector<std::string> extra_daughter = right;
+  extra_daughter.insert(extra_daughter.begin() + 3,
+                        "         Daughter Xe-137   branching 0.001     radioactive");
+  std::vector<std::string> lost_daughter = right;
+  lost_daughter.erase(lost_daughter.begin() + 2);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"half-life rounded", replaced(0, "30.1671 y", "30.17 y")},
+      {"unit", replaced(0, "30.1671 y", "30.1671 d")},
+      {"mode", replaced(0, "B-", "EC")},
+      {"daughter", replaced(1, "Ba-137m", "Ba-137 ")},
+      {"branching", replaced(1, "0.94399", "1.0    ")},
+      {"stable for radioactive", replaced(1, "radioactive", "stable")},
+      {"electron energy", replaced(3, "0.18836", "0.1884")},
+      {"photon energy", replaced(3, "photons 0", "photons 0.5631")},
+      {"kerma", replaced(4, "6.108e-23", "6.108e-22")},
+      {"an extra line", extra_line},
+      {"an extra daughter", extra_daughter},
+      {"a daughter left out", lost_daughter},
+      {"the energies left out", std::vector<std::string>(right.begin(), right.begin() + 3)},
+  };
+  for (const auto& [what, lines] : cases) {
+    Check check;
+    CheckSummary("Cs-137", lines, &check);
+    EXPECT_FALSE(check.problems.empty()) << what;
+  }
+  Check unknown;
+  CheckSummary("Ne-23", {"Ne-23"}, &unknown);
+  EXPECT_FALSE(unknown.problems.empty());
+}
+
+// ---- The generator's reader and summaries ----
+
+TEST(SampleDecayData, GeneratorCarriesTheIndexAndNoticeOfTheSourceTree) {
+  EXPECT_EQ(Icrp107IndexCsv(), testing::ReadFile(kIcrp107 / "nuclides.csv"));
+  EXPECT_EQ(Icrp107LicenseText(), testing::ReadFile(kIcrp107 / "LICENSE.TXT"));
+  // The sample carries the notice beside its decay data.
+  EXPECT_EQ(testing::ReadFile(kSample / kDecayLicensePath), Icrp107LicenseText());
+  EXPECT_EQ(Icrp107Nuclides().size(), Table().size());
+  EXPECT_EQ(Icrp107Nuclides().size(), 1252u);
+}
+
+TEST(SampleDecayData, ReaderTakesEveryRowOfTheIndexAsItIs) {
+  for (const DecayNuclide& n : Icrp107Nuclides()) {
+    SCOPED_TRACE(n.name);
+    const CsvRow& row = Table().at(n.name);
+    EXPECT_EQ(n.half_life, row.at("half_life"));
+    EXPECT_EQ(n.half_life_unit, row.at("half_life_unit"));
+    std::string modes;
+    for (const auto& m : n.modes) modes += m;
+    std::string table_modes = row.at("decay_modes");
+    std::erase(table_modes, ' ');
+    EXPECT_EQ(modes, table_modes);
+    EXPECT_EQ(n.electron_mev.value, std::stod(row.at("electron_energy_MeV")));
+    EXPECT_EQ(n.air_kerma_coefficient.value,
+              std::stod(row.at("air_kerma_coefficient_Gy_m2_per_Bq_s")));
+    std::size_t k = 0;
+    for (int c = 1; c <= 4; ++c) {
+      if (row.at("daughter_" + std::to_string(c)).empty()) continue;
+      ASSERT_LT(k, n.daughters.size());
+      EXPECT_EQ(n.daughters[k].name, row.at("daughter_" + std::to_string(c)));
+      EXPECT_EQ(n.daughters[k].branching.text, row.at("branching_" + std::to_string(c)));
+      ++k;
+    }
+    EXPECT_EQ(k, n.daughters.size());
+  }
+  // "B-A ECSF": codes run together, a one-letter code padded by a blank.
+  const DecayNuclide* mixed = nullptr;
+  for (const DecayNuclide& n : Icrp107Nuclides())
+    if (n.decay_modes == "B-A ECSF") mixed = &n;
+  ASSERT_NE(mixed, nullptr);
+  EXPECT_EQ(mixed->modes, (std::vector<std::string>{"B-", "A", "EC", "SF"}));
+}
+
+TEST(SampleDecayData, ReaderRefusesAMalformedIndex) {
+  const std::string header =
+      "nuclide,half_life,half_life_unit,decay_modes,daughter_1,branching_1,daughter_2,"
+      "branching_2,daughter_3,branching_3,daughter_4,branching_4,alpha_energy_MeV,"
+      "electron_energy_MeV,photon_energy_MeV,air_kerma_rate_constant_Gy_m2_per_Bq_s,"
+      "air_kerma_coefficient_Gy_m2_per_Bq_s\n";
+  const std::string good = "Xx-1,2.5,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n";
+  std::vector<DecayNuclide> nuclides;
+  std::string err;
+  ASSERT_TRUE(ParseDecayIndex(header + good, &nuclides, &err)) << err;
+  ASSERT_EQ(nuclides.size(), 1u);
+  EXPECT_EQ(nuclides[0].half_life, "2.5");
+  EXPECT_EQ(nuclides[0].photon_mev.value, 0.2);
+  ASSERT_EQ(nuclides[0].daughters.size(), 1u);
+  EXPECT_EQ(nuclides[0].daughters[0].name, "Yy-1");
+
+  struct Case {
+    std::string csv, error;
+  };
+  const std::vector<Case> cases = {
+      {"", "empty"},
+      {header, "no nuclide"},
+      {"nuclide,half_life\n" + good, "no column half_life_unit"},
+      {header + "Xx-1,2.5,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18\n", "line 2: 16 fields"},
+      {header + "Xx-1,2.5,fortnight,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "unit"},
+      {header + "Xx-1,2.5,d,BX,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "decay modes"},
+      {header + "Xx-1,2.5,d,B-,Yy-1,one,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "branching"},
+      {header + "Xx-1,2.5,d,B-,Yy-1,1,,0.5,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "without a daughter"},
+      {header + "Xx-1,0,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "half-life"},
+      {header + "Xx-1,2.5,d,B-,Yy-1,1,,0,,0,,0,0,0.1,-0.2,1e-18,1e-18\n", "photon energy"},
+      {header + good + "Xx-1,3,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "listed twice"},
+  };
+  for (const Case& c : cases) {
+    err.clear();
+    EXPECT_FALSE(ParseDecayIndex(c.csv, &nuclides, &err)) << c.error;
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
   }
 }
 
-TEST(SampleDecayDataTest, SummaryLinesFitTheFileWidth) {
-  for (const DecayNuclide& nuclide : SampleDecayData()) {
-    const std::vector<std::string> lines = DecaySummaryLines(nuclide);
-    ASSERT_GE(lines.size(), 3u) << nuclide.name;
-    EXPECT_EQ(lines[0].rfind(PadNuclideName(nuclide.name) + "  T1/2 = ", 0), 0u) << lines[0];
-    for (const std::string& line : lines) {
-      EXPECT_LE(line.size(), kDecaySummaryWidth) << line;
-      EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
-    }
-    const std::size_t expected = nuclide.radiations.empty() ? 3u : 3u + nuclide.radiations.size();
-    EXPECT_EQ(lines.size(), expected) << nuclide.name;
+TEST(SampleDecayData, HalfLivesInSecondsInEveryUnit) {
+  DecayNuclide n;
+  n.name = "Xx-1";
+  n.half_life = "1.5";
+  const std::vector<std::pair<std::string, double>> units = {{"us", 1.5e-6},
+                                                             {"ms", 1.5e-3},
+                                                             {"s", 1.5},
+                                                             {"m", 90.0},
+                                                             {"h", 5400.0},
+                                                             {"d", 129600.0},
+                                                             {"y", 1.5 * 365.25 * 86400.0}};
+  for (const auto& [unit, seconds] : units) {
+    n.half_life_unit = unit;
+    EXPECT_DOUBLE_EQ(HalfLifeSeconds(n), seconds) << unit;
   }
 }
 
-TEST(SampleDecayDataTest, SummaryOfCesium137) {
-  const std::vector<std::string> lines = DecaySummaryLines(Get("Cs-137"));
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "Cs-137   T1/2 = 30.08 y   Decay: B- (1.000)   Daughter: Ba-137m");
-  EXPECT_EQ(lines[1], "         Heads a decay chain: yes");
-  EXPECT_EQ(lines[2], "  Radiation  Energy          Yield");
-  EXPECT_EQ(lines[3], "  gamma      6.617E-01 MeV   8.51E-01 /decay");
+// Each summary names its nuclide first, the only title the decay report has.
+TEST(SampleDecayData, SummaryOfCesium137) {
+  const std::vector<std::string> lines = DecaySummaryLines(*FindDecayNuclide("Cs-137"));
+  const std::vector<std::string> expected = {
+      "Cs-137   T1/2 = 30.1671 y   Decay mode: B-   (ICRP Publication 107)",
+      "         Daughter Ba-137m  branching 0.94399     radioactive",
+      "         Daughter Ba-137   branching 0.056005    stable",
+      "         Mean energy per decay (MeV): alpha 0   electrons 0.18836   photons 0",
+      "         Air kerma, Gy m2/(Bq s): rate constant 6.108e-23   coefficient 6.108e-23",
+  };
+  EXPECT_EQ(lines, expected);
+  const std::vector<std::string> cf252 = DecaySummaryLines(*FindDecayNuclide("Cf-252"));
+  ASSERT_GE(cf252.size(), 3u);
+  EXPECT_EQ(cf252[0], "Cf-252   T1/2 = 2.645 y   Decay modes: A, SF   (ICRP Publication 107)");
+  EXPECT_EQ(cf252[2], "         Spontaneous fission, branching 0.03092");
 }
 
-TEST(SampleDecayDataTest, WellKnownValues) {
-  const DecayNuclide& cs137 = Get("Cs-137");
-  EXPECT_EQ(cs137.half_life, "30.08");
-  EXPECT_EQ(cs137.half_life_unit, "y");
-  EXPECT_TRUE(HasRadiation(cs137, RadiationType::kGamma, 0.6617, 5e-4));
-
-  const DecayNuclide& co60 = Get("Co-60");
-  EXPECT_NEAR(HalfLifeValue(co60), 5.27, 0.005);
-  EXPECT_EQ(co60.half_life_unit, "y");
-  EXPECT_TRUE(HasRadiation(co60, RadiationType::kGamma, 1.173, 5e-4));
-  EXPECT_TRUE(HasRadiation(co60, RadiationType::kGamma, 1.332, 1e-3));
-
-  const DecayNuclide& i131 = Get("I-131");
-  EXPECT_NEAR(HalfLifeValue(i131), 8.02, 0.01);
-  EXPECT_EQ(i131.half_life_unit, "d");
-  EXPECT_TRUE(HasRadiation(i131, RadiationType::kGamma, 0.3645, 5e-4));
-
-  const DecayNuclide& am241 = Get("Am-241");
-  EXPECT_EQ(am241.half_life, "432.6");
-  EXPECT_EQ(am241.half_life_unit, "y");
-  EXPECT_TRUE(HasRadiation(am241, RadiationType::kAlpha, 5.486, 5e-4));
-  EXPECT_EQ(am241.modes.front().daughter, "Np-237");
-
-  EXPECT_EQ(Get("H-3").half_life, "12.32");
-  EXPECT_EQ(Get("C-14").half_life, "5700");
-  EXPECT_EQ(Get("Pu-239").half_life, "24110");
-  EXPECT_EQ(Get("Sr-90").half_life, "28.79");
-  EXPECT_EQ(Get("Sr-90").modes.front().daughter, "Y-90");
-  EXPECT_TRUE(Get("Sr-90").heads_chain);
-
-  const DecayNuclide& tc99m = Get("Tc-99m");
-  EXPECT_NEAR(HalfLifeValue(tc99m), 6.01, 0.005);
-  EXPECT_EQ(tc99m.half_life_unit, "h");
-  EXPECT_EQ(tc99m.modes.front().mode, "IT");
-  EXPECT_TRUE(HasRadiation(tc99m, RadiationType::kGamma, 0.1405, 5e-4));
-
-  const DecayNuclide& ag110m = Get("Ag-110m");
-  ASSERT_EQ(ag110m.modes.size(), 2u);
-  EXPECT_EQ(ag110m.modes[0].mode, "B-");
-  EXPECT_EQ(ag110m.modes[1].mode, "IT");
+// What the illustrative dose model takes from the decay data.
+TEST(SampleDecayData, EmissionsComeFromTheTable) {
+  const auto of = [](std::string_view name) { return EmissionsOf(*FindDecayNuclide(name)); };
+  const Emissions y90 = of("Y-90");
+  EXPECT_EQ(y90.electron, 0.9331);
+  EXPECT_EQ(y90.photon, 0.0);
+  EXPECT_EQ(y90.photon_effective_mev, 0.0);
+  // Ba-137m sets the scale; softer spectra give more kerma per MeV and a lower energy.
+  EXPECT_NEAR(of("Ba-137m").photon_effective_mev, 0.662, 1e-9);
+  EXPECT_LT(of("Am-241").photon_effective_mev, of("Tc-99m").photon_effective_mev);
+  EXPECT_LT(of("Tc-99m").photon_effective_mev, of("Co-60").photon_effective_mev);
+  EXPECT_LT(of("Co-60").photon_effective_mev, of("N-16").photon_effective_mev);
+  // Photons the kerma does not count are soft; positron emitters are judged by the coefficient,
+  // which counts their annihilation photons (C-11's rate constant is 0).
+  EXPECT_EQ(of("Fe-55").photon_effective_mev, 0.01);
+  EXPECT_GT(of("C-11").photon_effective_mev, 0.3);
+  // Spontaneous fission adds high-LET energy to the alpha energy of the table.
+  EXPECT_GT(of("Cf-252").alpha, 6.0177 + 1.0);
+  EXPECT_EQ(of("Pu-239").alpha, 5.2357);
 }
 
 }  // namespace

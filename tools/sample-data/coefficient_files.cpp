@@ -225,8 +225,11 @@ constexpr double kGroundPerMeV = 1.5e-15;
 ExternalTables ExternalOf(const SampleNuclide& n) {
   const Emissions e = EmissionsOf(*n.decay);
   ExternalTables t;
-  for (const auto& [energy, yield] : e.photon_lines) {
-    const double mev = energy * yield;
+  // All the photon energy per decay, as photons of the effective energy (EmissionsOf says how
+  // it is found): the decay data hold no single lines.
+  if (e.photon > 0) {
+    const double energy = e.photon_effective_mev;
+    const double mev = e.photon;
     const double mu = 0.2 * std::sqrt(0.1 / energy);       // attenuation in tissue, per cm
     const double relax = 0.03 + 0.06 * std::sqrt(energy);  // soil relaxation length, m
     const std::array<double, 7> surface = {
@@ -308,7 +311,7 @@ void WriteHeaders(Builders& b, int nuclide_count) {
   // After the two header fields, two blanks and what the file is.
   header.Set(kIndexHeaderLayout.last_record.offset + kIndexHeaderLayout.last_record.width + 2,
              "RADIKON.NDX  nuclide index of the RADIKON sample data set");
-  b.decay.Add().Set(0, "I107SUM.DEC  decay data summaries (established nuclear decay data)");
+  b.decay.Add().Set(0, std::string(kDecayFile.name) + "  " + std::string(kDecayFileSource));
   Title(b.ing_hdb, kIngestionHdbFile.name, "ingestion committed equivalent dose per Bq (Sv/Bq)");
   Title(b.ing_int, kIngestionIntFile.name, "ingestion 30-day absorbed dose per Bq (Gy/Bq)");
   Title(b.ext_risk, kExternalRiskFile.name, "external cancer risk coefficients");
@@ -545,7 +548,7 @@ std::map<std::string, std::string> CoefficientFiles() {
     put(f.vap_form_count, n.VaporForms());
     put(f.decay_rec, decay_rec);
     put(f.decay_line_count, static_cast<long>(lines.size()));
-    rec.Set(f.chain_flag.offset, n.decay->heads_chain ? " Y" : " N");
+    rec.Set(f.chain_flag.offset, HeadsChain(*n.decay) ? " Y" : " N");
   }
 
   std::map<std::string, std::string> files;

@@ -1,818 +1,144 @@
 #include "sample-data/decay_data.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 #include "data/nuclide_index.h"
-#include "sample-data/record_writer.h"
+#include "sample-data/icrp107_files.h"
 
 namespace radikon::sample {
 
 namespace {
 
-std::vector<DecayNuclide> MakeTable() {
-  using enum RadiationType;
-  // Name, half-life, unit, {mode, fraction, daughter}, heads a chain, {type, MeV, per decay}.
-  return {
-      {"Ac-225", "9.920", "d", {{"A", 1.0, "Fr-221"}}, true, {{kAlpha, 5.830, 0.507}}},
-      {"Ac-227", "21.772", "y", {{"B-", 0.9862, "Th-227"}, {"A", 0.0138, "Fr-223"}}, true, {}},
-      {"Ac-228",
-       "6.15",
-       "h",
-       {{"B-", 1.0, "Th-228"}},
-       true,
-       {{kGamma, 0.9112, 0.258}, {kGamma, 0.9690, 0.158}, {kGamma, 0.3383, 0.1127}}},
-      {"Ag-110m",
-       "249.8",
-       "d",
-       {{"B-", 0.9867, "Cd-110"}, {"IT", 0.0133, "Ag-110"}},
-       true,
-       {{kGamma, 0.6578, 0.9561},
-        {kGamma, 0.8847, 0.750},
-        {kGamma, 0.9375, 0.3451},
-        {kGamma, 1.3843, 0.247},
-        {kGamma, 0.7639, 0.2231},
-        {kGamma, 0.7067, 0.1648}}},
-      {"Ag-111", "7.45", "d", {{"B-", 1.0, "Cd-111"}}, false, {{kGamma, 0.3421, 0.067}}},
-      {"Al-26",
-       "7.17E+05",
-       "y",
-       {{"B+", 0.8173, "Mg-26"}, {"EC", 0.1827, "Mg-26"}},
-       false,
-       {{kGamma, 1.8087, 0.9976}}},
-      {"Al-28", "2.2414", "m", {{"B-", 1.0, "Si-28"}}, false, {{kGamma, 1.7790, 1.0}}},
-      {"Am-241",
-       "432.6",
-       "y",
-       {{"A", 1.0, "Np-237"}},
-       true,
-       {{kAlpha, 5.4856, 0.848}, {kAlpha, 5.4429, 0.131}, {kGamma, 0.05954, 0.359}}},
-      {"Am-242", "16.02", "h", {{"B-", 0.827, "Cm-242"}, {"EC", 0.173, "Pu-242"}}, true, {}},
-      {"Am-242m", "141", "y", {{"IT", 0.99541, "Am-242"}, {"A", 0.00459, "Np-238"}}, true, {}},
-      {"Am-243",
-       "7370",
-       "y",
-       {{"A", 1.0, "Np-239"}},
-       true,
-       {{kAlpha, 5.2753, 0.871}, {kGamma, 0.07467, 0.672}}},
-      {"Ar-37", "35.0", "d", {{"EC", 1.0, "Cl-37"}}, false, {}},
-      {"Ar-39", "269", "y", {{"B-", 1.0, "K-39"}}, false, {{kBetaMinus, 0.219, 1.0}}},
-      {"Ar-41", "109.61", "m", {{"B-", 1.0, "K-41"}}, false, {{kGamma, 1.2936, 0.9916}}},
-      {"As-73", "80.30", "d", {{"EC", 1.0, "Ge-73"}}, false, {}},
-      {"As-76", "1.09", "d", {{"B-", 1.0, "Se-76"}}, false, {{kGamma, 0.5591, 0.450}}},
-      {"At-211",
-       "7.214",
-       "h",
-       {{"EC", 0.5820, "Po-211"}, {"A", 0.4180, "Bi-207"}},
-       true,
-       {{kAlpha, 5.8695, 0.4180}}},
-      {"Au-198", "2.695", "d", {{"B-", 1.0, "Hg-198"}}, false, {{kGamma, 0.41180, 0.9562}}},
-      {"Au-199", "3.139", "d", {{"B-", 1.0, "Hg-199"}}, false, {{kGamma, 0.1584, 0.40}}},
-      {"Ba-133",
-       "10.551",
-       "y",
-       {{"EC", 1.0, "Cs-133"}},
-       false,
-       {{kGamma, 0.3560, 0.6205},
-        {kGamma, 0.0810, 0.329},
-        {kGamma, 0.3029, 0.1834},
-        {kGamma, 0.3839, 0.0894},
-        {kGamma, 0.2764, 0.0716}}},
-      {"Ba-137m", "2.552", "m", {{"IT", 1.0, "Ba-137"}}, false, {{kGamma, 0.6617, 0.900}}},
-      {"Ba-140", "12.75", "d", {{"B-", 1.0, "La-140"}}, true, {{kGamma, 0.5373, 0.2439}}},
-      {"Be-7", "53.22", "d", {{"EC", 1.0, "Li-7"}}, false, {{kGamma, 0.4776, 0.1044}}},
-      {"Bi-207",
-       "31.55",
-       "y",
-       {{"EC", 1.0, "Pb-207"}},
-       false,
-       {{kGamma, 0.5697, 0.9775}, {kGamma, 1.0637, 0.745}, {kGamma, 1.7702, 0.0687}}},
-      {"Bi-210", "5.012", "d", {{"B-", 1.0, "Po-210"}}, true, {{kBetaMinus, 0.389, 1.0}}},
-      {"Bi-212",
-       "60.55",
-       "m",
-       {{"B-", 0.6406, "Po-212"}, {"A", 0.3594, "Tl-208"}},
-       true,
-       {{kAlpha, 6.0508, 0.2513}, {kAlpha, 6.0899, 0.0975}, {kGamma, 0.7273, 0.0667}}},
-      {"Bi-214",
-       "19.9",
-       "m",
-       {{"B-", 0.99979, "Po-214"}, {"A", 0.00021, "Tl-210"}},
-       true,
-       {{kGamma, 0.6093, 0.4549}, {kGamma, 1.7645, 0.1531}, {kGamma, 1.1203, 0.1492}}},
-      {"Bk-249", "330", "d", {{"B-", 1.0, "Cf-249"}}, true, {}},
-      {"Br-82",
-       "35.282",
-       "h",
-       {{"B-", 1.0, "Kr-82"}},
-       false,
-       {{kGamma, 0.7765, 0.835}, {kGamma, 0.5543, 0.708}}},
-      {"C-11",
-       "20.364",
-       "m",
-       {{"B+", 0.9976, "B-11"}, {"EC", 0.0024, "B-11"}},
-       false,
-       {{kBetaPlus, 0.3856, 0.9976}}},
-      {"C-14", "5700", "y", {{"B-", 1.0, "N-14"}}, false, {{kBetaMinus, 0.0495, 1.0}}},
-      {"Ca-45", "162.61", "d", {{"B-", 1.0, "Sc-45"}}, false, {{kBetaMinus, 0.0772, 1.0}}},
-      {"Ca-47", "4.536", "d", {{"B-", 1.0, "Sc-47"}}, true, {}},
-      {"Cd-109", "461.4", "d", {{"EC", 1.0, "Ag-109m"}}, true, {{kGamma, 0.08803, 0.0364}}},
-      {"Ce-139", "137.64", "d", {{"EC", 1.0, "La-139"}}, false, {{kGamma, 0.1659, 0.799}}},
-      {"Ce-141", "32.508", "d", {{"B-", 1.0, "Pr-141"}}, false, {{kGamma, 0.1454, 0.484}}},
-      {"Ce-144", "284.91", "d", {{"B-", 1.0, "Pr-144"}}, true, {{kGamma, 0.1335, 0.1109}}},
-      {"Cf-249", "351", "y", {{"A", 1.0, "Cm-245"}}, true, {}},
-      {"Cf-252",
-       "2.645",
-       "y",
-       {{"A", 0.96908, "Cm-248"}, {"SF", 0.03092, ""}},
-       true,
-       {{kAlpha, 6.1181, 0.8160}, {kAlpha, 6.0757, 0.1519}}},
-      {"Cl-36", "3.01E+05", "y", {{"B-", 0.981, "Ar-36"}, {"EC", 0.019, "S-36"}}, false, {}},
-      {"Cl-38",
-       "37.24",
-       "m",
-       {{"B-", 1.0, "Ar-38"}},
-       false,
-       {{kGamma, 2.1676, 0.424}, {kGamma, 1.6427, 0.333}}},
-      {"Cm-242",
-       "162.8",
-       "d",
-       {{"A", 1.0, "Pu-238"}},
-       true,
-       {{kAlpha, 6.1127, 0.741}, {kAlpha, 6.0694, 0.259}}},
-      {"Cm-243", "29.1", "y", {{"A", 0.9971, "Pu-239"}, {"EC", 0.0029, "Am-243"}}, true, {}},
-      {"Cm-244",
-       "18.1",
-       "y",
-       {{"A", 1.0, "Pu-240"}},
-       true,
-       {{kAlpha, 5.8048, 0.769}, {kAlpha, 5.7626, 0.231}}},
-      {"Cm-248", "3.48E+05", "y", {{"A", 0.9161, "Pu-244"}, {"SF", 0.0839, ""}}, true, {}},
-      {"Co-57",
-       "271.74",
-       "d",
-       {{"EC", 1.0, "Fe-57"}},
-       false,
-       {{kGamma, 0.1221, 0.856}, {kGamma, 0.1365, 0.1068}}},
-      {"Co-58",
-       "70.86",
-       "d",
-       {{"EC", 0.851, "Fe-58"}, {"B+", 0.149, "Fe-58"}},
-       false,
-       {{kGamma, 0.8108, 0.9945}}},
-      {"Co-60",
-       "5.2713",
-       "y",
-       {{"B-", 1.0, "Ni-60"}},
-       false,
-       {{kBetaMinus, 0.0958, 0.9988}, {kGamma, 1.1732, 0.9985}, {kGamma, 1.3325, 0.9998}}},
-      {"Cr-51", "27.70", "d", {{"EC", 1.0, "V-51"}}, false, {{kGamma, 0.3201, 0.0991}}},
-      {"Cs-131", "9.689", "d", {{"EC", 1.0, "Xe-131"}}, false, {}},
-      {"Cs-134",
-       "2.0652",
-       "y",
-       {{"B-", 1.0, "Ba-134"}},
-       false,
-       {{kGamma, 0.6047, 0.9762},
-        {kGamma, 0.7958, 0.8553},
-        {kGamma, 0.5693, 0.1538},
-        {kGamma, 0.8019, 0.0869},
-        {kGamma, 0.5633, 0.0834},
-        {kGamma, 1.3652, 0.0302}}},
-      {"Cs-134m", "2.91", "h", {{"IT", 1.0, "Cs-134"}}, true, {}},
-      {"Cs-135", "2.3E+06", "y", {{"B-", 1.0, "Ba-135"}}, false, {}},
-      {"Cs-137", "30.08", "y", {{"B-", 1.0, "Ba-137m"}}, true, {{kGamma, 0.6617, 0.851}}},
-      {"Cu-64",
-       "12.701",
-       "h",
-       {{"B-", 0.385, "Zn-64"}, {"B+", 0.176, "Ni-64"}, {"EC", 0.439, "Ni-64"}},
-       false,
-       {}},
-      {"Cu-67", "61.83", "h", {{"B-", 1.0, "Zn-67"}}, false, {{kGamma, 0.1846, 0.487}}},
-      {"Dy-165", "2.334", "h", {{"B-", 1.0, "Ho-165"}}, false, {}},
-      {"Dy-166", "81.6", "h", {{"B-", 1.0, "Ho-166"}}, true, {}},
-      {"Er-169", "9.392", "d", {{"B-", 1.0, "Tm-169"}}, false, {}},
-      {"Er-171", "7.516", "h", {{"B-", 1.0, "Tm-171"}}, true, {{kGamma, 0.3083, 0.64}}},
-      {"Es-253", "20.47", "d", {{"A", 1.0, "Bk-249"}}, true, {}},
-      {"Es-254", "275.7", "d", {{"A", 1.0, "Bk-250"}}, true, {}},
-      {"Eu-152",
-       "13.517",
-       "y",
-       {{"EC", 0.7208, "Sm-152"}, {"B-", 0.2792, "Gd-152"}},
-       false,
-       {{kGamma, 0.1218, 0.2853},
-        {kGamma, 0.3443, 0.2659},
-        {kGamma, 1.4081, 0.2087},
-        {kGamma, 0.9641, 0.1451},
-        {kGamma, 1.1121, 0.1367},
-        {kGamma, 0.7789, 0.1293},
-        {kGamma, 1.0859, 0.1011}}},
-      {"Eu-154",
-       "8.593",
-       "y",
-       {{"B-", 0.9998, "Gd-154"}, {"EC", 0.0002, "Sm-154"}},
-       false,
-       {{kGamma, 0.1231, 0.404},
-        {kGamma, 1.2744, 0.348},
-        {kGamma, 0.7233, 0.2006},
-        {kGamma, 1.0048, 0.1801},
-        {kGamma, 0.8732, 0.1208},
-        {kGamma, 0.9963, 0.1048}}},
-      {"Eu-155",
-       "4.76",
-       "y",
-       {{"B-", 1.0, "Gd-155"}},
-       false,
-       {{kGamma, 0.08655, 0.307}, {kGamma, 0.1053, 0.211}}},
-      {"F-18",
-       "109.77",
-       "m",
-       {{"B+", 0.9686, "O-18"}, {"EC", 0.0314, "O-18"}},
-       false,
-       {{kBetaPlus, 0.2498, 0.9686}}},
-      {"Fe-55", "2.737", "y", {{"EC", 1.0, "Mn-55"}}, false, {}},
-      {"Fe-59",
-       "44.495",
-       "d",
-       {{"B-", 1.0, "Co-59"}},
-       false,
-       {{kGamma, 1.0992, 0.565}, {kGamma, 1.2916, 0.432}, {kGamma, 0.1923, 0.0308}}},
-      {"Fm-255", "20.07", "h", {{"A", 1.0, "Cf-251"}}, true, {}},
-      {"Fm-257", "100.5", "d", {{"A", 0.9979, "Cf-253"}, {"SF", 0.0021, ""}}, true, {}},
-      {"Fr-223", "22.00", "m", {{"B-", 0.99994, "Ra-223"}, {"A", 0.00006, "At-219"}}, true, {}},
-      {"Ga-67",
-       "3.2617",
-       "d",
-       {{"EC", 1.0, "Zn-67"}},
-       false,
-       {{kGamma, 0.09332, 0.388}, {kGamma, 0.1846, 0.214}, {kGamma, 0.3002, 0.166}}},
-      {"Ga-68",
-       "67.71",
-       "m",
-       {{"B+", 0.8891, "Zn-68"}, {"EC", 0.1109, "Zn-68"}},
-       false,
-       {{kGamma, 1.0773, 0.0322}}},
-      {"Gd-153",
-       "240.4",
-       "d",
-       {{"EC", 1.0, "Eu-153"}},
-       false,
-       {{kGamma, 0.09743, 0.290}, {kGamma, 0.1032, 0.211}}},
-      {"Gd-159", "18.479", "h", {{"B-", 1.0, "Tb-159"}}, false, {}},
-      {"Ge-68", "270.95", "d", {{"EC", 1.0, "Ga-68"}}, true, {}},
-      {"Ge-71", "11.43", "d", {{"EC", 1.0, "Ga-71"}}, false, {}},
-      {"H-3", "12.32", "y", {{"B-", 1.0, "He-3"}}, false, {{kBetaMinus, 0.00568, 1.0}}},
-      {"Hf-175", "70", "d", {{"EC", 1.0, "Lu-175"}}, false, {{kGamma, 0.3434, 0.84}}},
-      {"Hf-181",
-       "42.39",
-       "d",
-       {{"B-", 1.0, "Ta-181"}},
-       false,
-       {{kGamma, 0.4822, 0.805}, {kGamma, 0.1330, 0.433}, {kGamma, 0.3459, 0.1512}}},
-      {"Hg-197", "64.14", "h", {{"EC", 1.0, "Au-197"}}, false, {{kGamma, 0.07735, 0.187}}},
-      {"Hg-203", "46.59", "d", {{"B-", 1.0, "Tl-203"}}, false, {{kGamma, 0.2792, 0.8156}}},
-      {"Ho-163", "4570", "y", {{"EC", 1.0, "Dy-163"}}, false, {}},
-      {"Ho-166", "26.824", "h", {{"B-", 1.0, "Er-166"}}, false, {}},
-      {"I-123", "13.22", "h", {{"EC", 1.0, "Te-123"}}, false, {{kGamma, 0.1590, 0.833}}},
-      {"I-124",
-       "4.176",
-       "d",
-       {{"EC", 0.773, "Te-124"}, {"B+", 0.227, "Te-124"}},
-       false,
-       {{kGamma, 0.6027, 0.629}}},
-      {"I-125", "59.40", "d", {{"EC", 1.0, "Te-125"}}, false, {{kGamma, 0.03549, 0.0668}}},
-      {"I-129", "1.57E+07", "y", {{"B-", 1.0, "Xe-129"}}, false, {{kGamma, 0.03958, 0.0751}}},
-      {"I-131",
-       "8.0252",
-       "d",
-       {{"B-", 1.0, "Xe-131"}},
-       false,
-       {{kBetaMinus, 0.1916, 0.896},
-        {kGamma, 0.3645, 0.815},
-        {kGamma, 0.6370, 0.0716},
-        {kGamma, 0.2843, 0.0612},
-        {kGamma, 0.08019, 0.0262}}},
-      {"I-132",
-       "2.295",
-       "h",
-       {{"B-", 1.0, "Xe-132"}},
-       false,
-       {{kGamma, 0.6677, 0.987}, {kGamma, 0.7726, 0.756}}},
-      {"I-133", "20.83", "h", {{"B-", 1.0, "Xe-133"}}, true, {{kGamma, 0.5299, 0.870}}},
-      {"I-135",
-       "6.58",
-       "h",
-       {{"B-", 1.0, "Xe-135"}},
-       true,
-       {{kGamma, 1.2604, 0.287}, {kGamma, 1.1315, 0.226}, {kGamma, 1.6780, 0.096}}},
-      {"In-111",
-       "2.8047",
-       "d",
-       {{"EC", 1.0, "Cd-111"}},
-       false,
-       {{kGamma, 0.1713, 0.907}, {kGamma, 0.2454, 0.941}}},
-      {"In-113m", "99.476", "m", {{"IT", 1.0, "In-113"}}, false, {{kGamma, 0.3917, 0.6494}}},
-      {"In-114m",
-       "49.51",
-       "d",
-       {{"IT", 0.9675, "In-114"}, {"EC", 0.0325, "Cd-114"}},
-       true,
-       {{kGamma, 0.1903, 0.1556}}},
-      {"In-115m",
-       "4.486",
-       "h",
-       {{"IT", 0.950, "In-115"}, {"B-", 0.050, "Sn-115"}},
-       false,
-       {{kGamma, 0.3362, 0.458}}},
-      {"Ir-192",
-       "73.829",
-       "d",
-       {{"B-", 0.9524, "Pt-192"}, {"EC", 0.0476, "Os-192"}},
-       false,
-       {{kGamma, 0.3165, 0.8286},
-        {kGamma, 0.4681, 0.4784},
-        {kGamma, 0.3083, 0.2968},
-        {kGamma, 0.2960, 0.2867},
-        {kGamma, 0.6045, 0.0823}}},
-      {"K-40",
-       "1.248E+09",
-       "y",
-       {{"B-", 0.8928, "Ca-40"}, {"EC", 0.1072, "Ar-40"}},
-       false,
-       {{kGamma, 1.4608, 0.1066}}},
-      {"K-42", "12.36", "h", {{"B-", 1.0, "Ca-42"}}, false, {{kGamma, 1.5246, 0.1808}}},
-      {"Kr-81", "2.29E+05", "y", {{"EC", 1.0, "Br-81"}}, false, {}},
-      {"Kr-83m", "1.83", "h", {{"IT", 1.0, "Kr-83"}}, false, {}},
-      {"Kr-85",
-       "10.739",
-       "y",
-       {{"B-", 1.0, "Rb-85"}},
-       false,
-       {{kBetaMinus, 0.2514, 0.9956}, {kGamma, 0.5140, 0.00434}}},
-      {"Kr-85m",
-       "4.480",
-       "h",
-       {{"B-", 0.788, "Rb-85"}, {"IT", 0.212, "Kr-85"}},
-       true,
-       {{kGamma, 0.1512, 0.752}, {kGamma, 0.3049, 0.140}}},
-      {"Kr-87", "76.3", "m", {{"B-", 1.0, "Rb-87"}}, true, {{kGamma, 0.4026, 0.496}}},
-      {"Kr-88",
-       "2.825",
-       "h",
-       {{"B-", 1.0, "Rb-88"}},
-       true,
-       {{kGamma, 2.3921, 0.346}, {kGamma, 0.1963, 0.26}}},
-      {"La-140",
-       "1.6786",
-       "d",
-       {{"B-", 1.0, "Ce-140"}},
-       false,
-       {{kGamma, 1.5962, 0.954},
-        {kGamma, 0.4870, 0.455},
-        {kGamma, 0.8158, 0.2328},
-        {kGamma, 0.3288, 0.203}}},
-      {"Lu-177",
-       "6.647",
-       "d",
-       {{"B-", 1.0, "Hf-177"}},
-       false,
-       {{kGamma, 0.2084, 0.1036}, {kGamma, 0.1129, 0.0623}}},
-      {"Lu-177m", "160.4", "d", {{"B-", 0.786, "Hf-177"}, {"IT", 0.214, "Lu-177"}}, true, {}},
-      {"Mg-27",
-       "9.458",
-       "m",
-       {{"B-", 1.0, "Al-27"}},
-       false,
-       {{kGamma, 0.8438, 0.718}, {kGamma, 1.0145, 0.282}}},
-      {"Mg-28", "20.915", "h", {{"B-", 1.0, "Al-28"}}, true, {}},
-      {"Mn-53", "3.7E+06", "y", {{"EC", 1.0, "Cr-53"}}, false, {}},
-      {"Mn-54", "312.2", "d", {{"EC", 1.0, "Cr-54"}}, false, {{kGamma, 0.8348, 0.9998}}},
-      {"Mn-56",
-       "2.5789",
-       "h",
-       {{"B-", 1.0, "Fe-56"}},
-       false,
-       {{kGamma, 0.8468, 0.9885}, {kGamma, 1.8107, 0.269}, {kGamma, 2.1131, 0.142}}},
-      {"Mo-99",
-       "65.94",
-       "h",
-       {{"B-", 1.0, "Tc-99m"}},
-       true,
-       {{kGamma, 0.7395, 0.121}, {kGamma, 0.1811, 0.060}}},
-      {"N-13",
-       "9.965",
-       "m",
-       {{"B+", 0.998, "C-13"}, {"EC", 0.002, "C-13"}},
-       false,
-       {{kBetaPlus, 0.4918, 0.998}}},
-      {"N-16", "7.13", "s", {{"B-", 1.0, "O-16"}}, false, {{kGamma, 6.1291, 0.67}}},
-      {"Na-22",
-       "2.6018",
-       "y",
-       {{"B+", 0.903, "Ne-22"}, {"EC", 0.097, "Ne-22"}},
-       false,
-       {{kGamma, 1.2745, 0.9994}}},
-      {"Na-24",
-       "14.96",
-       "h",
-       {{"B-", 1.0, "Mg-24"}},
-       false,
-       {{kGamma, 1.3686, 0.9999}, {kGamma, 2.7540, 0.9986}}},
-      {"Nb-93m", "16.1", "y", {{"IT", 1.0, "Nb-93"}}, false, {}},
-      {"Nb-94",
-       "2.03E+04",
-       "y",
-       {{"B-", 1.0, "Mo-94"}},
-       false,
-       {{kGamma, 0.7026, 0.9981}, {kGamma, 0.8711, 0.9989}}},
-      {"Nb-95", "34.991", "d", {{"B-", 1.0, "Mo-95"}}, false, {{kGamma, 0.7658, 0.9981}}},
-      {"Nb-95m",
-       "3.61",
-       "d",
-       {{"IT", 0.944, "Nb-95"}, {"B-", 0.056, "Mo-95"}},
-       true,
-       {{kGamma, 0.2357, 0.248}}},
-      {"Nd-147",
-       "10.98",
-       "d",
-       {{"B-", 1.0, "Pm-147"}},
-       true,
-       {{kGamma, 0.09111, 0.281}, {kGamma, 0.5310, 0.131}}},
-      {"Ne-23", "37.2", "s", {{"B-", 1.0, "Na-23"}}, false, {{kGamma, 0.4399, 0.329}}},
-      {"Ni-59", "7.6E+04", "y", {{"EC", 1.0, "Co-59"}}, false, {}},
-      {"Ni-63", "101.2", "y", {{"B-", 1.0, "Cu-63"}}, false, {{kBetaMinus, 0.01743, 1.0}}},
-      {"Ni-65", "2.5175", "h", {{"B-", 1.0, "Cu-65"}}, false, {{kGamma, 1.4818, 0.236}}},
-      {"Np-237",
-       "2.144E+06",
-       "y",
-       {{"A", 1.0, "Pa-233"}},
-       true,
-       {{kAlpha, 4.788, 0.47}, {kAlpha, 4.771, 0.23}}},
-      {"Np-238", "2.117", "d", {{"B-", 1.0, "Pu-238"}}, true, {}},
-      {"Np-239", "2.356", "d", {{"B-", 1.0, "Pu-239"}}, true, {{kGamma, 0.1061, 0.259}}},
-      {"O-15", "122.2", "s", {{"B+", 0.9989, "N-15"}, {"EC", 0.0011, "N-15"}}, false, {}},
-      {"Os-185", "93.6", "d", {{"EC", 1.0, "Re-185"}}, false, {}},
-      {"Os-191", "15.4", "d", {{"B-", 1.0, "Ir-191m"}}, true, {}},
-      {"P-32", "14.268", "d", {{"B-", 1.0, "S-32"}}, false, {{kBetaMinus, 0.6949, 1.0}}},
-      {"P-33", "25.35", "d", {{"B-", 1.0, "S-33"}}, false, {{kBetaMinus, 0.0764, 1.0}}},
-      {"Pa-231", "3.276E+04", "y", {{"A", 1.0, "Ac-227"}}, true, {{kAlpha, 5.0139, 0.254}}},
-      {"Pa-233", "26.975", "d", {{"B-", 1.0, "U-233"}}, true, {{kGamma, 0.3119, 0.385}}},
-      {"Pa-234", "6.70", "h", {{"B-", 1.0, "U-234"}}, true, {}},
-      {"Pa-234m",
-       "1.159",
-       "m",
-       {{"B-", 0.9984, "U-234"}, {"IT", 0.0016, "Pa-234"}},
-       true,
-       {{kGamma, 1.0010, 0.0084}}},
-      {"Pb-203", "51.87", "h", {{"EC", 1.0, "Tl-203"}}, false, {{kGamma, 0.2792, 0.81}}},
-      {"Pb-210", "22.20", "y", {{"B-", 1.0, "Bi-210"}}, true, {{kGamma, 0.04654, 0.0425}}},
-      {"Pb-212", "10.64", "h", {{"B-", 1.0, "Bi-212"}}, true, {{kGamma, 0.2386, 0.436}}},
-      {"Pb-214",
-       "26.8",
-       "m",
-       {{"B-", 1.0, "Bi-214"}},
-       true,
-       {{kGamma, 0.3519, 0.356}, {kGamma, 0.2952, 0.184}, {kGamma, 0.2420, 0.0727}}},
-      {"Pd-103", "16.991", "d", {{"EC", 1.0, "Rh-103m"}}, true, {}},
-      {"Pd-107", "6.5E+06", "y", {{"B-", 1.0, "Ag-107"}}, false, {}},
-      {"Pd-109", "13.70", "h", {{"B-", 1.0, "Ag-109m"}}, true, {}},
-      {"Pm-147", "2.6234", "y", {{"B-", 1.0, "Sm-147"}}, true, {{kBetaMinus, 0.0620, 1.0}}},
-      {"Pm-149", "53.08", "h", {{"B-", 1.0, "Sm-149"}}, false, {}},
-      {"Po-210", "138.376", "d", {{"A", 1.0, "Pb-206"}}, false, {{kAlpha, 5.3044, 1.0}}},
-      {"Po-212", "2.99E-07", "s", {{"A", 1.0, "Pb-208"}}, false, {{kAlpha, 8.7849, 1.0}}},
-      {"Po-214", "1.643E-04", "s", {{"A", 1.0, "Pb-210"}}, true, {{kAlpha, 7.6869, 0.9999}}},
-      {"Po-216", "0.145", "s", {{"A", 1.0, "Pb-212"}}, true, {{kAlpha, 6.7783, 1.0}}},
-      {"Po-218",
-       "3.098",
-       "m",
-       {{"A", 0.9998, "Pb-214"}, {"B-", 0.0002, "At-218"}},
-       true,
-       {{kAlpha, 6.0024, 0.9998}}},
-      {"Pr-143", "13.57", "d", {{"B-", 1.0, "Nd-143"}}, false, {{kBetaMinus, 0.315, 1.0}}},
-      {"Pr-144", "17.28", "m", {{"B-", 1.0, "Nd-144"}}, false, {{kGamma, 0.6965, 0.0134}}},
-      {"Pt-191", "2.83", "d", {{"EC", 1.0, "Ir-191"}}, false, {}},
-      {"Pt-193", "50", "y", {{"EC", 1.0, "Ir-193"}}, false, {}},
-      {"Pt-193m", "4.33", "d", {{"IT", 1.0, "Pt-193"}}, true, {}},
-      {"Pt-195m", "4.010", "d", {{"IT", 1.0, "Pt-195"}}, false, {}},
-      {"Pt-197", "19.89", "h", {{"B-", 1.0, "Au-197"}}, false, {}},
-      {"Pu-238",
-       "87.7",
-       "y",
-       {{"A", 1.0, "U-234"}},
-       true,
-       {{kAlpha, 5.4992, 0.7091}, {kAlpha, 5.4565, 0.2898}}},
-      {"Pu-239",
-       "24110",
-       "y",
-       {{"A", 1.0, "U-235"}},
-       true,
-       {{kAlpha, 5.1566, 0.7077}, {kAlpha, 5.1443, 0.1711}, {kAlpha, 5.1055, 0.1194}}},
-      {"Pu-240",
-       "6561",
-       "y",
-       {{"A", 1.0, "U-236"}},
-       true,
-       {{kAlpha, 5.1683, 0.7280}, {kAlpha, 5.1238, 0.2710}}},
-      {"Pu-241",
-       "14.29",
-       "y",
-       {{"B-", 0.99998, "Am-241"}, {"A", 0.00002, "U-237"}},
-       true,
-       {{kBetaMinus, 0.0052, 0.99998}}},
-      {"Pu-242", "3.75E+05", "y", {{"A", 1.0, "U-238"}}, true, {}},
-      {"Ra-223",
-       "11.43",
-       "d",
-       {{"A", 1.0, "Rn-219"}},
-       true,
-       {{kAlpha, 5.7162, 0.516}, {kAlpha, 5.6067, 0.252}, {kGamma, 0.2695, 0.139}}},
-      {"Ra-224",
-       "3.632",
-       "d",
-       {{"A", 1.0, "Rn-220"}},
-       true,
-       {{kAlpha, 5.6855, 0.9492}, {kAlpha, 5.4487, 0.0506}, {kGamma, 0.2410, 0.0412}}},
-      {"Ra-226",
-       "1600",
-       "y",
-       {{"A", 1.0, "Rn-222"}},
-       true,
-       {{kAlpha, 4.7843, 0.9406}, {kAlpha, 4.6010, 0.0595}, {kGamma, 0.1862, 0.0359}}},
-      {"Ra-228", "5.75", "y", {{"B-", 1.0, "Ac-228"}}, true, {}},
-      {"Rb-86",
-       "18.64",
-       "d",
-       {{"B-", 0.99995, "Sr-86"}, {"EC", 0.00005, "Kr-86"}},
-       false,
-       {{kGamma, 1.0768, 0.0864}}},
-      {"Rb-88", "17.77", "m", {{"B-", 1.0, "Sr-88"}}, false, {{kGamma, 1.8361, 0.228}}},
-      {"Re-186",
-       "3.718",
-       "d",
-       {{"B-", 0.925, "Os-186"}, {"EC", 0.075, "W-186"}},
-       false,
-       {{kGamma, 0.1372, 0.0947}}},
-      {"Re-188", "17.00", "h", {{"B-", 1.0, "Os-188"}}, false, {{kGamma, 0.1550, 0.1549}}},
-      {"Rh-103m", "56.11", "m", {{"IT", 1.0, "Rh-103"}}, false, {}},
-      {"Rh-105", "35.36", "h", {{"B-", 1.0, "Pd-105"}}, false, {{kGamma, 0.3189, 0.19}}},
-      {"Rh-106",
-       "30.07",
-       "s",
-       {{"B-", 1.0, "Pd-106"}},
-       false,
-       {{kGamma, 0.5119, 0.204}, {kGamma, 0.6219, 0.0993}}},
-      {"Rn-219",
-       "3.96",
-       "s",
-       {{"A", 1.0, "Po-215"}},
-       true,
-       {{kAlpha, 6.8191, 0.794}, {kAlpha, 6.5526, 0.129}, {kGamma, 0.2712, 0.108}}},
-      {"Rn-220", "55.6", "s", {{"A", 1.0, "Po-216"}}, true, {{kAlpha, 6.2881, 0.9989}}},
-      {"Rn-222", "3.8235", "d", {{"A", 1.0, "Po-218"}}, true, {{kAlpha, 5.4895, 0.9992}}},
-      {"Ru-103",
-       "39.25",
-       "d",
-       {{"B-", 1.0, "Rh-103m"}},
-       true,
-       {{kGamma, 0.4971, 0.910}, {kGamma, 0.6103, 0.0576}}},
-      {"Ru-106", "371.8", "d", {{"B-", 1.0, "Rh-106"}}, true, {{kBetaMinus, 0.0100, 1.0}}},
-      {"S-35", "87.37", "d", {{"B-", 1.0, "Cl-35"}}, false, {{kBetaMinus, 0.04876, 1.0}}},
-      {"Sb-124",
-       "60.20",
-       "d",
-       {{"B-", 1.0, "Te-124"}},
-       false,
-       {{kGamma, 0.6027, 0.9786}, {kGamma, 1.6910, 0.4757}, {kGamma, 0.7228, 0.1076}}},
-      // The branch to Te-125m (about a quarter of the decays) is not listed separately.
-      {"Sb-125",
-       "2.759",
-       "y",
-       {{"B-", 1.0, "Te-125"}},
-       false,
-       {{kGamma, 0.4279, 0.2955},
-        {kGamma, 0.6006, 0.1765},
-        {kGamma, 0.6359, 0.1122},
-        {kGamma, 0.4634, 0.1045}}},
-      {"Sc-46",
-       "83.79",
-       "d",
-       {{"B-", 1.0, "Ti-46"}},
-       false,
-       {{kGamma, 0.8893, 0.9998}, {kGamma, 1.1205, 0.9999}}},
-      {"Sc-47", "3.3492", "d", {{"B-", 1.0, "Ti-47"}}, false, {{kGamma, 0.1594, 0.683}}},
-      {"Se-75",
-       "119.78",
-       "d",
-       {{"EC", 1.0, "As-75"}},
-       false,
-       {{kGamma, 0.2647, 0.589}, {kGamma, 0.1360, 0.585}, {kGamma, 0.2795, 0.250}}},
-      {"Si-31", "157.36", "m", {{"B-", 1.0, "P-31"}}, false, {}},
-      {"Sm-147", "1.06E+11", "y", {{"A", 1.0, "Nd-143"}}, false, {{kAlpha, 2.248, 1.0}}},
-      {"Sm-153", "46.28", "h", {{"B-", 1.0, "Eu-153"}}, false, {{kGamma, 0.1032, 0.2925}}},
-      {"Sn-113", "115.09", "d", {{"EC", 1.0, "In-113m"}}, true, {}},
-      {"Sn-119m", "293.1", "d", {{"IT", 1.0, "Sn-119"}}, false, {}},
-      {"Sn-123", "129.2", "d", {{"B-", 1.0, "Sb-123"}}, false, {}},
-      {"Sn-126", "2.30E+05", "y", {{"B-", 1.0, "Sb-126m"}}, true, {}},
-      {"Sr-85", "64.85", "d", {{"EC", 1.0, "Rb-85"}}, false, {{kGamma, 0.5140, 0.96}}},
-      {"Sr-89", "50.563", "d", {{"B-", 1.0, "Y-89"}}, false, {{kBetaMinus, 0.5846, 1.0}}},
-      {"Sr-90", "28.79", "y", {{"B-", 1.0, "Y-90"}}, true, {{kBetaMinus, 0.1958, 1.0}}},
-      {"Ta-182",
-       "114.74",
-       "d",
-       {{"B-", 1.0, "W-182"}},
-       false,
-       {{kGamma, 1.1213, 0.3524}, {kGamma, 1.2214, 0.2723}, {kGamma, 1.1890, 0.1649}}},
-      {"Tb-160",
-       "72.3",
-       "d",
-       {{"B-", 1.0, "Dy-160"}},
-       false,
-       {{kGamma, 0.8794, 0.301}, {kGamma, 0.2986, 0.261}, {kGamma, 0.9662, 0.251}}},
-      {"Tc-96", "4.28", "d", {{"EC", 1.0, "Mo-96"}}, false, {{kGamma, 0.7782, 0.9976}}},
-      {"Tc-99", "2.111E+05", "y", {{"B-", 1.0, "Ru-99"}}, false, {{kBetaMinus, 0.0846, 1.0}}},
-      {"Tc-99m",
-       "6.007",
-       "h",
-       {{"IT", 0.999963, "Tc-99"}, {"B-", 0.000037, "Ru-99"}},
-       true,
-       {{kGamma, 0.1405, 0.890}}},
-      {"Te-125m", "57.40", "d", {{"IT", 1.0, "Te-125"}}, false, {}},
-      {"Te-127", "9.35", "h", {{"B-", 1.0, "I-127"}}, false, {}},
-      {"Te-132", "3.204", "d", {{"B-", 1.0, "I-132"}}, true, {{kGamma, 0.2282, 0.88}}},
-      {"Th-227", "18.68", "d", {{"A", 1.0, "Ra-223"}}, true, {}},
-      {"Th-228", "1.9116", "y", {{"A", 1.0, "Ra-224"}}, true, {}},
-      {"Th-230",
-       "7.538E+04",
-       "y",
-       {{"A", 1.0, "Ra-226"}},
-       true,
-       {{kAlpha, 4.6870, 0.763}, {kAlpha, 4.6205, 0.234}}},
-      {"Th-231", "25.52", "h", {{"B-", 1.0, "Pa-231"}}, true, {}},
-      {"Th-232",
-       "1.40E+10",
-       "y",
-       {{"A", 1.0, "Ra-228"}},
-       true,
-       {{kAlpha, 4.0123, 0.782}, {kAlpha, 3.9472, 0.217}}},
-      {"Th-234", "24.10", "d", {{"B-", 1.0, "Pa-234m"}}, true, {}},
-      {"Ti-44",
-       "60.0",
-       "y",
-       {{"EC", 1.0, "Sc-44"}},
-       true,
-       {{kGamma, 0.06787, 0.930}, {kGamma, 0.07832, 0.964}}},
-      {"Ti-51", "5.76", "m", {{"B-", 1.0, "V-51"}}, false, {{kGamma, 0.3201, 0.931}}},
-      {"Tl-201", "3.042", "d", {{"EC", 1.0, "Hg-201"}}, false, {{kGamma, 0.1674, 0.100}}},
-      {"Tl-204",
-       "3.783",
-       "y",
-       {{"B-", 0.9708, "Pb-204"}, {"EC", 0.0292, "Hg-204"}},
-       false,
-       {{kBetaMinus, 0.2437, 0.9708}}},
-      {"Tl-208",
-       "3.053",
-       "m",
-       {{"B-", 1.0, "Pb-208"}},
-       false,
-       {{kGamma, 2.6145, 0.9975},
-        {kGamma, 0.5832, 0.850},
-        {kGamma, 0.5108, 0.226},
-        {kGamma, 0.8606, 0.125}}},
-      {"Tm-170",
-       "128.6",
-       "d",
-       {{"B-", 0.9987, "Yb-170"}, {"EC", 0.0013, "Er-170"}},
-       false,
-       {{kGamma, 0.08425, 0.0248}}},
-      {"Tm-171", "1.92", "y", {{"B-", 1.0, "Yb-171"}}, false, {}},
-      {"U-232", "68.9", "y", {{"A", 1.0, "Th-228"}}, true, {}},
-      {"U-233",
-       "1.592E+05",
-       "y",
-       {{"A", 1.0, "Th-229"}},
-       true,
-       {{kAlpha, 4.8242, 0.843}, {kAlpha, 4.7835, 0.132}}},
-      {"U-234",
-       "2.455E+05",
-       "y",
-       {{"A", 1.0, "Th-230"}},
-       true,
-       {{kAlpha, 4.7746, 0.7138}, {kAlpha, 4.7224, 0.2842}}},
-      {"U-235", "7.04E+08", "y", {{"A", 1.0, "Th-231"}}, true, {{kGamma, 0.1857, 0.572}}},
-      {"U-236",
-       "2.342E+07",
-       "y",
-       {{"A", 1.0, "Th-232"}},
-       true,
-       {{kAlpha, 4.494, 0.74}, {kAlpha, 4.445, 0.26}}},
-      {"U-237", "6.75", "d", {{"B-", 1.0, "Np-237"}}, true, {{kGamma, 0.2080, 0.212}}},
-      {"U-238",
-       "4.468E+09",
-       "y",
-       {{"A", 1.0, "Th-234"}},
-       true,
-       {{kAlpha, 4.198, 0.79}, {kAlpha, 4.151, 0.21}}},
-      {"U-239", "23.45", "m", {{"B-", 1.0, "Np-239"}}, true, {}},
-      {"V-49", "330", "d", {{"EC", 1.0, "Ti-49"}}, false, {}},
-      {"V-52", "3.743", "m", {{"B-", 1.0, "Cr-52"}}, false, {{kGamma, 1.4341, 1.0}}},
-      {"W-181", "121.2", "d", {{"EC", 1.0, "Ta-181"}}, false, {}},
-      {"W-185", "75.1", "d", {{"B-", 1.0, "Re-185"}}, false, {}},
-      {"W-188", "69.78", "d", {{"B-", 1.0, "Re-188"}}, true, {}},
-      {"Xe-127",
-       "36.34",
-       "d",
-       {{"EC", 1.0, "I-127"}},
-       false,
-       {{kGamma, 0.2029, 0.687}, {kGamma, 0.1721, 0.255}, {kGamma, 0.3750, 0.172}}},
-      {"Xe-131m", "11.93", "d", {{"IT", 1.0, "Xe-131"}}, false, {{kGamma, 0.1639, 0.0195}}},
-      {"Xe-133", "5.2475", "d", {{"B-", 1.0, "Cs-133"}}, false, {{kGamma, 0.0810, 0.369}}},
-      {"Xe-133m", "2.198", "d", {{"IT", 1.0, "Xe-133"}}, true, {{kGamma, 0.2332, 0.1012}}},
-      {"Xe-135", "9.14", "h", {{"B-", 1.0, "Cs-135"}}, true, {{kGamma, 0.2498, 0.90}}},
-      {"Xe-135m",
-       "15.29",
-       "m",
-       {{"IT", 0.99996, "Xe-135"}, {"B-", 0.00004, "Cs-135"}},
-       true,
-       {{kGamma, 0.5266, 0.806}}},
-      {"Xe-138", "14.08", "m", {{"B-", 1.0, "Cs-138"}}, true, {}},
-      {"Y-88",
-       "106.626",
-       "d",
-       {{"EC", 0.998, "Sr-88"}, {"B+", 0.002, "Sr-88"}},
-       false,
-       {{kGamma, 1.8361, 0.992}, {kGamma, 0.8980, 0.937}}},
-      {"Y-90", "64.05", "h", {{"B-", 1.0, "Zr-90"}}, false, {}},
-      {"Y-91", "58.51", "d", {{"B-", 1.0, "Zr-91"}}, false, {}},
-      {"Y-91m", "49.71", "m", {{"IT", 1.0, "Y-91"}}, true, {{kGamma, 0.5555, 0.9495}}},
-      {"Yb-169",
-       "32.02",
-       "d",
-       {{"EC", 1.0, "Tm-169"}},
-       false,
-       {{kGamma, 0.06320, 0.44}, {kGamma, 0.1979, 0.359}, {kGamma, 0.1772, 0.222}}},
-      {"Yb-175", "4.185", "d", {{"B-", 1.0, "Lu-175"}}, false, {{kGamma, 0.3963, 0.132}}},
-      {"Zn-65",
-       "243.93",
-       "d",
-       {{"EC", 0.9858, "Cu-65"}, {"B+", 0.0142, "Cu-65"}},
-       false,
-       {{kGamma, 1.1155, 0.5004}}},
-      {"Zn-69", "56.4", "m", {{"B-", 1.0, "Ga-69"}}, false, {}},
-      {"Zn-69m",
-       "13.76",
-       "h",
-       {{"IT", 0.99967, "Zn-69"}, {"B-", 0.00033, "Ga-69"}},
-       true,
-       {{kGamma, 0.4386, 0.9477}}},
-      {"Zr-93", "1.61E+06", "y", {{"B-", 1.0, "Nb-93m"}}, true, {}},
-      {"Zr-95",
-       "64.032",
-       "d",
-       {{"B-", 1.0, "Nb-95"}},
-       true,
-       {{kGamma, 0.7567, 0.5438}, {kGamma, 0.7242, 0.4427}}},
-      {"Zr-97", "16.749", "h", {{"B-", 1.0, "Nb-97m"}}, true, {{kGamma, 0.7434, 0.93}}},
-  };
-}
+// The decay-mode codes of the index; "ECB+" is electron capture and positron emission.
+constexpr std::array<std::string_view, 6> kModeCodes = {"A", "B-", "B+", "EC", "IT", "SF"};
 
-}  // namespace
+constexpr std::array<std::string_view, 7> kUnits = {"us", "ms", "s", "m", "h", "d", "y"};
 
-const std::vector<DecayNuclide>& SampleDecayData() {
-  static const std::vector<DecayNuclide> table = MakeTable();
-  return table;
-}
-
-const DecayNuclide* FindDecayNuclide(std::string_view name) {
-  const std::vector<DecayNuclide>& table = SampleDecayData();
-  const std::string key = PadNuclideName(name);
-  auto it = std::lower_bound(
-      table.begin(), table.end(), key,
-      [](const DecayNuclide& n, const std::string& k) { return PadNuclideName(n.name) < k; });
-  if (it == table.end() || it->name != name) return nullptr;
-  return &*it;
-}
-
-std::string_view RadiationLabel(RadiationType type) {
-  switch (type) {
-    case RadiationType::kAlpha:
-      return "alpha";
-    case RadiationType::kBetaMinus:
-      return "beta- mean";
-    case RadiationType::kBetaPlus:
-      return "beta+ mean";
-    case RadiationType::kGamma:
-      return "gamma";
-    case RadiationType::kXRay:
-      return "X";
-    case RadiationType::kElectron:
-      return "e-";
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) return fields;
+    start = comma + 1;
   }
-  return "";
 }
 
-namespace {
+bool ReadNumber(std::string_view text, TableNumber* number) {
+  number->text = std::string(text);
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, number->value);
+  return ec == std::errc() && ptr == end && std::isfinite(number->value) && number->value >= 0;
+}
 
-std::string FractionText(double fraction) {
-  return FormattedNumber(fraction >= 0.001 ? "%.3f" : "%.1E", fraction);
+// "B-A ECSF" -> B-, A, EC, SF: the codes follow each other, a one-letter code padded by a blank.
+bool SplitModes(std::string_view text, std::vector<std::string>* modes) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const auto code = std::find_if(kModeCodes.begin(), kModeCodes.end(), [&](std::string_view c) {
+      return text.substr(i, c.size()) == c;
+    });
+    if (code == kModeCodes.end()) return false;
+    modes->emplace_back(*code);
+    i += code->size();
+  }
+  return !modes->empty();
+}
+
+struct Columns {
+  std::size_t name, half_life, unit, modes, alpha, electron, photon, kerma_constant,
+      kerma_coefficient;
+  std::array<std::size_t, 4> daughter, branching;
+};
+
+bool FindColumns(std::string_view header, Columns* c, std::string* err) {
+  const std::vector<std::string_view> names = SplitFields(header);
+  const auto column = [&](std::string_view wanted, std::size_t* at) {
+    const auto it = std::find(names.begin(), names.end(), wanted);
+    if (it == names.end()) {
+      *err = "the header has no column " + std::string(wanted);
+      return false;
+    }
+    *at = static_cast<std::size_t>(it - names.begin());
+    return true;
+  };
+  bool ok = column("nuclide", &c->name) && column("half_life", &c->half_life) &&
+            column("half_life_unit", &c->unit) && column("decay_modes", &c->modes) &&
+            column("alpha_energy_MeV", &c->alpha) && column("electron_energy_MeV", &c->electron) &&
+            column("photon_energy_MeV", &c->photon) &&
+            column("air_kerma_rate_constant_Gy_m2_per_Bq_s", &c->kerma_constant) &&
+            column("air_kerma_coefficient_Gy_m2_per_Bq_s", &c->kerma_coefficient);
+  for (std::size_t k = 0; ok && k < 4; ++k) {
+    const std::string n = std::to_string(k + 1);
+    ok = column("daughter_" + n, &c->daughter[k]) && column("branching_" + n, &c->branching[k]);
+  }
+  return ok;
+}
+
+bool ReadRow(const std::vector<std::string_view>& f, const Columns& c, DecayNuclide* n,
+             std::string* err) {
+  const auto number = [&](std::size_t column, TableNumber* out, std::string_view what) {
+    if (ReadNumber(f[column], out)) return true;
+    *err = std::string(what) + " is not a number: \"" + std::string(f[column]) + "\"";
+    return false;
+  };
+  n->name = std::string(f[c.name]);
+  if (n->name.empty() || n->name.size() > kNuclideNameWidth) {
+    *err = "nuclide name \"" + n->name + "\"";
+    return false;
+  }
+  TableNumber half_life;
+  if (!number(c.half_life, &half_life, "the half-life")) return false;
+  if (half_life.value <= 0) {
+    *err = "the half-life is not above 0";
+    return false;
+  }
+  n->half_life = half_life.text;
+  n->half_life_unit = std::string(f[c.unit]);
+  if (std::find(kUnits.begin(), kUnits.end(), n->half_life_unit) == kUnits.end()) {
+    *err = "unknown half-life unit \"" + n->half_life_unit + "\"";
+    return false;
+  }
+  n->decay_modes = std::string(f[c.modes]);
+  if (!SplitModes(n->decay_modes, &n->modes)) {
+    *err = "unknown decay modes \"" + n->decay_modes + "\"";
+    return false;
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    DecayDaughter d{std::string(f[c.daughter[k]]), {}};
+    if (!number(c.branching[k], &d.branching, "a branching fraction")) return false;
+    if (d.name.empty()) {
+      if (d.branching.value != 0) {
+        *err = "a branching fraction without a daughter";
+        return false;
+      }
+      continue;
+    }
+    n->daughters.push_back(std::move(d));
+  }
+  return number(c.alpha, &n->alpha_mev, "the alpha energy") &&
+         number(c.electron, &n->electron_mev, "the electron energy") &&
+         number(c.photon, &n->photon_mev, "the photon energy") &&
+         number(c.kerma_constant, &n->air_kerma_rate_constant, "the air-kerma rate constant") &&
+         number(c.kerma_coefficient, &n->air_kerma_coefficient, "the air-kerma coefficient");
+}
+
+std::vector<DecayNuclide> LoadIcrp107() {
+  std::vector<DecayNuclide> nuclides;
+  std::string err;
+  if (!ParseDecayIndex(Icrp107IndexCsv(), &nuclides, &err)) {
+    throw std::logic_error("the ICRP 107 index built into the generator: " + err);
+  }
+  return nuclides;
 }
 
 std::string PadRight(std::string text, std::size_t width) {
@@ -822,39 +148,130 @@ std::string PadRight(std::string text, std::size_t width) {
 
 }  // namespace
 
+bool ParseDecayIndex(std::string_view csv, std::vector<DecayNuclide>* nuclides, std::string* err) {
+  nuclides->clear();
+  Columns columns{};
+  std::size_t line_number = 0, width = 0;
+  std::size_t start = 0;
+  while (start < csv.size()) {
+    std::size_t end = csv.find('\n', start);
+    if (end == std::string_view::npos) end = csv.size();
+    std::string_view line = csv.substr(start, end - start);
+    start = end + 1;
+    ++line_number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const auto fail = [&](const std::string& what) {
+      *err = "line " + std::to_string(line_number) + ": " + what;
+      return false;
+    };
+    if (line_number == 1) {
+      std::string why;
+      if (!FindColumns(line, &columns, &why)) return fail(why);
+      width = SplitFields(line).size();
+      continue;
+    }
+    if (line.empty()) continue;
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != width) {
+      return fail(std::to_string(fields.size()) + " fields, the header has " +
+                  std::to_string(width));
+    }
+    DecayNuclide n;
+    std::string why;
+    if (!ReadRow(fields, columns, &n, &why)) return fail(n.name + ": " + why);
+    const bool repeated = std::any_of(nuclides->begin(), nuclides->end(),
+                                      [&](const DecayNuclide& o) { return o.name == n.name; });
+    if (repeated) return fail(n.name + " is listed twice");
+    nuclides->push_back(std::move(n));
+  }
+  if (nuclides->empty()) {
+    *err = line_number == 0 ? "the index is empty" : "the index lists no nuclide";
+    return false;
+  }
+  return true;
+}
+
+const std::vector<DecayNuclide>& Icrp107Nuclides() {
+  static const std::vector<DecayNuclide> nuclides = LoadIcrp107();
+  return nuclides;
+}
+
+const DecayNuclide* FindDecayNuclide(std::string_view name) {
+  const auto& all = Icrp107Nuclides();
+  const auto it =
+      std::find_if(all.begin(), all.end(), [&](const DecayNuclide& n) { return n.name == name; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+bool IsRadioactive(std::string_view daughter) {
+  return FindDecayNuclide(daughter) != nullptr;
+}
+
+bool HeadsChain(const DecayNuclide& nuclide) {
+  return std::any_of(nuclide.daughters.begin(), nuclide.daughters.end(),
+                     [](const DecayDaughter& d) { return IsRadioactive(d.name); });
+}
+
+double HalfLifeSeconds(const DecayNuclide& nuclide) {
+  const double value = std::stod(nuclide.half_life);
+  const std::string& unit = nuclide.half_life_unit;
+  if (unit == "us") return value * 1e-6;
+  if (unit == "ms") return value * 1e-3;
+  if (unit == "s") return value;
+  if (unit == "m") return value * 60.0;
+  if (unit == "h") return value * 3600.0;
+  if (unit == "d") return value * 86400.0;
+  if (unit == "y") return value * 365.25 * 86400.0;
+  throw std::logic_error("unknown half-life unit of " + nuclide.name);
+}
+
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
-  std::string head = PadNuclideName(nuclide.name) + "  T1/2 = " + std::string(nuclide.half_life) +
-                     " " + std::string(nuclide.half_life_unit) + "   Decay:";
-  std::vector<std::string_view> daughters;
-  for (const DecayMode& mode : nuclide.modes) {
-    head += ' ';
-    head += mode.mode;
-    head += " (";
-    head += FractionText(mode.fraction);
-    head += ')';
-    if (!mode.daughter.empty() &&
-        std::find(daughters.begin(), daughters.end(), mode.daughter) == daughters.end()) {
-      daughters.push_back(mode.daughter);
-    }
+  const std::string indent(kNuclideNameWidth + 2, ' ');
+  std::string head = PadNuclideName(nuclide.name);
+  head += "  T1/2 = ";
+  head += nuclide.half_life;
+  head += ' ';
+  head += nuclide.half_life_unit;
+  head += nuclide.modes.size() == 1 ? "   Decay mode: " : "   Decay modes: ";
+  for (std::size_t i = 0; i < nuclide.modes.size(); ++i) {
+    if (i > 0) head += ", ";
+    head += nuclide.modes[i];
   }
-  if (!daughters.empty()) {
-    head += daughters.size() == 1 ? "   Daughter:" : "   Daughters:";
-    for (std::size_t i = 0; i < daughters.size(); ++i) {
-      head += (i == 0 ? " " : ", ") + std::string(daughters[i]);
-    }
-  }
+  head += "   (ICRP Publication 107)";
   std::vector<std::string> lines = {head};
-  lines.push_back(std::string(kNuclideNameWidth + 2, ' ') +
-                  "Heads a decay chain: " + (nuclide.heads_chain ? "yes" : "no"));
-  if (nuclide.radiations.empty()) {
-    lines.push_back("  Principal radiations: none listed");
-    return lines;
+  for (const DecayDaughter& d : nuclide.daughters) {
+    std::string line = indent;
+    if (d.IsFission()) {
+      line += "Spontaneous fission, branching ";
+      line += d.branching.text;
+    } else {
+      line += "Daughter ";
+      line += PadRight(d.name, kNuclideNameWidth + 1);
+      line += " branching ";
+      line += PadRight(d.branching.text, 10);
+      line += IsRadioactive(d.name) ? "  radioactive" : "  stable";
+    }
+    lines.push_back(std::move(line));
   }
-  lines.push_back("  Radiation  Energy          Yield");
-  for (const Radiation& radiation : nuclide.radiations) {
-    lines.push_back("  " + PadRight(std::string(RadiationLabel(radiation.type)), 11) +
-                    FormattedNumber("%.3E", radiation.energy_mev) + " MeV   " +
-                    FormattedNumber("%.2E", radiation.yield) + " /decay");
+  if (nuclide.daughters.empty()) lines.push_back(indent + "No daughter listed");
+  std::string energy = indent;
+  energy += "Mean energy per decay (MeV): alpha ";
+  energy += nuclide.alpha_mev.text;
+  energy += "   electrons ";
+  energy += nuclide.electron_mev.text;
+  energy += "   photons ";
+  energy += nuclide.photon_mev.text;
+  lines.push_back(std::move(energy));
+  std::string kerma = indent;
+  kerma += "Air kerma, Gy m2/(Bq s): rate constant ";
+  kerma += nuclide.air_kerma_rate_constant.text;
+  kerma += "   coefficient ";
+  kerma += nuclide.air_kerma_coefficient.text;
+  lines.push_back(std::move(kerma));
+  for (const std::string& line : lines) {
+    if (line.size() > kDecaySummaryWidth || line.find('|') != std::string::npos) {
+      throw std::logic_error("a decay summary line of " + nuclide.name + " does not fit");
+    }
   }
   return lines;
 }

@@ -7,54 +7,77 @@
 
 namespace radikon::sample {
 
-// Principal nuclear decay data of the radionuclides in the sample data set.
+// The nuclear decay data of the sample data set: the ICRP Publication 107 nuclide index
+// (tools/sample-data/icrp107/nuclides.csv, carried inside the generator), one row per nuclide,
+// and the decay summary lines the generator writes from it.
 //
-// These are principal radiations only, not complete emission spectra. Half-lives, decay modes
-// and the listed radiations follow ICRP Publication 107 and ENSDF values as commonly tabulated;
-// a value that could not be stated with certainty is left out rather than estimated.
+// Numbers keep the text the index gives them ("30.1671", "6e-04"), so that a summary states
+// them as ICRP 107 does, and their value for the computations of the illustrative model.
 
-enum class RadiationType { kAlpha, kBetaMinus, kBetaPlus, kGamma, kXRay, kElectron };
-
-struct Radiation {
-  RadiationType type;
-  double energy_mev;  // Mean energy for beta- and beta+, otherwise the line energy.
-  double yield;       // Per decay of the nuclide.
+struct TableNumber {
+  std::string text;
+  double value = 0;
 };
 
-struct DecayMode {
-  std::string_view mode;      // "A", "B-", "B+", "EC", "IT" or "SF".
-  double fraction;            // Branching fraction; the modes of a nuclide sum to 1.
-  std::string_view daughter;  // Principal daughter of this mode; empty for spontaneous fission.
+// A daughter of the index: a nuclide, or "SF" for spontaneous fission (no single daughter).
+struct DecayDaughter {
+  std::string name;
+  TableNumber branching;  // fraction of the decays that lead to this daughter
+
+  bool IsFission() const { return name == "SF"; }
 };
 
 struct DecayNuclide {
-  std::string_view name;            // As the program writes it: "Cs-137", "Tc-99m".
-  std::string_view half_life;       // Text of the value: "30.08", "1.248E+09".
-  std::string_view half_life_unit;  // "s", "m", "h", "d" or "y".
-  std::vector<DecayMode> modes;
-  // True when a principal daughter is itself radioactive. Daughters with half-lives beyond
-  // 1E+14 y (In-115, Nd-144) count as stable.
-  bool heads_chain = false;
-  std::vector<Radiation> radiations;
+  std::string name;                      // "Cs-137", "Tc-99m"
+  std::string half_life;                 // as the index writes it: "30.1671", "1.405e+10"
+  std::string half_life_unit;            // "us", "ms", "s", "m", "h", "d" or "y"
+  std::string decay_modes;               // as the index writes it: "ECB+", "A SF"
+  std::vector<std::string> modes;        // the same split into codes: "EC", "B+"; "A", "SF"
+  std::vector<DecayDaughter> daughters;  // in the order of the index, up to four
+  TableNumber alpha_mev;                 // mean energy per decay emitted as alpha particles
+  TableNumber electron_mev;              // as beta particles, conversion and Auger electrons
+  TableNumber photon_mev;                // as gamma and X rays
+  TableNumber air_kerma_rate_constant;   // Gy m2/(Bq s)
+  TableNumber air_kerma_coefficient;     // Gy m2/(Bq s)
 };
+
+// Reads the index (CSV with a header line naming its columns). On a malformed line, an unknown
+// decay mode or a column missing from the header, returns false and says where in *err.
+bool ParseDecayIndex(std::string_view csv, std::vector<DecayNuclide>* nuclides, std::string* err);
+
+// Every nuclide of ICRP 107, in the order of the index file.
+const std::vector<DecayNuclide>& Icrp107Nuclides();
+
+// The nuclide of that name in ICRP 107, or nullptr.
+const DecayNuclide* FindDecayNuclide(std::string_view name);
+
+// A daughter is radioactive when ICRP 107 has it as a nuclide of its own; any other is stable.
+bool IsRadioactive(std::string_view daughter);
+
+// True when a daughter of the nuclide is radioactive.
+bool HeadsChain(const DecayNuclide& nuclide);
+
+// Half-life in seconds (a year of 365.25 days).
+double HalfLifeSeconds(const DecayNuclide& nuclide);
+
+// What record 1 of the decay summary file says after the file's name.
+inline constexpr std::string_view kDecayFileSource =
+    "ICRP Publication 107 decay data (Endo, Eckerman 2008); see ICRP107/LICENSE.TXT";
+
+// Where the sample data set keeps the authors' notice of the decay data, below its root.
+inline constexpr std::string_view kDecayLicensePath = "DATA/ICRP107/LICENSE.TXT";
 
 // Longest line DecaySummaryLines writes.
 inline constexpr std::size_t kDecaySummaryWidth = 94;
 
-// All nuclides, sorted by the blank-padded 7-character name in unsigned byte order.
-const std::vector<DecayNuclide>& SampleDecayData();
-
-// The nuclide of that name, or nullptr.
-const DecayNuclide* FindDecayNuclide(std::string_view name);
-
-// "alpha", "beta- mean", "beta+ mean", "gamma", "X", "e-".
-std::string_view RadiationLabel(RadiationType type);
-
 // The nuclide's lines of the decay summary file, each at most kDecaySummaryWidth characters:
-//   Cs-137   T1/2 = 30.08 y   Decay: B- (1.000)   Daughter: Ba-137m
-//            Heads a decay chain: yes
-//     Radiation  Energy          Yield
-//     gamma      6.617E-01 MeV   8.51E-01 /decay
+//   Cs-137   T1/2 = 30.1671 y   Decay mode: B-   (ICRP Publication 107)
+//            Daughter Ba-137m  branching 0.94399     radioactive
+//            Daughter Ba-137   branching 0.056005    stable
+//            Mean energy per decay (MeV): alpha 0   electrons 0.18836   photons 0
+//            Air kerma, Gy m2/(Bq s): rate constant 6.108e-23   coefficient 6.108e-23
+// A fission branch reads "Spontaneous fission, branching 0.03092". The index holds no single
+// emission lines, and a summary states none.
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide);
 
 }  // namespace radikon::sample

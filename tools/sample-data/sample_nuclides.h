@@ -14,9 +14,9 @@ inline constexpr double kShortestInternalHalfLifeSeconds = 600.0;
 
 // One radionuclide of the sample data set and the kinds of data it has.
 struct SampleNuclide {
-  const DecayNuclide* decay = nullptr;
-  std::string name;  // "Cs-137"
-  std::string key;   // element key: "Cs", "H-"
+  const DecayNuclide* decay = nullptr;  // its row of ICRP 107
+  std::string name;                     // "Cs-137"
+  std::string key;                      // element key: "Cs", "H-"
   double half_life_seconds = 0;
   const ElementChemistry* chemistry = nullptr;  // nullptr: external and decay data only
   bool high_let = false;                        // an alpha emitter: two LET rows in 30-day data
@@ -27,21 +27,18 @@ struct SampleNuclide {
   int VaporForms() const;
 };
 
-// The nuclides of the sample data set in index order (blank-padded names in byte order).
+// The nuclides of the sample data set in index order (blank-padded names in byte order). Every
+// one is an ICRP 107 nuclide; together they cover every element that has data.
 const std::vector<SampleNuclide>& SampleNuclides();
 
-// Half-life in seconds from the decay table's text and unit.
-double HalfLifeSeconds(const DecayNuclide& nuclide);
-
-// Per-decay energies of the radiation kinds, MeV: alpha particles, electrons (beta particles,
-// conversion and Auger electrons) and photons (gamma and X rays, annihilation photons of beta+).
-// Where the decay table lists no radiation of a kind that a decay mode must emit, a typical
-// energy of that mode stands in (illustrative coefficients only).
+// What the illustrative dose model takes from the decay data, per decay of the nuclide.
 struct Emissions {
-  double alpha = 0;
-  double electron = 0;
-  double photon = 0;
-  std::vector<std::pair<double, double>> photon_lines;  // energy MeV, yield per decay
+  double alpha = 0;     // MeV: alpha particles, and the fragments of spontaneous fission
+  double electron = 0;  // MeV: beta particles, conversion and Auger electrons
+  double photon = 0;    // MeV: gamma and X rays
+  // How far the photons get through tissue and soil, as the energy of one photon that would go
+  // as far, MeV (0 without photons). See EmissionsOf.
+  double photon_effective_mev = 0;
 };
 Emissions EmissionsOf(const DecayNuclide& nuclide);
 

@@ -6,6 +6,8 @@
 
 #include "deposition/model/table_files.h"
 #include "sample-data/coefficient_files.h"
+#include "sample-data/decay_data.h"
+#include "sample-data/icrp107_files.h"
 #include "sample-data/record_writer.h"
 #include "sample-data/text_files.h"
 
@@ -30,6 +32,8 @@ std::map<std::string, std::string> SampleRootFiles(const std::filesystem::path& 
   namespace dm = deposition_model;
   files["DATA/RADIKON.DEP"] = dm::DepositionFileText(dm::DepositionGrid());
   files["DATA/ICRP66.TXT"] = dm::Icrp66FileText(dm::Icrp66Amads());
+  // The decay data come from ICRP 107, whose authors' notice goes with every copy.
+  files[std::string(kDecayLicensePath)] = std::string(Icrp107LicenseText());
   files["DATA/UserGuide.pdf"] = ReadWhole(guide_dir / "UserGuide.pdf");
   files["DATA/UserGuide.txt"] = ReadWhole(guide_dir / "UserGuide.txt");
   return files;

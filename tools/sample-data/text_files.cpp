@@ -79,8 +79,10 @@ const std::vector<std::string>& IllustrativeNotice() {
       "What is established and what is illustrative",
       "",
       "  Established data:",
-      "    - nuclear decay data (DATA/I107SUM.DEC): half-lives, decay modes and branching",
-      "      fractions, daughters and principal radiations, after ICRP Publication 107;",
+      "    - nuclear decay data (DATA/I107SUM.DEC): half-lives, decay modes, daughters and",
+      "      their branching fractions, mean energies per decay (alpha, electrons, photons) and",
+      "      air-kerma constants, from the index of ICRP Publication 107 (A. Endo and",
+      "      K. F. Eckerman, 2008), whose authors' notice is DATA/ICRP107/LICENSE.TXT;",
       "    - deposition tables (DATA/RADIKON.DEP, DATA/ICRP66.TXT), computed with the ICRP 66",
       "      human respiratory tract model.",
       "",
@@ -104,7 +106,7 @@ std::string Modes(const DecayNuclide& d) {
   std::string text;
   for (const auto& m : d.modes) {
     if (!text.empty()) text += " ";
-    text += std::string(m.mode);
+    text += m;
   }
   return text;
 }
@@ -144,10 +146,9 @@ std::string NuclidesText() {
            " with external and decay data only.",
        "", "Nuclide  Half-life       Decay modes   Chain  Data sets", std::string(94, '-')});
   for (const auto& n : SampleNuclides()) {
-    const std::string half_life =
-        std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit);
+    const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 16) + Pad(Modes(*n.decay), 14) +
-                    Pad(n.decay->heads_chain ? "yes" : "no", 7) + DataSets(n));
+                    Pad(HeadsChain(*n.decay) ? "yes" : "no", 7) + DataSets(n));
   }
   lines.push_back(std::string(94, '-'));
   return Lines(lines);
@@ -183,8 +184,7 @@ std::string SkinDoseText() {
     const Emissions e = EmissionsOf(*n.decay);
     const double beta = BetaSkinRate(e.electron);
     const double photon = 2.0e-9 * e.photon;
-    const std::string half_life =
-        std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit);
+    const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 17) + Pad(FormattedNumber("%.2E", beta), 12) +
                     Pad(FormattedNumber("%.2E", photon), 12) +
                     FormattedNumber("%.2E", beta + photon));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace radikon::sample {
+
+// The files of tools/sample-data/icrp107/ that the generator carries, built in from the source
+// tree (cmake/EmbedFile.cmake), so that it reads nothing from there when it runs.
+
+// nuclides.csv: the ICRP Publication 107 nuclide index.
+std::string_view Icrp107IndexCsv();
+
+// LICENSE.TXT: the authors' notice, which goes along with every copy of the decay data.
+std::string_view Icrp107LicenseText();
+
+}  // namespace radikon::sample
