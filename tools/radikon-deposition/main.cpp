@@ -46,9 +46,9 @@ two places where the model's own fractions are discontinuous: a jump at 0.002 um
 no consistent solution (points 0.00384 and 0.003981). Five points below 0.001 um and four
 above 20 um cover the program's log-normal integration range (AMAD/(11 S_g) and below, up
 to 5 AMAD S_g and above: 6E-7 to 300 um for AMADs of 0.001 to 20 um with S_g up to 3);
-beyond the grid the program extends the end pieces of its interpolant. Log-normal results
-are within 2 % of the model for S_g up to 2.5 and within 2.7 % for S_g up to 3, where the
-program's own 500-point integration, not the grid, limits them.
+below the grid the program extends its interpolant's first piece, above it the last value
+holds. Log-normal results are within 2 % of the model for S_g up to 2.5 and within 2.8 %
+for S_g up to 3, where the program's own 500-point integration, not the grid, limits them.
 Values below 1E-15 are written as 0.
 
 Choices made where the model's parameters are not confirmed:
