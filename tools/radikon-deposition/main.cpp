@@ -19,6 +19,8 @@ namespace {
 
 namespace dm = radikon::deposition_model;
 
+constexpr const char* kWorkerName = "Worker";
+
 constexpr const char* kDescription =
     R"(Computes deposition fractions of inhaled activity with the ICRP 66 respiratory tract model.
 
@@ -29,10 +31,24 @@ factor 1.5. Source regions: AI; BBE-GEL/SOL/SEQ = bronchiolar (bb) deposit split
 slow, sequestered; BBI-GEL/SOL/SEQ = bronchial (BB) deposit split likewise; ET1; ET2 (whole
 ET2 deposit, its sequestered share included).
 
-RADIKON.DEP grid: 50 aerodynamic diameters log-spaced from 1E-6 to 400 um, so that the
-program's log-normal integration range (AMAD / (11 S_g) and below, up to 5 AMAD S_g and
-above) lies inside the grid for AMADs of 0.001 to 20 um with S_g up to 2.5 (2.5E-6 to
-250 um); beyond the grid the program extends the end pieces of its interpolant.
+Worker: the ICRP 66 reference worker, adult male, 8 h working day of 2.5 h sitting and
+5.5 h light exercise, normal nose breather. Only 'region --age Worker' gives it: RADIKON.DEP
+and ICRP66.TXT hold exactly six age blocks, the public groups the program reads, so neither
+file can carry a seventh.
+
+RADIKON.DEP grid: 50 aerodynamic diameters from 2E-5 to 300 um, not evenly spaced.
+41 lie in 0.001-20 um, the range of mono-dispersed lookups (log-log interpolation),
+closest where the fractions bend (the rise of alveolar deposition below 0.01 um, the
+extrathoracic minimum near 0.3 um, the slow-clearance kink at 3.536 um), so that every
+fraction of 1 % or more is interpolated within 2 % of the model. Pairs of points bracket
+two places where the model's own fractions are discontinuous: a jump at 0.002 um (points
+0.002 and 0.002001) and 0.00384-0.00398 um, where the thermodynamic diameter of 0.002 um has
+no consistent solution (points 0.00384 and 0.003981). Five points below 0.001 um and four
+above 20 um cover the program's log-normal integration range (AMAD/(11 S_g) and below, up
+to 5 AMAD S_g and above: 6E-7 to 300 um for AMADs of 0.001 to 20 um with S_g up to 3);
+below the grid the program extends its interpolant's first piece, above it the last value
+holds. Log-normal results are within 2 % of the model for S_g up to 2.5 and within 2.8 %
+for S_g up to 3, where the program's own 500-point integration, not the grid, limits them.
 Values below 1E-15 are written as 0.
 
 Choices made where the model's parameters are not confirmed:
@@ -58,11 +74,19 @@ void PrintCase(const dm::CaseDeposit& c) {
   std::printf("AI       %12.5E\nTOTAL    %12.5E\n", c.regions.ai, c.regions.Total());
 }
 
-// An age group by its name ("Adult", "1 y old", ...) or its number 1..6.
-std::optional<int> AgeIndex(const std::string& text) {
+// A group by its name ("Adult", "1 y old", ...) or its number 1..6, or the worker by name.
+struct ChosenGroup {
+  const dm::AgeGroup* group;
+  std::string name;
+};
+
+std::optional<ChosenGroup> ChooseGroup(const std::string& text) {
   for (int a = 0; a < radikon::kAgeGroupCount; ++a) {
-    if (text == radikon::kAgeGroupNames[a] || text == std::to_string(a + 1)) return a;
+    if (text == radikon::kAgeGroupNames[a] || text == std::to_string(a + 1)) {
+      return ChosenGroup{&dm::ReferenceAgeGroup(a), std::string(radikon::kAgeGroupNames[a])};
+    }
   }
+  if (text == kWorkerName) return ChosenGroup{&dm::ReferenceWorker(), kWorkerName};
   return std::nullopt;
 }
 
@@ -124,7 +148,9 @@ int main(int argc, char** argv) {
   std::string age_text;
   std::optional<double> diameter, amad;
   auto* region = app.add_subcommand("region", "Print the nine source-region fractions of one case");
-  region->add_option("--age", age_text, "Age group: 1..6 or Newborn, \"1 y old\", ..., Adult")
+  region
+      ->add_option("--age", age_text,
+                   "Age group: 1..6 or Newborn, \"1 y old\", ..., Adult; or Worker")
       ->required();
   auto* d_opt = region->add_option("--diameter", diameter, "Aerodynamic diameter (um)")
                     ->check(CLI::PositiveNumber);
@@ -145,8 +171,8 @@ int main(int argc, char** argv) {
     const auto path = TablePath(icrp_path, radikon::kIcrp66File, root);
     return path && WriteText(*path, dm::Icrp66FileText(dm::Icrp66Amads())) ? 0 : 1;
   }
-  const auto age = AgeIndex(age_text);
-  if (!age) {
+  const auto chosen = ChooseGroup(age_text);
+  if (!chosen) {
     std::cerr << "radikon-deposition: unknown age group \"" << age_text << "\"\n" << kUsage;
     return radikon::kExitUsage;
   }
@@ -154,16 +180,15 @@ int main(int argc, char** argv) {
     std::cerr << "radikon-deposition: give --diameter or --amad\n" << kUsage;
     return radikon::kExitUsage;
   }
-  const dm::AgeGroup& group = dm::ReferenceAgeGroup(*age);
+  const dm::AgeGroup& group = *chosen->group;
   const dm::Particle particle;
   if (diameter) {
-    std::printf("%s, mono-dispersed, aerodynamic diameter %g um\n\n",
-                std::string(radikon::kAgeGroupNames[*age]).c_str(), *diameter);
+    std::printf("%s, mono-dispersed, aerodynamic diameter %g um\n\n", chosen->name.c_str(),
+                *diameter);
     PrintCase(dm::MonoDeposit(*group.subject, group.budget, *diameter, particle));
   } else {
-    std::printf("%s, ICRP 66 default aerosol, AMAD %g um, GSD %.3f\n\n",
-                std::string(radikon::kAgeGroupNames[*age]).c_str(), *amad,
-                dm::DefaultGeometricSd(*amad, particle));
+    std::printf("%s, ICRP 66 default aerosol, AMAD %g um, GSD %.3f\n\n", chosen->name.c_str(),
+                *amad, dm::DefaultGeometricSd(*amad, particle));
     PrintCase(dm::DefaultAerosolDeposit(*group.subject, group.budget, *amad, particle));
   }
   return 0;

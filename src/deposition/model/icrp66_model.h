@@ -81,6 +81,11 @@ struct AgeGroup {
 };
 const AgeGroup& ReferenceAgeGroup(int age);
 
+// The ICRP 66 reference worker: the adult male over an 8-hour working day of 2.5 h sitting and
+// 5.5 h light exercise, normal nose breather. Not one of the program's age groups: the tables of
+// DATA/ hold the six public groups only.
+const AgeGroup& ReferenceWorker();
+
 // Inhaled-volume weights of the activities of a budget (they sum to 1).
 std::array<double, kActivityCount> VolumeWeights(const Subject& subject, const Budget& budget);
 

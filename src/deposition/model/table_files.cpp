@@ -10,8 +10,6 @@ namespace radikon::deposition_model {
 
 namespace {
 
-constexpr double kGridFirst = 1e-6;
-constexpr double kGridLast = 400.0;
 constexpr std::size_t kValueOffset = 8;
 constexpr std::size_t kFieldWidth = 10;
 
@@ -41,11 +39,23 @@ std::string TextRecord(std::string_view text) {
 }  // namespace
 
 Grid DepositionGrid() {
-  Grid d{};
-  const double ratio = std::log(kGridLast / kGridFirst) / (kGridSize - 1);
-  for (int k = 0; k < kGridSize; ++k) d[k] = kGridFirst * std::exp(ratio * k);
-  d[kGridSize - 1] = kGridLast;
-  return d;
+  // Every value has four significant digits, so that it is written exactly.
+  return {
+      // Below the mono range: only the log-normal integration of the finest aerosols reaches here.
+      2e-5, 1.5e-4, 3.5e-4, 6e-4, 8e-4,
+      // 0.001 to 0.004 um: a pair straddles the model's jump at 0.002 um, with close neighbours
+      // (the interpolant's slope at a point beside a very short interval is up to three times the
+      // secant on its other side); 3.84E-3 and 3.981E-3 bound the band where the model's
+      // diameter solve has no fixed point, and no point lies inside it.
+      0.001, 0.00108, 0.0016, 0.00197, 0.002, 0.002001, 0.00204, 0.0028, 0.00375, 0.00384, 0.003981,
+      0.00405,
+      // 0.004 to 20 um, closest where the fractions bend most: the rise of AI deposition, the
+      // minimum of the extrathoracic deposits near 0.3 um, and the slow-clearance kink at
+      // 3.536 um (2.5 times the square root of density over shape factor).
+      0.0048, 0.0068, 0.0096, 0.014, 0.021, 0.031, 0.044, 0.063, 0.095, 0.14, 0.18, 0.215, 0.255,
+      0.32, 0.41, 0.53, 0.72, 1.1, 1.5, 2.0, 2.9, 3.536, 3.75, 4.6, 5.8, 7.7, 11, 15, 20,
+      // Above the mono range: the coarse tail of log-normal aerosols up to AMAD 20 um, S_g 3.
+      30, 50, 100, 300};
 }
 
 std::string DepositionFileText(const Grid& grid, const Particle& particle) {

@@ -12,16 +12,24 @@
 
 namespace radikon::deposition_model {
 
-// The 50 aerodynamic diameters of RADIKON.DEP: log-spaced from 1E-6 to 400 um.
+// The 50 aerodynamic diameters of RADIKON.DEP, from 2E-5 to 300 um, not evenly spaced.
 //
-// The program integrates a user's log-normal aerosol over lo = AMAD / (k S_g), k >= 11, up to
-// hi = k AMAD S_g, k >= 5, each pushed out until the density falls to 1E-4 per um. For AMADs from
-// 0.001 to 20 um with S_g up to 2.5 that is 2.5E-6 to 250 um (S_g 3.5: 2E-7 to 350 um). Below
-// the grid the interpolant's first piece is extended and above it the last fraction is held, so
-// the grid is made to cover the whole range instead: 1E-6 um at the bottom and 400 um at the top.
-// Diameters far below 0.001 um or above 100 um are outside the physics the model was fitted to;
-// there the model only supplies smooth limits (deposition tends to total in the nose at the fine
-// end; above 100 um the inhalability is held at its 100 um value).
+// The program reads the table two ways. Mono-dispersed lookups interpolate ln(fraction) over
+// ln(diameter) for diameters users enter, 0.001 to 20 um; 41 of the 50 points lie there, closest
+// where the fractions bend, so that every fraction of 1 % or more is within 2 % of the model
+// (tests/deposition/model/deposition_grid_test.cpp measures it). The model itself has two
+// discontinuities there, which a smooth interpolant cannot follow and the grid brackets tightly:
+// the slip correction's small-particle adjustment stops abruptly at 0.002 um, so the fractions
+// jump at AD 0.002 um (by up to 6.4 %), and for AD from 0.00384 to 0.00398 um (thermodynamic
+// diameter 0.002 um) the diameter solve has no fixed point and the model's values scatter
+// by up to 7 %.
+//
+// The log-normal integration interpolates the linear table at 500 points from lo = AMAD /
+// (k S_g), k >= 11, to hi = k AMAD S_g, k >= 5, each pushed out until the density falls to 1E-4
+// per um: for AMADs of 0.001 to 20 um with S_g 1.5 to 3 that is 6E-7 to 300 um. Below the first
+// point the interpolant's first piece is extended (0.02 % of the activity of the finest
+// aerosol lies below 2E-5 um, where the fractions are nearly flat) and above 300 um it holds the
+// last value, so five points below 0.001 um and four above 20 um are enough.
 Grid DepositionGrid();
 
 // Values below this are written as 0 (the program's loaders turn 0 into their floor of 1E-15 or

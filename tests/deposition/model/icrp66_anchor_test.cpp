@@ -263,6 +263,32 @@ TEST(DepositionAnchors, KnownDeviationsKeepTheirSize) {
   }
 }
 
+// The reference worker the deposition tool offers (ReferenceWorker(), not built from the anchor
+// file's labels) against the published reference-worker rows, ICRP 66 and ICRP 130, with their
+// tolerances.
+TEST(DepositionAnchors, ReferenceWorkerMatchesThePublishedWorker) {
+  const std::string worker_label = "adult_male/worker(2.5h sit+5.5h light)/nose";
+  std::string problem;
+  const auto& all = Comparisons(&problem);
+  ASSERT_TRUE(problem.empty()) << problem;
+  const AgeGroup& worker = ReferenceWorker();
+  const Particle particle;
+  int rows = 0;
+  for (const Comparison& c : all) {
+    if (c.anchor.subject != worker_label || c.known) continue;
+    ++rows;
+    const auto amad = ParseAmad(c.anchor.aerosol, particle);
+    ASSERT_TRUE(amad.has_value()) << Describe(c.anchor);
+    const RegionalDeposit d =
+        DefaultAerosolDeposit(*worker.subject, worker.budget, *amad, particle).regions;
+    const auto ours = RegionValue(d, c.anchor.region);
+    ASSERT_TRUE(ours.has_value()) << Describe(c.anchor);
+    EXPECT_LE(std::abs(*ours - c.anchor.value) / c.anchor.value, c.anchor.tolerance)
+        << Describe(c.anchor) << ", worker " << *ours;
+  }
+  EXPECT_GT(rows, 0) << "no reference-worker rows in " << kAnchorFile;
+}
+
 // The comparison table for the record: stdout and deposition_anchor_comparison.txt beside the
 // test binary.
 TEST(DepositionAnchors, WritesComparisonTable) {
