@@ -41,9 +41,10 @@ RADIKON.DEP grid: 50 aerodynamic diameters from 2E-5 to 300 um, not evenly space
 closest where the fractions bend (the rise of alveolar deposition below 0.01 um, the
 extrathoracic minimum near 0.3 um, the slow-clearance kink at 3.536 um), so that every
 fraction of 1 % or more is interpolated within 2 % of the model. Pairs of points bracket
-two places where the model's own fractions are discontinuous: a jump at 0.002 um (points
-0.002 and 0.002001) and 0.00384-0.00398 um, where the thermodynamic diameter of 0.002 um has
-no consistent solution (points 0.00384 and 0.003981). Five points below 0.001 um and four
+the two places where the model's own fractions jump, because the slip correction's
+small-particle adjustment ends at 0.002 um: at 0.002 um (points 0.002 and 0.002001) and at
+0.0038409 um, whose thermodynamic diameter is 0.002 um (points 0.00384 and 0.003841). Five
+points below 0.001 um and four
 above 20 um cover the program's log-normal integration range (AMAD/(11 S_g) and below, up
 to 5 AMAD S_g and above: 6E-7 to 300 um for AMADs of 0.001 to 20 um with S_g up to 3);
 below the grid the program extends its interpolant's first piece, above it the last value

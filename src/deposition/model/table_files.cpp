@@ -43,13 +43,14 @@ Grid DepositionGrid() {
   return {
       // Below the mono range: only the log-normal integration of the finest aerosols reaches here.
       2e-5, 1.5e-4, 3.5e-4, 6e-4, 8e-4,
-      // 0.001 to 0.004 um: a pair straddles the model's jump at 0.002 um, with close neighbours
-      // (the interpolant's slope at a point beside a very short interval is up to three times the
-      // secant on its other side); 3.84E-3 and 3.981E-3 bound the band where the model's
-      // diameter solve has no fixed point, and no point lies inside it.
-      0.001, 0.00108, 0.0016, 0.00197, 0.002, 0.002001, 0.00204, 0.0028, 0.00375, 0.00384, 0.003981,
-      0.00405,
-      // 0.004 to 20 um, closest where the fractions bend most: the rise of AI deposition, the
+      // 0.001 to 0.004 um: pairs straddle the model's two jumps, with close neighbours (the
+      // interpolant's slope at a point beside a very short interval is up to three times the
+      // secant on its other side). The slip correction jumps where its small-particle adjustment
+      // ends, at 0.002 um: once at that aerodynamic diameter (impaction and sedimentation), once
+      // at the aerodynamic diameter 3.8409E-3 um whose thermodynamic diameter it is (diffusion).
+      0.001, 0.0016, 0.00197, 0.002, 0.002001, 0.00204, 0.0028, 0.00375, 0.00384, 0.003841, 0.00395,
+      0.0042,
+      // 0.0042 to 20 um, closest where the fractions bend most: the rise of AI deposition, the
       // minimum of the extrathoracic deposits near 0.3 um, and the slow-clearance kink at
       // 3.536 um (2.5 times the square root of density over shape factor).
       0.0048, 0.0068, 0.0096, 0.014, 0.021, 0.031, 0.044, 0.063, 0.095, 0.14, 0.18, 0.215, 0.255,

@@ -17,12 +17,13 @@ namespace radikon::deposition_model {
 // The program reads the table two ways. Mono-dispersed lookups interpolate ln(fraction) over
 // ln(diameter) for diameters users enter, 0.001 to 20 um; 41 of the 50 points lie there, closest
 // where the fractions bend, so that every fraction of 1 % or more is within 2 % of the model
-// (tests/deposition/model/deposition_grid_test.cpp measures it). The model itself has two
-// discontinuities there, which a smooth interpolant cannot follow and the grid brackets tightly:
-// the slip correction's small-particle adjustment stops abruptly at 0.002 um, so the fractions
-// jump at AD 0.002 um (by up to 6.4 %), and for AD from 0.00384 to 0.00398 um (thermodynamic
-// diameter 0.002 um) the diameter solve has no fixed point and the model's values scatter
-// by up to 7 %.
+// (tests/deposition/model/deposition_grid_test.cpp measures it). The model itself jumps in two
+// places, which a smooth interpolant cannot follow and the grid brackets tightly: the slip
+// correction's small-particle adjustment stops abruptly at 0.002 um, so the fractions jump at
+// AD 0.002 um (by up to 6.4 %, impaction and sedimentation) and at AD 0.0038409 um, whose
+// thermodynamic diameter is 0.002 um (by up to 7 %, diffusion; up to AD 0.00398 um the
+// thermodynamic diameter stays at 0.002 um, since no smaller one has that aerodynamic
+// diameter).
 //
 // The log-normal integration interpolates the linear table at 500 points from lo = AMAD /
 // (k S_g), k >= 11, to hi = k AMAD S_g, k >= 5, each pushed out until the density falls to 1E-4

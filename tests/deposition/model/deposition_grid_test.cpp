@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/record_file.h"
@@ -127,27 +128,29 @@ struct FineModel {
 
 TEST(DepositionGrid, MonoDispersedLookupsFollowTheModel) {
   const DepositionFile file = WrittenTable();
-  // The jump at 0.002 um lies between two grid points so close that no four-digit diameter fits
-  // between them; just above the jump the table cannot follow it, so that sliver is not checked.
-  std::size_t k = 0;
-  while (k + 1 < kGridSize && file.diameter[k + 1] <= kSlipAdjustmentEnd) ++k;
-  const double jump_lo = file.diameter[k];
-  const double jump_hi = file.diameter[k + 1];
-  EXPECT_LE(jump_hi, kSlipAdjustmentEnd * 1.001) << "the jump at 0.002 um is not bracketed";
-  // For aerodynamic diameters between those of the thermodynamic diameter 0.002 um on either side
-  // of the jump, the model's diameter solve has no fixed point and its values scatter: not checked,
-  // and no grid point may take one of those values.
-  const double band_lo = AerodynamicDiameterOf(kSlipAdjustmentEnd, {});
-  const double band_hi = AerodynamicDiameterOf(kSlipAdjustmentEnd * (1 + 1e-12), {});
-  for (double d : file.diameter) {
-    EXPECT_FALSE(d >= band_lo && d <= band_hi)
-        << "grid point " << d << " inside the band " << band_lo << " to " << band_hi << " um";
+  // The model's slip correction jumps at 0.002 um: at that aerodynamic diameter, and at the
+  // aerodynamic diameter of the thermodynamic diameter 0.002 um (diffusion). Each jump lies
+  // between two grid points so close that no four-digit diameter fits between them; in that
+  // sliver the table cannot follow the jump, so it is not checked.
+  std::vector<std::pair<double, double>> slivers;
+  for (const double jump : {kSlipAdjustmentEnd, AerodynamicDiameterOf(kSlipAdjustmentEnd, {})}) {
+    std::size_t k = 0;
+    while (k + 1 < kGridSize && file.diameter[k + 1] <= jump) ++k;
+    EXPECT_LE(file.diameter[k + 1], jump * 1.001)
+        << "the jump at " << jump << " um is not bracketed";
+    slivers.emplace_back(file.diameter[k], file.diameter[k + 1]);
   }
+  const auto in_sliver = [&](double d) {
+    for (const auto& [lo, hi] : slivers) {
+      if (d > lo && d < hi) return true;
+    }
+    return false;
+  };
 
   Worst worst;
   int checked = 0;
   for (double d : LogSpaced(0.001, 20, 2400)) {
-    if ((d > jump_lo && d < jump_hi) || (d >= band_lo && d <= band_hi)) continue;
+    if (in_sliver(d)) continue;
     const DepositionFractions table = MonoDepositionFractions(file, d);
     for (int a = 0; a < kAgeGroupCount; ++a) {
       const AgeGroup& g = ReferenceAgeGroup(a);
