@@ -102,6 +102,14 @@ for table in RADIKON.DEP ICRP66.TXT; do
   cmp -s "$work/tables/DATA/$table" "$source/sample/DATA/$table" ||
     fail "radikon-deposition wrote another $table than the sample's"
 done
+# The reference worker: the ICRP 66 worker's total deposit of the 5 um default aerosol is 0.8196
+# (published); the model gives 0.8193.
+worker=$("$prefix/bin/radikon-deposition" region --age Worker --amad 5) ||
+  fail "radikon-deposition region --age Worker failed"
+printf '%s\n' "$worker" | grep -q '^Worker, ICRP 66 default aerosol, AMAD 5 um' ||
+  fail "the worker case is not named: $worker"
+printf '%s\n' "$worker" | grep -q '^TOTAL *8\.19[0-9]*E-01$' ||
+  fail "the worker's total deposit at 5 um is not 0.819: $worker"
 
 # The man pages show as pages; the completion is valid bash.
 if command -v man >/dev/null; then
