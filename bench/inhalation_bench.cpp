@@ -86,23 +86,12 @@ void BM_Icrp66DepositionFractions(benchmark::State& state) {
 }
 BENCHMARK(BM_Icrp66DepositionFractions)->Unit(benchmark::kMicrosecond);
 
-// Fixed answers to the size dialogs.
-class FixedSize final : public SizeStep {
- public:
-  std::optional<double> PlainDiameter() override { return 1.0; }
-  std::optional<double> ConfirmedDiameter(DiameterKind) override { return 1.0; }
-  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
-  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
-  AerosolChoice AerosolFile() override {
-    return AerosolChoice{AerosolChoiceOutcome::kChosen, "bimodal.inp"};
-  }
-};
-
 // A whole report: every data file read, every table written (to memory).
 void RunWholeReport(benchmark::State& state, DataSet set) {
   std::ostringstream messages;
   StreamConsole console(messages);
-  FixedSize size;
+  GivenSizeStep size;
+  size.aerosol_file = "bimodal.inp";
   for (auto _ : state) {
     std::ostringstream out;
     StreamReportOutput output(out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/data_root.h"
 #include "inhalation/size_dialogs.h"
@@ -39,6 +40,26 @@ class DialogSizeStep final : public SizeStep {
  private:
   Console& console_;
   const DataRoot& root_;
+};
+
+// Sizes known beforehand: the batch command's options, and fixed answers in tests and benchmarks.
+// Every question is answered at once from the values.
+class GivenSizeStep final : public SizeStep {
+ public:
+  double ad = 1.0;
+  double amad = 1.0;
+  double sg = 2.5;
+  std::string aerosol_file = "aerosol.inp";
+
+  std::optional<double> PlainDiameter() override { return ad; }
+  std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
+    return kind == DiameterKind::kAd ? ad : amad;
+  }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{amad, sg}; }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{amad, sg}; }
+  AerosolChoice AerosolFile() override {
+    return AerosolChoice{AerosolChoiceOutcome::kChosen, aerosol_file};
+  }
 };
 
 }  // namespace radikon

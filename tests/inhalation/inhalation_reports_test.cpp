@@ -17,24 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Size answers given directly, as the batch command gives them.
-class GivenSize final : public SizeStep {
- public:
-  double ad = 1.0;
-  double amad = 1.0;
-  double sg = 2.5;
-  std::string file = "aerosol.inp";
-  std::optional<double> PlainDiameter() override { return ad; }
-  std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
-    return kind == DiameterKind::kAd ? ad : amad;
-  }
-  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{amad, sg}; }
-  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{amad, sg}; }
-  AerosolChoice AerosolFile() override {
-    return AerosolChoice{AerosolChoiceOutcome::kChosen, file};
-  }
-};
-
 class InhalationReportTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
@@ -57,7 +39,7 @@ class InhalationReportTest : public ::testing::Test {
   testing::TempDir dir_;
   DataRoot root_{dir_.Path()};
   MemoryConsole console_;
-  GivenSize size_;
+  GivenSizeStep size_;
   fs::path report_ = dir_.Path() / "OutPut" / "report.TXT";
 };
 
@@ -77,7 +59,7 @@ TEST_P(InhalationGoldenTest, MatchesGolden) {
   size_.ad = c.ad;
   size_.amad = c.amad;
   size_.sg = c.sg;
-  size_.file = c.file;
+  size_.aerosol_file = c.file;
   EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kWritten) << console_.RowText(1);
   EXPECT_TRUE(testing::MatchesGolden(Report(), c.golden));
   EXPECT_TRUE(console_.NonEmptyRows().empty());
@@ -180,7 +162,7 @@ TEST_F(InhalationReportTest, MissingRegionFileInTheMonoCasesEndsOnlyTheReport) {
   for (const DataSet set : {DataSet::kInhalationMono, DataSet::kInhalation30DayMono}) {
     MemoryConsole console;
     FileReportOutput output(report_);
-    GivenSize size;
+    GivenSizeStep size;
     auto index = NuclideIndex::Open(Data("RADIKON.NDX"), nullptr);
     NuclideRecord record;
     ASSERT_NE(index->FindNuclideRecord(PadNuclideName("Cs-137"), &record), 0);
@@ -256,7 +238,7 @@ TEST_F(InhalationReportTest, BadAerosolFilesAreRefusedByName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     testing::WriteFile(dir_.Path() / "Input" / "bad.inp", c.text);
-    size_.file = "bad.inp";
+    size_.aerosol_file = "bad.inp";
     console_.Clear();
     EXPECT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary), ReportStatus::kBadData);
     EXPECT_NE(console_.RowText(1).find("Input/bad.inp"), std::string::npos);

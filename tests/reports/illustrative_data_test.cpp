@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OneMicron final : public SizeStep {
- public:
-  std::optional<double> PlainDiameter() override { return 1.0; }
-  std::optional<double> ConfirmedDiameter(DiameterKind) override { return 1.0; }
-  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
-  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AmadAndSg{1.0, 2.5}; }
-  AerosolChoice AerosolFile() override {
-    return AerosolChoice{AerosolChoiceOutcome::kChosen, "aerosol.inp"};
-  }
-};
-
 struct MarkCase {
   const char* nuclide;
   DataSet set;
@@ -45,7 +34,7 @@ std::string RunReport(const fs::path& root_dir, const MarkCase& c) {
   fs::remove(report);
   MemoryConsole console;
   FileReportOutput output(report);
-  OneMicron size;
+  GivenSizeStep size;  // 1 um, AMAD 1 um with S_g 2.5, aerosol.inp
   EXPECT_EQ(RunReport(c.set, record, ReportContext{root, console, output}, size),
             ReportStatus::kWritten)
       << c.nuclide << " " << c.marked_file;

@@ -30,24 +30,6 @@ struct Options {
   std::optional<std::string> aerosol_file;
 };
 
-// Answers the size dialogs of the inhalation reports from the command line.
-class OptionSizeStep final : public SizeStep {
- public:
-  explicit OptionSizeStep(const Options& opt) : opt_(opt) {}
-  std::optional<double> PlainDiameter() override { return opt_.ad; }
-  std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
-    return kind == DiameterKind::kAd ? opt_.ad : opt_.amad;
-  }
-  std::optional<AmadAndSg> PlainAmadAndSg() override { return AmadAndSg{*opt_.amad, *opt_.sg}; }
-  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return PlainAmadAndSg(); }
-  AerosolChoice AerosolFile() override {
-    return AerosolChoice{AerosolChoiceOutcome::kChosen, *opt_.aerosol_file};
-  }
-
- private:
-  const Options& opt_;
-};
-
 // Checks the size options against the data set: the ones it needs are there and usable, no
 // others are given. Returns a message for the user, or empty text.
 std::string SizeOptionProblem(DataSet set, const Options& opt) {
@@ -189,7 +171,12 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
   }
   StreamConsole console(err);
   const ReportContext ctx{root, console, *output};
-  OptionSizeStep size(opt);
+  // The options the data set needs have been checked; the others are not asked for.
+  GivenSizeStep size;
+  size.ad = opt.ad.value_or(0);
+  size.amad = opt.amad.value_or(0);
+  size.sg = opt.sg.value_or(0);
+  size.aerosol_file = opt.aerosol_file.value_or("");
   switch (RunReport(*data_set, record, ctx, size)) {
     case ReportStatus::kWritten:
       return kExitOk;
