@@ -13,6 +13,8 @@ void StreamConsole::MoveTo(int row, int column) {
 }
 
 void StreamConsole::Print(std::string_view text) {
+  if (text.empty()) return;
+  if (column_ == 1) out_ << line_prefix_;
   out_ << text;
   column_ += static_cast<int>(text.size());
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace radikon {
@@ -26,6 +27,24 @@ class FileReportOutput final : public ReportOutput {
  private:
   std::filesystem::path path_;
 };
+
+// Collects the sections in memory, for output that must be all or nothing.
+class MemoryReportOutput final : public ReportOutput {
+ public:
+  bool Append(std::string_view bytes) override {
+    text_ += bytes;
+    return true;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Appends `bytes` to the file at `path` (made when missing) as a whole: when the write fails
+// part way (a full disk, a file-size limit), the file is cut back to what it was, or removed
+// when it was not there before.
+bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
 class StreamReportOutput final : public ReportOutput {
  public:

@@ -93,7 +93,9 @@ TEST_F(BatchCommandTest, MissingFilesExitWithOneAndTheReportsOwnMessage) {
   fs::remove(dir_.Path() / "DATA" / "RK_ING.HDB");
   Result r = RunOnRoot({"Cs-137", "ingestion"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Unable to find the file DATA/RK_ING.HDB\nFatal error in routine RedDose\n");
+  EXPECT_EQ(r.err,
+            "radikon-report: Unable to find the file DATA/RK_ING.HDB\n"
+            "radikon-report: Fatal error in routine RedDose\n");
   EXPECT_EQ(r.out, "");
 
   fs::remove(dir_.Path() / "DATA" / "RADIKON.NDX");
@@ -264,14 +266,20 @@ TEST_F(BatchCommandTest, InhalationDataProblemsExitWithOne) {
   EXPECT_EQ(r.out, "");
   r = RunOnRoot({"Cs-137", "inhalation-arbitrary", "--aerosol-file", "none.inp"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Unable to find the file Input/none.inp\n");
-  // A missing region file ends the report with the file named.
+  EXPECT_EQ(r.err, "radikon-report: Unable to find the file Input/none.inp\n");
+  // A missing region file ends the report with the file named, and nothing of it is written:
+  // not the deposition table made before the file was missed.
   fs::remove(dir_.Path() / "DATA" / "AI.HDB");
   r = RunOnRoot({"Cs-137", "inhalation-mono", "--ad", "1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Unable to find the file DATA/AI.HDB"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("exiting"), std::string::npos) << r.err;
-  EXPECT_EQ(r.out.find("Cs-137 Mono dispersed Deposition"), 0u);
+  EXPECT_EQ(r.out, "");
+  const fs::path file = dir_.Path() / "kept.TXT";
+  testing::WriteFile(file, "earlier report\r\n");
+  r = RunOnRoot({"-o", file.string(), "Cs-137", "inhalation-mono", "--ad", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(testing::ReadFile(file), "earlier report\r\n");
 }
 
 // The installed program, run as users run it: exit status and the exact bytes on stdout.
@@ -290,6 +298,23 @@ TEST_F(BatchCommandTest, TheProgramItself) {
   EXPECT_EQ(run("Pu-239 nothing"), 2);
   EXPECT_EQ(run("Np-237 decay"), 1);
   EXPECT_NE(testing::ReadFile(err).find("Np-237"), std::string::npos);
+
+  // A write cut short by a file-size limit (1 KiB; the report has 13 KB) is taken back: the
+  // file keeps what it had, and the command says so and exits 1.
+  const fs::path file = dir_.Path() / "limited.TXT";
+  testing::WriteFile(file, "earlier report\r\n");
+  const std::string limited = "ulimit -f 1; " + std::string(RADIKON_REPORT_BINARY) + " --root '" +
+                              dir_.Path().string() + "' -o '" + file.string() +
+                              "' Pu-239 ingestion-30day 2>'" + err.string() + "'";
+  const int raw = std::system(("sh -c \"" + limited + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(testing::ReadFile(file), "earlier report\r\n");
+  const std::string said = testing::ReadFile(err);
+  EXPECT_NE(said.find("radikon-report: cannot write the report to " + file.string()),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("left as it was"), std::string::npos) << said;
 }
 
 }  // namespace

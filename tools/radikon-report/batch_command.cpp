@@ -1,7 +1,9 @@
 #include "batch_command.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -161,37 +163,36 @@ int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& inde
     return kDataProblem;
   }
 
-  std::optional<FileReportOutput> file_output;
-  std::optional<StreamReportOutput> stream_output;
-  ReportOutput* output = nullptr;
-  if (!opt.output_file.empty()) {
-    output = &file_output.emplace(opt.output_file);
-  } else {
-    output = &stream_output.emplace(out);
-  }
-  StreamConsole console(err);
-  const ReportContext ctx{root, console, *output};
+  // The report is made in memory and goes out only when it is whole: a report that stops part
+  // way leaves nothing behind, neither in FILE nor on standard output.
+  MemoryReportOutput output;
+  StreamConsole console(err, "radikon-report: ");
+  const ReportContext ctx{root, console, output};
   // The options the data set needs have been checked; the others are not asked for.
   GivenSizeStep size;
   size.ad = opt.ad.value_or(0);
   size.amad = opt.amad.value_or(0);
   size.sg = opt.sg.value_or(0);
   size.aerosol_file = opt.aerosol_file.value_or("");
-  switch (RunReport(*data_set, record, ctx, size)) {
-    case ReportStatus::kWritten:
-      return kExitOk;
-    case ReportStatus::kMissingData:
-    case ReportStatus::kBadData:
-    case ReportStatus::kLeft:
-      return kDataProblem;
-    case ReportStatus::kOutputFailed:
-      err << "radikon-report: cannot write the report"
-          << (opt.output_file.empty() ? std::string(" to standard output")
-                                      : " to " + opt.output_file)
-          << "\n";
-      return kDataProblem;
+  if (RunReport(*data_set, record, ctx, size) != ReportStatus::kWritten) return kDataProblem;
+  bool written = false;
+  errno = 0;
+  if (opt.output_file.empty()) {
+    out.write(output.Text().data(), static_cast<std::streamsize>(output.Text().size()));
+    out.flush();
+    written = static_cast<bool>(out);
+  } else {
+    written = AppendWhole(opt.output_file, output.Text());
   }
-  return kDataProblem;
+  if (!written) {
+    const int error = errno;
+    err << "radikon-report: cannot write the report to "
+        << (opt.output_file.empty() ? std::string("standard output") : opt.output_file);
+    if (error != 0) err << ": " << std::strerror(error);
+    err << (opt.output_file.empty() ? "" : " (the file is left as it was)") << "\n";
+    return kDataProblem;
+  }
+  return kExitOk;
 }
 
 }  // namespace
