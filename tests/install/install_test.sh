@@ -102,6 +102,17 @@ for table in RADIKON.DEP ICRP66.TXT; do
   cmp -s "$work/tables/DATA/$table" "$source/sample/DATA/$table" ||
     fail "radikon-deposition wrote another $table than the sample's"
 done
+# Sizes the model is not for are refused with one short line and the usage, status 2.
+for size in nan inf -1 0 1e400 abc 2000 5x; do
+  status=0
+  "$prefix/bin/radikon-deposition" region --age Adult --amad "$size" >"$work/out" 2>"$work/err" ||
+    status=$?
+  [ "$status" = 2 ] || fail "radikon-deposition --amad $size exited $status"
+  [ ! -s "$work/out" ] || fail "radikon-deposition --amad $size printed: $(cat "$work/out")"
+  head -1 "$work/err" | grep -q "^radikon-deposition: --amad: '$size' is \(not a number\|outside 1E-5 to 1000 um\)$" ||
+    fail "radikon-deposition --amad $size said: $(head -1 "$work/err")"
+done
+
 # The reference worker: the ICRP 66 worker's total deposit of the 5 um default aerosol is 0.8196
 # (published); the model gives 0.8193.
 worker=$("$prefix/bin/radikon-deposition" region --age Worker --amad 5) ||

@@ -98,6 +98,35 @@ constexpr const char* kUsage =
     "  radikon-deposition region --age AGE (--diameter UM | --amad UM)\n"
     "Run 'radikon-deposition --help' for more.\n";
 
+// Sizes the model is used for: from 1E-5 um (below the smallest diameter of RADIKON.DEP) to
+// 1000 um (ten times the largest particle the inhalability formula is fitted to). Text that is no
+// number, and NaN or infinity, is refused with them.
+constexpr double kSmallestSize = 1e-5;
+constexpr double kLargestSize = 1000;
+
+CLI::Validator SizeInRange() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        std::string problem = "'";
+        problem += text;
+        double value = 0;
+        std::size_t used = 0;
+        try {
+          value = std::stod(text, &used);
+        } catch (const std::out_of_range&) {
+          return problem + "' is outside 1E-5 to 1000 um";
+        } catch (const std::exception&) {
+          used = 0;
+        }
+        if (used == 0 || used != text.size()) return problem + "' is not a number";
+        if (!(value >= kSmallestSize && value <= kLargestSize)) {
+          return problem + "' is outside 1E-5 to 1000 um";
+        }
+        return {};
+      },
+      "1E-5..1000", "size in um");
+}
+
 // Where a table goes: OUT when given, else DATA/<name> of the data root.
 std::optional<std::string> TablePath(const std::string& out, std::string_view name,
                                      const std::optional<std::string>& root) {
@@ -153,10 +182,10 @@ int main(int argc, char** argv) {
       ->add_option("--age", age_text,
                    "Age group: 1..6 or Newborn, \"1 y old\", ..., Adult; or Worker")
       ->required();
-  auto* d_opt = region->add_option("--diameter", diameter, "Aerodynamic diameter (um)")
-                    ->check(CLI::PositiveNumber);
+  auto* d_opt =
+      region->add_option("--diameter", diameter, "Aerodynamic diameter (um)")->check(SizeInRange());
   auto* a_opt = region->add_option("--amad", amad, "AMAD (um) of the ICRP 66 default aerosol")
-                    ->check(CLI::PositiveNumber);
+                    ->check(SizeInRange());
   d_opt->excludes(a_opt);
 
   if (const auto status = radikon::ParseCommandLine(
