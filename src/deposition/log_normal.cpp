@@ -1,6 +1,7 @@
 #include "deposition/log_normal.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "deposition/monotone_cubic.h"
@@ -82,6 +83,44 @@ double Integrate(std::span<const double> diameters, std::span<const double> frac
 }
 
 }  // namespace
+
+double LogNormalDensityIntegral(double amad, double sg, const IntegrationBounds& bounds) {
+  const IntegrationPoints p = MakePoints(amad, sg, bounds);
+  std::vector<double> slopes(kPoints);
+  SetMonotoneSlopes(p.x, p.density, slopes);
+  return IntegrateMonotoneCubic(p.x, p.density, slopes, 1, kPoints);
+}
+
+namespace {
+
+std::string Percent(double fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g %%", 100 * fraction);
+  return text;
+}
+
+}  // namespace
+
+std::string LogNormalRefusal(double amad, double sg, const IntegrationBounds& bounds) {
+  const double integral = LogNormalDensityIntegral(amad, sg, bounds);
+  if (std::abs(integral - 1) <= kRefusedResolution) return {};
+  // Short enough for a dialog row.
+  std::string why = "The 500-size integration counts ";
+  why += Percent(integral);
+  why += " of this aerosol";
+  why += sg < 1.5 ? "; use Mono dispersed, AD = AMAD!" : ", too wide to integrate!";
+  return why;
+}
+
+std::string LogNormalResolutionWarning(double amad, double sg, const IntegrationBounds& bounds) {
+  const double integral = LogNormalDensityIntegral(amad, sg, bounds);
+  const double off = std::abs(integral - 1);
+  if (off <= kWarnedResolution || off > kRefusedResolution) return {};
+  std::string warning = "Warning: the 500-size integration counts ";
+  warning += Percent(integral);
+  warning += " of this aerosol; its doses are off as much.";
+  return warning;
+}
 
 double LogNormalDeposition(std::span<const double> diameters, std::span<const double> fractions,
                            double amad, double sg, const IntegrationBounds& bounds) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "deposition/deposition_table.h"
 
@@ -20,6 +21,24 @@ struct IntegrationBounds {
 // and S_g > 1; empty when the density does not fall that far within a million steps (an
 // aerosol too wide or too fine to integrate), so that no input makes the search run for ever.
 std::optional<IntegrationBounds> LogNormalBounds(double amad, double sg);
+
+// The density itself integrated by the same rule as the deposition (500 points from lo to hi,
+// the monotone cubic): nearly 1 for ordinary aerosols, far from it for very narrow ones (the
+// points miss the peak) and for very wide ones at small AMADs.
+double LogNormalDensityIntegral(double amad, double sg, const IntegrationBounds& bounds);
+
+// How well the 500 points resolve an aerosol: beyond kRefusedResolution from 1 its doses would
+// be wrong by as much, and it is refused; beyond kWarnedResolution the report says so.
+inline constexpr double kRefusedResolution = 0.05;
+inline constexpr double kWarnedResolution = 0.01;
+
+// Why the 500-point rule cannot resolve the aerosol (more than kRefusedResolution off), in words
+// for the user, or empty. Needs valid bounds.
+std::string LogNormalRefusal(double amad, double sg, const IntegrationBounds& bounds);
+
+// A warning when the rule is more than kWarnedResolution (and at most kRefusedResolution) off,
+// or empty.
+std::string LogNormalResolutionWarning(double amad, double sg, const IntegrationBounds& bounds);
 
 // True when AMAD and S_g describe an aerosol the program can integrate.
 bool IsValidLogNormal(double amad, double sg);

@@ -1,6 +1,7 @@
 #include "inhalation/inhalation_reports.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -95,6 +96,25 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
   return out;
 }
 
+std::string ShownSize(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", value);
+  return text;
+}
+
+// Sizes outside a table are used as they are, with a warning that names the table's range.
+void WarnOutside(MessageConsole& console, std::string_view what, double size,
+                 std::string_view table, double first, double last, std::string_view then) {
+  if (size >= first && size <= last) return;
+  std::string warning = "Warning: ";
+  warning += what;
+  warning += " " + ShownSize(size) + " um is outside " + std::string(table) + " (";
+  warning += ShownSize(first) + " to " + ShownSize(last) + " um); ";
+  warning += then;
+  warning += ".";
+  console.PrintWarningLine(warning);
+}
+
 SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
                         bool committed, std::string_view name) {
   SizeOutcome out;
@@ -114,6 +134,8 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
     }
     const auto amad = size.ConfirmedDiameter(DiameterKind::kAmad);
     if (!amad) return Stop(ReportStatus::kLeft);
+    WarnOutside(ctx.console, "AMAD", *amad, "ICRP66.TXT", table->amad.front(), table->amad.back(),
+                "the end column is used");
     out.first = *amad;
     out.dep = Icrp66DepositionFractions(*table, *amad);
     WriteDepositionTable(text, name, out.dep, kIcrpDepositionTitle, IcrpDepositionSubtitle(*amad));
@@ -125,6 +147,8 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
     if (size_case == SizeCase::kMono) {
       const auto ad = committed ? size.PlainDiameter() : size.ConfirmedDiameter(DiameterKind::kAd);
       if (!ad) return Stop(ReportStatus::kLeft);
+      WarnOutside(ctx.console, "AD", *ad, "RADIKON.DEP", file->diameter.front(),
+                  file->diameter.back(), "its end pieces are extended");
       out.first = *ad;
       out.dep = MonoDepositionFractions(*file, *ad);
       WriteDepositionTable(text, name, out.dep, kMonoDepositionTitle, MonoDepositionSubtitle(*ad));
@@ -137,6 +161,22 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
                                             Trim(FormatNumber("##.###^^^^", values->amad)) +
                                             " and S_g " +
                                             Trim(FormatNumber("##.###^^^^", values->sg)) + "."));
+      }
+      if (std::string refusal = LogNormalRefusal(values->amad, values->sg, *bounds);
+          !refusal.empty()) {
+        return Stop(Refuse(ctx.console, refusal));
+      }
+      if (std::string warning = LogNormalResolutionWarning(values->amad, values->sg, *bounds);
+          !warning.empty()) {
+        ctx.console.PrintWarningLine(warning);
+      }
+      if (bounds->lo < file->diameter.front() || bounds->hi > file->diameter.back()) {
+        std::string warning = "Warning: sizes ";
+        warning += ShownSize(bounds->lo) + " to " + ShownSize(bounds->hi);
+        warning += " um leave RADIKON.DEP (";
+        warning += ShownSize(file->diameter.front()) + " to " + ShownSize(file->diameter.back());
+        warning += " um); its end pieces are extended.";
+        ctx.console.PrintWarningLine(warning);
       }
       out.first = values->amad;
       out.second = values->sg;

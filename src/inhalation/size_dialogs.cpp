@@ -44,11 +44,12 @@ double ReadNumber(Console& console) {
 }
 
 // Why the program cannot use a log-normal aerosol, or empty when it can.
-std::string_view LogNormalProblem(double amad, double sg) {
+std::string LogNormalProblem(double amad, double sg) {
   if (!(amad > 0) || !std::isfinite(amad)) return "The AMAD value must be greater than 0!";
   if (!(sg > 1) || !std::isfinite(sg)) return "The S_g value must be greater than 1!";
-  if (!LogNormalBounds(amad, sg)) return "These AMAD and S_g values are too wide or too fine!";
-  return {};
+  const auto bounds = LogNormalBounds(amad, sg);
+  if (!bounds) return "These AMAD and S_g values are too wide or too fine!";
+  return LogNormalRefusal(amad, sg, *bounds);
 }
 
 }  // namespace

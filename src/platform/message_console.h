@@ -20,6 +20,9 @@ class MessageConsole {
     Print(text);
     EndLine();
   }
+
+  // A line the user should heed though the report goes on: in yellow where there are colours.
+  virtual void PrintWarningLine(std::string_view text) { PrintLine(text); }
 };
 
 }  // namespace radikon

@@ -171,6 +171,29 @@ TEST(LogNormalDepositionTest, FractionsArePerRegionAndAge) {
   }
 }
 
+TEST(LogNormalResolutionTest, TheDensityItselfTellsWhetherTheRuleResolvesTheAerosol) {
+  const struct {
+    double amad, sg;
+    double integral;  // of the density, by the 500-point rule
+    bool refused, warned;
+  } cases[] = {
+      {1, 1.0001, 0.0, true, false},    // the points miss the peak altogether
+      {1, 1.001, 0.0262, true, false},  // doses 40 times too low
+      {1, 1.003, 1.195, true, false},   // 19 % too high
+      {1, 1.01, 1.0, false, false},    {1, 2.5, 1.0, false, false}, {0.001, 3, 0.992, false, false},
+      {20, 4, 0.985, false, true},     // 1.5 % off: written with a warning
+      {0.001, 4, 0.793, true, false},  // too wide at a small AMAD
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g " << c.sg);
+    const auto bounds = LogNormalBounds(c.amad, c.sg);
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_NEAR(LogNormalDensityIntegral(c.amad, c.sg, *bounds), c.integral, 0.006);
+    EXPECT_EQ(!LogNormalRefusal(c.amad, c.sg, *bounds).empty(), c.refused);
+    EXPECT_EQ(!LogNormalResolutionWarning(c.amad, c.sg, *bounds).empty(), c.warned);
+  }
+}
+
 TEST(CunninghamFactorTest, MatchesTheFormulaWorkedByHand) {
   // d = 1 um: 1 + 0.0683 (2.514 + 0.8 exp(-8.0527)) = 1 + 0.0683 * 2.5142546... = 1.1717236
   EXPECT_NEAR(CunninghamFactor(1.0), 1.171723588716, 1e-11);

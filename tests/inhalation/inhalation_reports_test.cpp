@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "app/data_sets.h"
 #include "data/nuclide_index.h"
@@ -62,7 +64,22 @@ TEST_P(InhalationGoldenTest, MatchesGolden) {
   size_.aerosol_file = c.file;
   EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kWritten) << console_.RowText(1);
   EXPECT_TRUE(testing::MatchesGolden(Report(), c.golden));
-  EXPECT_TRUE(console_.NonEmptyRows().empty());
+  // Sizes outside the fixture's tables give the same report and a warning naming the range.
+  const std::map<std::string, std::string> warnings = {
+      {"Cs-137_inhalation-30day-icrp_0.0005.TXT",
+       "Warning: AMAD 0.0005 um is outside ICRP66.TXT (0.001 to 20 um); the end column is used."},
+      {"Pu-239_inhalation-30day-icrp_30.TXT",
+       "Warning: AMAD 30 um is outside ICRP66.TXT (0.001 to 20 um); the end column is used."},
+      {"Pu-239_inhalation-mono_150.TXT",
+       "Warning: AD 150 um is outside RADIKON.DEP (0.001 to 100 um); its end pieces are extended."},
+      {"Pu-239_inhalation-30day-mono_0.0005.TXT",
+       "Warning: AD 0.0005 um is outside RADIKON.DEP (0.001 to 100 um); its end pieces are "
+       "extended."},
+  };
+  const auto warning = warnings.find(c.golden);
+  std::string shown;
+  for (const std::string& row : console_.NonEmptyRows()) shown += row;
+  EXPECT_EQ(shown, warning == warnings.end() ? std::string() : warning->second);
 }
 
 const char* kAerosol = "aerosol.inp";

@@ -358,7 +358,11 @@ TEST(PromptAmadAndSgTest, ZeroAmadLeavesAndBadValuesAreAskedAgain) {
   const struct {
     std::string_view amad;
     std::string_view sg;
-  } cases[] = {{"1", "1"}, {"1", "0"}, {"-1", "2.5"}, {"1", "1E6"}};
+  } cases[] = {{"1", "1"},
+               {"1", "0"},
+               {"-1", "2.5"},
+               {"1", "1E6"},
+               {"1", "1.001"}};  // too narrow for the 500-point integration
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g " << c.sg);
     MemoryConsole console;

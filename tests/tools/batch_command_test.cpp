@@ -245,6 +245,13 @@ TEST_F(BatchCommandTest, UnusableSizesAreBadUsage) {
       {{"Cs-137", "inhalation-30day-lognormal", "--amad", "1", "--sg", "0.5"},
        "--sg must be greater than 1"},
       {{"Cs-137", "inhalation-lognormal", "--amad", "1e-300", "--sg", "1e300"}, "too wide"},
+      // Aerosols the 500-point integration cannot resolve.
+      {{"Cs-137", "inhalation-lognormal", "--amad", "1", "--sg", "1.001"},
+       "counts 2.62 % of this aerosol; use Mono dispersed, AD = AMAD"},
+      {{"Cs-137", "inhalation-30day-lognormal", "--amad", "1", "--sg", "1.003"},
+       "counts 120 % of this aerosol"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "0.001", "--sg", "4"},
+       "counts 79.3 % of this aerosol, too wide to integrate"},
       {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", "../DATA/RADIKON.NDX"},
        "without a path"},
       {{"Cs-137", "inhalation-arbitrary", "--aerosol-file", "/etc/passwd"}, "without a path"},
@@ -255,6 +262,29 @@ TEST_F(BatchCommandTest, UnusableSizesAreBadUsage) {
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.args);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(BatchCommandTest, WarningsGoToStandardErrorAndTheReportIsWritten) {
+  const struct {
+    std::vector<std::string> args;
+    std::string warning;
+  } cases[] = {
+      {{"Cs-137", "inhalation-lognormal", "--amad", "20", "--sg", "4"},
+       "radikon-report: Warning: the 500-size integration counts 98.5 % of this aerosol; its "
+       "doses are off as much.\n"},
+      {{"Cs-137", "inhalation-30day-mono", "--ad", "0.0005"},
+       "radikon-report: Warning: AD 0.0005 um is outside RADIKON.DEP (0.001 to 100 um); its end "
+       "pieces are extended.\n"},
+      {{"Cs-137", "inhalation-icrp", "--amad", "30"},
+       "radikon-report: Warning: AMAD 30 um is outside ICRP66.TXT (0.001 to 20 um); the end "
+       "column is used.\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunOnRoot(c.args);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(c.args);
+    EXPECT_NE(r.err.find(c.warning), std::string::npos) << r.err;
+    EXPECT_FALSE(r.out.empty());
   }
 }
 

@@ -58,8 +58,12 @@ std::string SizeOptionProblem(DataSet set, const Options& opt) {
     return "--amad must be greater than 0";
   }
   if (wants_sg && !(*opt.sg > 1 && std::isfinite(*opt.sg))) return "--sg must be greater than 1";
-  if (wants_sg && !LogNormalBounds(*opt.amad, *opt.sg)) {
-    return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
+  if (wants_sg) {
+    const auto bounds = LogNormalBounds(*opt.amad, *opt.sg);
+    if (!bounds) return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
+    if (std::string refusal = LogNormalRefusal(*opt.amad, *opt.sg, *bounds); !refusal.empty()) {
+      return refusal;
+    }
   }
   if (wants_file) {
     const std::string& file = *opt.aerosol_file;
