@@ -89,6 +89,64 @@ std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLa
   return sets;
 }
 
+namespace {
+
+// One row's record: whole, its values numbers; its LET count (1 when the layout has none or the
+// field is blank).
+std::optional<int> CheckRow(const RecordFile& file, const DoseFileLayout& layout,
+                            std::int64_t record, std::string* err) {
+  const auto bytes = ReadWholeRecord(file, record, err);
+  if (!bytes) return std::nullopt;
+  for (int k = 0; k < layout.columns; ++k) {
+    const std::size_t offset = layout.values_offset + kValueWidth * static_cast<std::size_t>(k);
+    if (!CheckValueField(*bytes, record, offset, kValueWidth, err)) return std::nullopt;
+  }
+  if (layout.let_count_offset == kNoField) return 1;
+  const std::string text = Trim(FieldText(*bytes, layout.let_count_offset, layout.let_count_width));
+  if (text.empty()) return 1;
+  // The high-LET record that follows a row carries 0.
+  if (text != "0" && text != "1" && text != "2") {
+    *err = "record " + std::to_string(record) + ", columns " +
+           std::to_string(layout.let_count_offset + 1) + "-" +
+           std::to_string(layout.let_count_offset + layout.let_count_width) +
+           ": the LET count \"" + text + "\" is not 0, 1 or 2";
+    return std::nullopt;
+  }
+  return text == "2" ? 2 : 1;
+}
+
+}  // namespace
+
+bool CheckDoseRecords(const RecordFile& file, const DoseFileLayout& layout, std::int64_t first,
+                      int set_count, std::optional<LetRule> rule, std::string* err) {
+  if (!HoldsWholeRecords(file, err)) return false;
+  if (!ReadWholeRecord(file, 2, err)) return false;
+  if (set_count <= 0) return true;
+  if (!rule) {
+    const std::int64_t rows = std::int64_t{kAgeGroupCount} * set_count;
+    if (!RecordsInside(file, first, rows, err)) return false;
+    for (std::int64_t i = 0; i < rows; ++i) {
+      if (!CheckRow(file, layout, first + i, err)) return false;
+    }
+    return true;
+  }
+  // The rows follow one another; a high-LET record follows a row as the rule says. A set takes
+  // at least six records, so a count that cannot fit is refused before any is read.
+  if (!RecordsInside(file, first, std::int64_t{kAgeGroupCount} * set_count, err)) return false;
+  std::int64_t next = first;
+  for (int t = 0; t < set_count; ++t) {
+    int set_let = 1;
+    for (int a = 0; a < kAgeGroupCount; ++a) {
+      const auto let = CheckRow(file, layout, next++, err);
+      if (!let) return false;
+      if (a == 0) set_let = *let;
+      const bool high_let_follows = *rule == LetRule::kFirstRowOfSet ? set_let == 2 : *let == 2;
+      if (high_let_follows && !CheckRow(file, layout, next++, err)) return false;
+    }
+  }
+  return true;
+}
+
 bool IsHiddenColumnName(std::string_view name) {
   return name.find('-') != std::string_view::npos || name.find("AI") != std::string_view::npos;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,13 @@ enum class LetRule {
 // rows of the sets before it. The set's let_count and let_code are those of its first row.
 std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLayout& layout,
                                         std::int64_t first, int set_count, LetRule rule);
+
+// Checks exactly the records the readers above read for these arguments (`rule` empty for the
+// computed sets of .HDB files), with the column-name record 2: the file is whole records, each
+// record read lies inside it and is whole, every value field is blank or a finite number, and
+// a LET count is blank, 0, 1 or 2. False, with `*err` naming the record and columns, otherwise.
+bool CheckDoseRecords(const RecordFile& file, const DoseFileLayout& layout, std::int64_t first,
+                      int set_count, std::optional<LetRule> rule, std::string* err);
 
 // True for names the dose tables leave out: they contain "-" or "AI" (case-sensitive).
 bool IsHiddenColumnName(std::string_view name);

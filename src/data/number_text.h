@@ -11,6 +11,14 @@ namespace radikon {
 // value of that sign rather than infinity.
 double NumberFromText(std::string_view text);
 
+// True when the text is one decimal number and nothing else: an optional sign, digits with at
+// most one decimal point, an optional exponent ("E" or "e", optional sign, digits).
+bool IsPlainNumber(std::string_view text);
+
+// Values at or beyond this size are refused where they are read for computing: the products and
+// sums of the dose arithmetic would overflow to infinity.
+inline constexpr double kLargestValue = 1.0E+300;
+
 // Nearest integer, ties to even; values outside the int range are held at its limits.
 int RoundToInt(double value);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "data/number_text.h"
@@ -91,12 +92,77 @@ std::int64_t RecordFile::RecordCount() const {
   return static_cast<std::int64_t>((size + record_length_ - 1) / record_length_);
 }
 
+std::uint64_t RecordFile::ByteSize() const { return source_->Size(); }
+
 std::string RecordFile::Read(std::int64_t record) const {
   std::string bytes(record_length_, '\0');
   if (record < 1 || record > RecordCount()) return bytes;
   const std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * record_length_;
   source_->ReadAt(offset, bytes.data(), record_length_);
   return bytes;
+}
+
+bool HoldsWholeRecords(const RecordFile& file, std::string* err) {
+  const std::uint64_t size = file.ByteSize();
+  const std::size_t length = file.RecordLength();
+  if (size == 0) {
+    *err = "it is empty";
+    return false;
+  }
+  if (length == 0 || size % length != 0) {
+    *err = "its " + std::to_string(size) + " bytes are not whole records of " +
+           std::to_string(length) + " bytes (copied with other line ends, or cut short?)";
+    return false;
+  }
+  return true;
+}
+
+bool RecordsInside(const RecordFile& file, std::int64_t first, std::int64_t count,
+                   std::string* err) {
+  if (count <= 0) return true;
+  const std::int64_t records = file.RecordCount();
+  // Neither sum can overflow: first and count are checked against the record count first.
+  if (first < 1 || first > records || count > records || first - 1 > records - count) {
+    *err = "records " + std::to_string(first) + " to ";
+    *err += count > records ? std::string("beyond the end")
+                            : std::to_string(first + count - 1);
+    *err += " do not lie inside its " + std::to_string(records) + " records";
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t record,
+                                           std::string* err) {
+  if (!RecordsInside(file, record, 1, err)) {
+    *err = "record " + std::to_string(record) + " lies outside its " +
+           std::to_string(file.RecordCount()) + " records";
+    return std::nullopt;
+  }
+  std::string bytes = file.Read(record);
+  const std::size_t n = bytes.size();
+  if (n < 2 || bytes[n - 2] != '\r' || bytes[n - 1] != '\n') {
+    *err = "record " + std::to_string(record) + " does not end in CR LF";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool CheckValueField(std::string_view record, std::int64_t record_number, std::size_t offset,
+                     std::size_t width, std::string* err) {
+  const std::string text = FieldText(record, offset, width);
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return true;
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::string_view value = std::string_view(text).substr(first, last - first + 1);
+  if (IsPlainNumber(value) && std::isfinite(NumberFromText(value)) &&
+      std::abs(NumberFromText(value)) < kLargestValue) {
+    return true;
+  }
+  *err = "record " + std::to_string(record_number) + ", columns " + std::to_string(offset + 1) +
+         "-" + std::to_string(offset + width) + ": \"" + std::string(value) + "\" is not ";
+  *err += IsPlainNumber(value) ? "a number RADIKON can compute with" : "a number";
+  return false;
 }
 
 std::string FieldText(std::string_view record, std::size_t offset, std::size_t width) {

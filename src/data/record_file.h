@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,30 @@ class RecordFile {
   std::size_t RecordLength() const { return record_length_; }
   // Records that hold at least one byte of the file (a short last record counts).
   std::int64_t RecordCount() const;
+  std::uint64_t ByteSize() const;
   std::string Read(std::int64_t record) const;
 
  private:
   std::unique_ptr<ByteSource> source_;
   std::size_t record_length_;
 };
+
+// Checked reading, for what a report is about to use: damaged data are refused, never read as
+// numbers. Each says what is wrong in `*err` (naming the record and the columns, not the file,
+// which the caller names).
+//
+// The file holds whole records only, and at least one.
+bool HoldsWholeRecords(const RecordFile& file, std::string* err);
+// Record `record` lies inside the file and is whole: its full length, ending in CR LF.
+std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t record,
+                                           std::string* err);
+// Records first .. first + count - 1 all lie inside the file (count 0 asks for none).
+bool RecordsInside(const RecordFile& file, std::int64_t first, std::int64_t count,
+                   std::string* err);
+// A value field of record `record_number`: blank (it reads as 0), or one plain number that is
+// finite. Text that is no number, or a number with more after it, is refused.
+bool CheckValueField(std::string_view record, std::int64_t record_number, std::size_t offset,
+                     std::size_t width, std::string* err);
 
 // Field access within a record. Zero bytes read as spaces, so a field past the end of the file
 // is blank text of its full width and reads as the number 0.

@@ -281,12 +281,25 @@ ReportStatus Append(const ReportContext& ctx, const std::string& text) {
   return ctx.output.Append(text) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
 }
 
-// The dose tables are written even when the vapour table after them was missing; the report
-// then says data were missing.
-ReportStatus AppendDoseTables(const ReportContext& ctx, ReportText& report, bool vapour_written) {
-  const ReportStatus written = Append(ctx, report.Text());
+// The report goes out in one piece once all its data have been read: damaged data refuse the
+// whole report. Missing files keep their older way: the deposition table stays when a region
+// file is missing, and the dose tables when the vapour file is.
+ReportStatus AppendReport(const ReportContext& ctx, const std::string& opening, ReportText& report,
+                          ReportStatus vapour) {
+  if (vapour == ReportStatus::kBadData) return vapour;
+  std::string text = opening;
+  text += report.Text();
+  const ReportStatus written = Append(ctx, text);
   if (written != ReportStatus::kWritten) return written;
-  return vapour_written ? ReportStatus::kWritten : ReportStatus::kMissingData;
+  return vapour;
+}
+
+// A report whose region files could not be read: a missing one leaves the deposition table.
+ReportStatus NoRegionDoses(const ReportContext& ctx, const std::string& opening,
+                           ReportStatus status) {
+  if (status != ReportStatus::kMissingData) return status;
+  const ReportStatus written = Append(ctx, opening);
+  return written == ReportStatus::kWritten ? status : written;
 }
 
 // The report's first text: its deposition part, after the illustrative-values line when the
@@ -315,11 +328,12 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
   if (sized.status != ReportStatus::kWritten) return sized.status;
   const std::string opening =
       OpeningText(ctx, DoseKind::kCommitted, vap_form_count > 0, sized.deposition_text);
-  if (const auto s = Append(ctx, opening); s != ReportStatus::kWritten) return s;
 
   const CommittedLayout layout = CommittedLayoutOf(size_case);
-  const auto doses = RedDose(ctx, DoseKind::kCommitted, inh_dose_rec, set_count, layout.f1_from);
-  if (!doses) return ReportStatus::kMissingData;
+  ReportStatus status = ReportStatus::kWritten;
+  const auto doses =
+      RedDose(ctx, DoseKind::kCommitted, inh_dose_rec, set_count, layout.f1_from, &status);
+  if (!doses) return NoRegionDoses(ctx, opening, status);
   const std::size_t sets = doses->f1.size();
   const std::string stored_name = doses->nuclide_name;
   const std::string trimmed = Trim(stored_name);
@@ -363,9 +377,10 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
     report.EmptyLine();
     if (layout.second_empty_line) report.EmptyLine();
   }
-  const bool vapour_written =
-      vap_form_count <= 0 || VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
-  return AppendDoseTables(ctx, report, vapour_written);
+  const ReportStatus vapour = vap_form_count <= 0
+                                 ? ReportStatus::kWritten
+                                 : VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
+  return AppendReport(ctx, opening, report, vapour);
 }
 
 ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
@@ -375,11 +390,11 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
   if (sized.status != ReportStatus::kWritten) return sized.status;
   const std::string opening =
       OpeningText(ctx, DoseKind::kAcute, vap_form_count > 0, sized.deposition_text);
-  if (const auto s = Append(ctx, opening); s != ReportStatus::kWritten) return s;
 
-  const auto doses =
-      RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count, F1LabelsFrom::kLastRegion);
-  if (!doses) return ReportStatus::kMissingData;
+  ReportStatus status = ReportStatus::kWritten;
+  const auto doses = RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count,
+                             F1LabelsFrom::kLastRegion, &status);
+  if (!doses) return NoRegionDoses(ctx, opening, status);
   const std::size_t sets = doses->f1.size();
   const std::string stored_name = doses->nuclide_name;
   const std::string trimmed = Trim(stored_name);
@@ -429,9 +444,10 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
     report.Rule(71);
     report.EmptyLine().EmptyLine();
   }
-  const bool vapour_written =
-      vap_form_count <= 0 || VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
-  return AppendDoseTables(ctx, report, vapour_written);
+  const ReportStatus vapour = vap_form_count <= 0
+                                 ? ReportStatus::kWritten
+                                 : VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
+  return AppendReport(ctx, opening, report, vapour);
 }
 
 }  // namespace radikon

@@ -5,15 +5,24 @@
 namespace radikon {
 
 std::optional<RegionDoses> RedDose(const ReportContext& ctx, DoseKind kind, int first,
-                                   int set_count, F1LabelsFrom f1_from) {
+                                   int set_count, F1LabelsFrom f1_from, ReportStatus* status) {
   const DoseFileLayout& layout = kind == DoseKind::kCommitted ? kRegionHdbLayout : kRegionIntLayout;
   RegionDoses doses;
   const int sets = std::max(set_count, 0);
   doses.f1.resize(static_cast<std::size_t>(sets));
   for (std::size_t r = 0; r < kRegionCount; ++r) {
-    const auto file =
-        OpenDataFile(ctx, {RegionFile(kRegionCodes[r], kind), layout.record_length}, kDoseNotice);
-    if (!file) return std::nullopt;
+    const std::string name = RegionFile(kRegionCodes[r], kind);
+    const auto file = OpenDataFile(ctx, {name, layout.record_length}, kDoseNotice);
+    if (!file) {
+      *status = ReportStatus::kMissingData;
+      return std::nullopt;
+    }
+    const auto rule = kind == DoseKind::kCommitted ? std::nullopt
+                                                   : std::optional<LetRule>(LetRule::kEveryRow);
+    if (std::string problem; !CheckDoseRecords(*file, layout, first, sets, rule, &problem)) {
+      *status = RefuseDamagedFile(ctx.console, name, problem);
+      return std::nullopt;
+    }
     if (r == 0) doses.labels = ReadColumnNames(*file, layout);
     doses.sets[r] = kind == DoseKind::kCommitted
                         ? ReadComputedSets(*file, layout, first, sets)

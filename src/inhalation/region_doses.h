@@ -30,9 +30,11 @@ struct RegionDoses {
 
 // Reads the nine region files of `kind` for a nuclide whose rows start at `first`, with
 // `set_count` coefficient sets. A missing file: the console gets "Unable to find the file" with
-// its path and "Fatal error in routine RedDose", and the result is empty.
+// its path and "Fatal error in routine RedDose", and the result is empty with `*status`
+// kMissingData; a damaged file (the records to read not whole, inside the file and numbers) is
+// named on the console and gives kBadData.
 std::optional<RegionDoses> RedDose(const ReportContext& ctx, DoseKind kind, int first,
-                                   int set_count, F1LabelsFrom f1_from);
+                                   int set_count, F1LabelsFrom f1_from, ReportStatus* status);
 
 // Organ doses per unit intake: for each set t, age a and organ column k, the sum over the
 // regions in their order of deposition fraction times regional coefficient.

@@ -25,10 +25,14 @@ void WriteFormHeading(ReportText& report, std::size_t name_length, const std::st
 
 }  // namespace
 
-bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
-                         int form_count) {
+ReportStatus VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
+                                 int form_count) {
   const auto file = OpenDataFile(ctx, kVaporHdbFile, kDoseNoticeWithWait);
-  if (!file) return false;
+  if (!file) return ReportStatus::kMissingData;
+  if (std::string problem; !CheckDoseRecords(*file, kVaporHdbLayout, vap_dose_rec, form_count,
+                                             std::nullopt, &problem)) {
+    return RefuseDamagedFile(ctx.console, kVaporHdbFile.name, problem);
+  }
   const auto labels = ReadColumnNames(*file, kVaporHdbLayout);
   const std::string stored_name = FieldText(file->Read(vap_dose_rec), 0, 7);
   const std::string name = Trim(stored_name);
@@ -48,13 +52,17 @@ bool VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_d
     report.Rule(69);
     report.Line(" ").Line(" ");
   }
-  return true;
+  return ReportStatus::kWritten;
 }
 
-bool VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
-                     int form_count) {
+ReportStatus VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
+                             int form_count) {
   const auto file = OpenDataFile(ctx, kVaporIntFile, kDoseNoticeWithWait);
-  if (!file) return false;
+  if (!file) return ReportStatus::kMissingData;
+  if (std::string problem; !CheckDoseRecords(*file, kVaporIntLayout, vap_acute_rec, form_count,
+                                             std::nullopt, &problem)) {
+    return RefuseDamagedFile(ctx.console, kVaporIntFile.name, problem);
+  }
   const auto labels = ReadColumnNames(*file, kVaporIntLayout);
   const std::string stored_name = FieldText(file->Read(vap_acute_rec), 0, 7);
   const std::string name = Trim(stored_name);
@@ -77,7 +85,7 @@ bool VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute
     report.Rule(69);
     report.EmptyLine().EmptyLine();
   }
-  return true;
+  return ReportStatus::kWritten;
 }
 
 }  // namespace radikon

@@ -10,10 +10,16 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name
                                int line_count) {
   const auto file = OpenDataFile(ctx, kDecayFile, kDecayNotice);
   if (!file) return ReportStatus::kMissingData;
+  std::string problem;
+  if (!HoldsWholeRecords(*file, &problem) ||
+      !RecordsInside(*file, decay_rec, line_count, &problem)) {
+    return RefuseDamagedFile(ctx.console, kDecayFile.name, problem);
+  }
   ReportText report;
   for (int i = 1; i <= line_count; ++i) {
-    const std::string record = file->Read(std::int64_t{decay_rec} + i - 1);
-    report.Put(" ").Line(TrimRight(ReplaceBars(FieldText(record, 0, 94))));
+    const auto record = ReadWholeRecord(*file, std::int64_t{decay_rec} + i - 1, &problem);
+    if (!record) return RefuseDamagedFile(ctx.console, kDecayFile.name, problem);
+    report.Put(" ").Line(TrimRight(ReplaceBars(FieldText(*record, 0, 94))));
   }
   report.EmptyLine();
   return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;

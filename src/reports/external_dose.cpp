@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/record_file.h"
@@ -38,6 +39,20 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
     tables[static_cast<std::size_t>(t - 1)] =
         OpenDataFile(ctx, {ExternalTableFile(t), kExternalRecordLength}, kTableNotice);
     if (!tables[static_cast<std::size_t>(t - 1)]) return ReportStatus::kMissingData;
+  }
+
+  for (int t = 1; t <= kExternalTableCount; ++t) {
+    const RecordFile& table = *tables[static_cast<std::size_t>(t - 1)];
+    std::string problem;
+    std::optional<std::string> record;
+    bool sound = HoldsWholeRecords(table, &problem) &&
+                 (t > 1 || ReadWholeRecord(table, kExternalLayout.names_record, &problem)) &&
+                 (record = ReadWholeRecord(table, ext_dose_rec, &problem));
+    for (int k = 1; sound && k <= kColumns; ++k) {
+      const auto field = kExternalLayout.ValueField(k);
+      sound = CheckValueField(*record, ext_dose_rec, field.offset, field.width, &problem);
+    }
+    if (!sound) return RefuseDamagedFile(ctx.console, ExternalTableFile(t), problem);
   }
 
   std::array<std::string, kColumns> names;

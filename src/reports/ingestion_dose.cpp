@@ -1,6 +1,7 @@
 #include "reports/ingestion_dose.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "data/dose_records.h"
@@ -45,6 +46,10 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
                                 int f1_count) {
   const auto file = OpenDataFile(ctx, kIngestionHdbFile, kDoseNotice);
   if (!file) return ReportStatus::kMissingData;
+  if (std::string problem; !CheckDoseRecords(*file, kIngestionHdbLayout, ing_dose_rec, f1_count,
+                                             std::nullopt, &problem)) {
+    return RefuseDamagedFile(ctx.console, kIngestionHdbFile.name, problem);
+  }
   const auto columns = ReadColumnNames(*file, kIngestionHdbLayout);
   const auto sets = ReadComputedSets(*file, kIngestionHdbLayout, ing_dose_rec, f1_count);
   const auto descriptions = Descriptions(ctx, name, f1_count);
@@ -77,6 +82,10 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
                                      int ing_acute_rec, int f1_count) {
   const auto file = OpenDataFile(ctx, kIngestionIntFile, kDoseNoticeWithWait);
   if (!file) return ReportStatus::kMissingData;
+  if (std::string problem; !CheckDoseRecords(*file, kIngestionIntLayout, ing_acute_rec, f1_count,
+                                             LetRule::kFirstRowOfSet, &problem)) {
+    return RefuseDamagedFile(ctx.console, kIngestionIntFile.name, problem);
+  }
   const auto columns = ReadColumnNames(*file, kIngestionIntLayout);
   // A set's first age row says whether high-LET records follow its rows. The tables print
   // the LET code read last; they print high-LET lines when any set has them (a set without

@@ -11,6 +11,18 @@ void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
   if (notice.wait_for_key) console.WaitForKey();
 }
 
+ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
+                               std::string_view problem) {
+  std::string text = "The file ";
+  text += DataRoot::ShownPath(kDataFolder, name);
+  text += " cannot be used: ";
+  text += problem;
+  text += "; the report is not written.";
+  console.PrintLine(text);
+  console.WaitForKey();
+  return ReportStatus::kBadData;
+}
+
 std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
                                          const MissingFileNotice& notice) {
   std::unique_ptr<RecordFile> file;

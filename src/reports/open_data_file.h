@@ -26,6 +26,11 @@ inline constexpr MissingFileNotice kTableNotice{"Unable to find the file ", fals
 std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
                                          const MissingFileNotice& notice);
 
+// Tells the user that a data file is damaged and the report is not written:
+// "The file DATA/<name> cannot be used: <problem>." Returns ReportStatus::kBadData.
+ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
+                               std::string_view problem);
+
 void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
                      const MissingFileNotice& notice);
 

@@ -1,5 +1,6 @@
 #include "reports/risk_reports.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,22 @@ RiskEntry ReadEntry(const RecordFile& file, const RiskLayout& layout, std::int64
   return RiskEntry{text(layout.site), text(layout.mortality), text(layout.morbidity)};
 }
 
+// Checks the blocks 1..blocks of a nuclide whose blocks start at `first`: whole records inside
+// the file, the risk values blank or numbers.
+bool CheckBlocks(const RecordFile& file, const RiskLayout& layout, std::int64_t first,
+                 int blocks, std::string* err) {
+  const std::int64_t records = std::int64_t{kCancerSites} * blocks;
+  if (!HoldsWholeRecords(file, err) || !RecordsInside(file, first, records, err)) return false;
+  for (std::int64_t i = 0; i < records; ++i) {
+    const auto record = ReadWholeRecord(file, first + i, err);
+    if (!record) return false;
+    for (const Field field : {layout.mortality, layout.morbidity}) {
+      if (!CheckValueField(*record, first + i, field.offset, field.width, err)) return false;
+    }
+  }
+  return true;
+}
+
 // The 15 entries of block b (from 1) of a nuclide whose blocks start at `first`.
 std::vector<RiskEntry> ReadBlock(const RecordFile& file, const RiskLayout& layout,
                                  std::int64_t first, int b) {
@@ -48,6 +65,11 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
                                  int /*vap_risk_rec*/, int /*inh_set_count*/, int vap_form_count) {
   const auto file = OpenDataFile(ctx, kInhalationRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
+  // Three absorption types, then one block per vapour form.
+  if (std::string problem; !CheckBlocks(*file, kInhalationRiskLayout, inh_risk_rec,
+                                        3 + std::max(vap_form_count, 0), &problem)) {
+    return RefuseDamagedFile(ctx.console, kInhalationRiskFile.name, problem);
+  }
   std::vector<std::string> descriptions;
   if (vap_form_count > 0) {
     descriptions = ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, name, vap_form_count);
@@ -110,6 +132,11 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
                                 int f1_count) {
   const auto file = OpenDataFile(ctx, kIngestionRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
+  // Tap water and diet for each f1 value.
+  if (std::string problem; !CheckBlocks(*file, kIngestionRiskLayout, ing_risk_rec,
+                                        2 * std::max(f1_count, 0), &problem)) {
+    return RefuseDamagedFile(ctx.console, kIngestionRiskFile.name, problem);
+  }
 
   ReportText report;
   MarkIllustrative(report, HoldsIllustrativeValues(*file));
@@ -146,6 +173,10 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
 ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, int ext_risk_rec) {
   const auto file = OpenDataFile(ctx, kExternalRiskFile, kTableNotice);
   if (!file) return ReportStatus::kMissingData;
+  // Air submersion, ground surface, ground volume.
+  if (std::string problem; !CheckBlocks(*file, kExternalRiskLayout, ext_risk_rec, 3, &problem)) {
+    return RefuseDamagedFile(ctx.console, kExternalRiskFile.name, problem);
+  }
   std::array<std::vector<RiskEntry>, 3> modes;
   for (int m = 1; m <= 3; ++m) {
     modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalRiskLayout, ext_risk_rec, m);

@@ -1,11 +1,14 @@
-// Reports over damaged data roots: missing, truncated and renamed files.
+// Reports over damaged data roots: missing, truncated, damaged and renamed files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/size_step.h"
 #include "reports/golden_compare.h"
 #include "reports/ingestion_dose.h"
 #include "support/memory_console.h"
@@ -139,31 +142,102 @@ TEST_F(DamagedRootTest, FilesFoundUnderAnotherLetterCaseAreUsed) {
 
 // A truncated file reads as zero bytes from where it stops: the report is still written, with
 // zeros and blanks in place of what is missing, and nothing is read outside the file.
-TEST_F(DamagedRootTest, TruncatedFilesReadAsZeroBytes) {
+// Damaged data are refused, never read as numbers: the report writes nothing and says which
+// file, which record and columns, and why.
+using DamageFn = std::function<void(const fs::path&, const NuclideRecord&)>;
+
+void Truncate(const fs::path& file, const NuclideRecord&) {
+  fs::resize_file(file, fs::file_size(file) - 57);
+}
+
+void ToLineFeeds(const fs::path& file, const NuclideRecord&) {
+  std::string bytes = testing::ReadFile(file);
+  std::string lf;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    lf += bytes[i];
+  }
+  testing::WriteFile(file, lf);
+}
+
+void Empty(const fs::path& file, const NuclideRecord&) {
+  testing::WriteFile(file, "");
+}
+
+// Writes `text` over the bytes at `offset` of the nuclide's first record (`first` of its index
+// record) in a file of records of `length`.
+DamageFn Overwrite(std::size_t length, int NuclideRecord::*first, std::size_t offset,
+                   std::string text) {
+  return [=](const fs::path& file, const NuclideRecord& nuclide) {
+    std::string bytes = testing::ReadFile(file);
+    const auto record = static_cast<std::size_t>(nuclide.*first);
+    bytes.replace((record - 1) * length + offset, text.size(), text);
+    testing::WriteFile(file, bytes);
+  };
+}
+
+TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
   const struct {
-    const char* file;
     const char* nuclide;
     DataSet set;
+    const char* file;  // the file damaged
+    DamageFn damage;
+    std::string said;  // in the console's message
   } cases[] = {
-      {"RK_ING.HDB", "Tc-99m", DataSet::kIngestion},
-      {"RK_ING.INT", "Pu-239", DataSet::kIngestion30Day},
-      {"I107SUM.DEC", "Tc-99m", DataSet::kDecay},
-      {"FGR12III3.DAT", "Tc-99m", DataSet::kExternal},
-      {"RK_INH.RSK", "Tc-99m", DataSet::kRiskInhalation},
-      {"RK_Ext.RSK", "Tc-99m", DataSet::kRiskExternal},
-      {"RK_ING.RSK", "Tc-99m", DataSet::kRiskIngestion},
+      {"Tc-99m", DataSet::kIngestion, "RK_ING.HDB", Truncate, "are not whole records of 372"},
+      {"Pu-239", DataSet::kIngestion30Day, "RK_ING.INT", ToLineFeeds, "not whole records"},
+      {"Tc-99m", DataSet::kDecay, "I107SUM.DEC", Empty, "it is empty"},
+      {"Tc-99m", DataSet::kExternal, "FGR12III3.DAT", Truncate, "not whole records of 252"},
+      {"Tc-99m", DataSet::kRiskInhalation, "RK_INH.RSK", ToLineFeeds, "not whole records"},
+      {"Tc-99m", DataSet::kRiskExternal, "RK_Ext.RSK", Empty, "it is empty"},
+      {"Tc-99m", DataSet::kRiskIngestion, "RK_ING.RSK", Truncate, "not whole records"},
+      {"Cs-137", DataSet::kInhalationMono, "ET2.HDB", ToLineFeeds, "not whole records"},
+      {"Pu-239", DataSet::kInhalation30DayIcrp, "AI.INT", Truncate, "not whole records"},
+      {"I-131", DataSet::kInhalationLogNormal, "RK_VAPOR.HDB", Empty, "it is empty"},
+      // Text where a number must stand, or a number the dose sums cannot take.
+      {"Cs-137", DataSet::kIngestion, "RK_ING.HDB",
+       Overwrite(372, &NuclideRecord::IngDoseRec, 20, "       NaN"),
+       "columns 21-30: \"NaN\" is not a number"},
+      {"Cs-137", DataSet::kInhalationMono, "AI.HDB",
+       Overwrite(354, &NuclideRecord::InhDoseRec, 22, " 9.99E+307"),
+       "columns 23-32: \"9.99E+307\" is not a number RADIKON can compute with"},
+      {"Cs-137", DataSet::kExternal, "FGR12III1.DAT",
+       Overwrite(252, &NuclideRecord::ExtDoseRec, 7, "Infinity "), "\"Infinity\" is not a number"},
+      {"Cs-137", DataSet::kRiskExternal, "RK_Ext.RSK",
+       Overwrite(120, &NuclideRecord::ExtRiskRec, 19 + 45, "1.0E-0x  "), "is not a number"},
+      // A record whose line end is gone.
+      {"Cs-137", DataSet::kDecay, "I107SUM.DEC", Overwrite(96, &NuclideRecord::DecayRec, 94, "  "),
+       "does not end in CR LF"},
+      // Pointers past the ends of the files.
+      {"Ce-144", DataSet::kDecay, "", nullptr, "do not lie inside its"},
+      {"Ce-144", DataSet::kExternal, "", nullptr, "lies outside its"},
+      {"Ce-144", DataSet::kIngestion30Day, "", nullptr, "do not lie inside its"},
+      {"Ce-144", DataSet::kRiskExternal, "", nullptr, "do not lie inside its"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    const auto size = fs::file_size(Data(c.file));
-    // Cut inside the last record, so that it is short as well.
-    fs::resize_file(Data(c.file), size - 57);
-    fs::remove(report_);
-    EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kWritten);
-    const std::string report = Report();
-    EXPECT_EQ(report.find('\0'), std::string::npos);
-    EXPECT_GT(report.size(), 2u);
-    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+    SCOPED_TRACE(std::string(c.nuclide) + " " + std::string(InfoOf(c.set).command_name) + " " +
+                 c.file);
+    testing::TempDir dir;
+    testing::WriteFixtureRoot(dir.Path());
+    const DataRoot root(dir.Path());
+    auto index = NuclideIndex::Open(dir.Path() / "DATA" / "RADIKON.NDX", nullptr);
+    NuclideRecord record;
+    ASSERT_NE(index->FindNuclideRecord(PadNuclideName(c.nuclide), &record), 0);
+    if (c.damage) c.damage(dir.Path() / "DATA" / c.file, record);
+    const fs::path report = dir.Path() / "OutPut" / "report.TXT";
+    FileReportOutput output(report);
+    MemoryConsole console;
+    GivenSizeStep size;
+    EXPECT_EQ(RunReport(c.set, record, ReportContext{root, console, output}, size),
+              ReportStatus::kBadData);
+    EXPECT_FALSE(fs::exists(report));
+    std::string said;
+    for (const std::string& row : console.NonEmptyRows()) said += row;
+    EXPECT_NE(said.find("The file DATA/"), std::string::npos) << said;
+    if (*c.file != '\0') {
+      EXPECT_NE(said.find(std::string("DATA/") + c.file), std::string::npos) << said;
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
   }
 }
 

@@ -79,10 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"Tc-99m", DataSet::kIngestion}, GoldenCase{"Tc-99m", DataSet::kRiskInhalation},
         // Vapour forms: two (carbon, one-letter key) and one (iodine).
         GoldenCase{"C-14", DataSet::kRiskInhalation}, GoldenCase{"I-131", DataSet::kRiskInhalation},
-        // Pointers past the ends of the files: zero bytes, blank texts, zero values.
-        GoldenCase{"Ce-144", DataSet::kDecay}, GoldenCase{"Ce-144", DataSet::kExternal},
-        GoldenCase{"Ce-144", DataSet::kIngestion30Day},
-        GoldenCase{"Ce-144", DataSet::kRiskExternal},
         // External only.
         GoldenCase{"Kr-85", DataSet::kExternal}, GoldenCase{"Kr-85", DataSet::kRiskExternal}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) {
