@@ -1,6 +1,8 @@
 #include "deposition/deposition_table.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "data/record_file.h"
 #include "deposition/monotone_cubic.h"
@@ -14,12 +16,15 @@ constexpr std::size_t kValueFieldWidth = 10;
 constexpr int kBlockRecords = 11;
 constexpr std::int64_t kMinimumRecords = kBlockRecords * kAgeGroupCount;
 
-Grid ReadValues(const RecordFile& file, std::int64_t record) {
-  const std::string bytes = file.Read(record);
+// The 50 values of a record, each blank or a finite number; nothing, with `*err`, otherwise.
+std::optional<Grid> ReadValues(const RecordFile& file, std::int64_t record, std::string* err) {
+  const auto bytes = ReadWholeRecord(file, record, err);
+  if (!bytes) return std::nullopt;
   Grid values{};
   for (int k = 0; k < kGridSize; ++k) {
-    values[static_cast<std::size_t>(k)] = FieldNumber(
-        bytes, kLabelWidth + kValueFieldWidth * static_cast<std::size_t>(k), kValueFieldWidth);
+    const std::size_t offset = kLabelWidth + kValueFieldWidth * static_cast<std::size_t>(k);
+    if (!CheckValueField(*bytes, record, offset, kValueFieldWidth, err)) return std::nullopt;
+    values[static_cast<std::size_t>(k)] = FieldNumber(*bytes, offset, kValueFieldWidth);
   }
   return values;
 }
@@ -37,6 +42,7 @@ bool AllFinite(const DepositionFractions& dep) {
 
 std::optional<DepositionFile> ReadDepositionFile(const RecordFile& file, std::string* err) {
   std::string* const problem = err;
+  if (!HoldsWholeRecords(file, problem)) return std::nullopt;
   const std::int64_t records = file.RecordCount();
   if (records < kMinimumRecords) {
     *problem = "it has " + std::to_string(records) + " records of 510 bytes, " +
@@ -44,7 +50,9 @@ std::optional<DepositionFile> ReadDepositionFile(const RecordFile& file, std::st
     return std::nullopt;
   }
   DepositionFile dep;
-  dep.diameter = ReadValues(file, 2);
+  const auto grid = ReadValues(file, 2, problem);
+  if (!grid) return std::nullopt;
+  dep.diameter = *grid;
   for (int k = 0; k < kGridSize; ++k) {
     const double d = dep.diameter[static_cast<std::size_t>(k)];
     if (!(d > 0)) {
@@ -59,8 +67,24 @@ std::optional<DepositionFile> ReadDepositionFile(const RecordFile& file, std::st
   for (int a = 0; a < kAgeGroupCount; ++a) {
     for (int r = 0; r < kRegionCount; ++r) {
       const std::int64_t record = kBlockRecords * a + 2 + (r + 1);
-      Grid& values = dep.fraction[static_cast<std::size_t>(a)][static_cast<std::size_t>(r)];
-      values = ReadValues(file, record);
+      const auto values = ReadValues(file, record, problem);
+      if (!values) return std::nullopt;
+      // Fractions of the inhaled activity: none negative or above 1, and not all zero.
+      bool any = false;
+      for (int k = 0; k < kGridSize; ++k) {
+        const double f = (*values)[static_cast<std::size_t>(k)];
+        if (!(f >= 0 && f <= 1)) {
+          *problem = "record " + std::to_string(record) + ", value " + std::to_string(k + 1) +
+                     ": the deposition fraction " + std::to_string(f) + " is not within 0 to 1";
+          return std::nullopt;
+        }
+        any = any || f > 0;
+      }
+      if (!any) {
+        *problem = "record " + std::to_string(record) + ": every deposition fraction is 0";
+        return std::nullopt;
+      }
+      dep.fraction[static_cast<std::size_t>(a)][static_cast<std::size_t>(r)] = *values;
     }
   }
   return dep;

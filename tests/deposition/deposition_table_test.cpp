@@ -121,6 +121,44 @@ TEST(ReadDepositionFileTest, RefusesShortFilesAndBadGrids) {
   }
 }
 
+TEST(ReadDepositionFileTest, RefusesDamagedRecordsAndFractions) {
+  const std::string good = DepositionBytes(66, GoodGrid());
+  const auto at = [](int record, int value) {
+    return static_cast<std::size_t>(record - 1) * kDepositionFile.record_length + 8 +
+           10 * static_cast<std::size_t>(value - 1);
+  };
+  const auto with = [&](std::size_t offset, const std::string& text) {
+    std::string bytes = good;
+    bytes.replace(offset, text.size(), text);
+    return bytes;
+  };
+  std::string lf;
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    if (!(good[i] == '\r' && i + 1 < good.size() && good[i + 1] == '\n')) lf += good[i];
+  }
+  std::string all_zero = good;
+  for (int k = 1; k <= kGridSize; ++k) all_zero.replace(at(5, k), 10, " 0.000E+00");
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string said;
+  } cases[] = {
+      // Copied with LF line ends, the records shift and the fractions come out 8 to 67.
+      {"LF line ends", lf, "not whole records of 510 bytes"},
+      {"a fraction above 1", with(at(7, 12), " 1.500E+00"), "record 7, value 12"},
+      {"a negative fraction", with(at(20, 3), "-1.000E-02"), "record 20, value 3"},
+      {"text in a fraction", with(at(4, 50), "       NaN"), "record 4, columns 499-508"},
+      {"a region without deposition", all_zero, "record 5: every deposition fraction is 0"},
+      {"a line end gone", with(2 * 510 - 2, "  "), "record 2 does not end in CR LF"},
+  };
+  for (const auto& c : cases) {
+    const RecordFile records(MemorySource(c.bytes), kDepositionFile.record_length);
+    std::string problem;
+    EXPECT_FALSE(ReadDepositionFile(records, &problem).has_value()) << c.what;
+    EXPECT_NE(problem.find(c.said), std::string::npos) << c.what << ": " << problem;
+  }
+}
+
 // The same table built in memory.
 DepositionFile FileInMemory() {
   DepositionFile file;
