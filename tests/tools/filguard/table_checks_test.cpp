@@ -98,7 +98,7 @@ TEST(TableChecksTest, DepositionTableFaultsAreFoundWithTheirRecord) {
     c.change(fields);
     const std::string bytes = DepositionBytes(fields);
     const RecordFile file(MemorySource(bytes), kDepositionFile.record_length);
-    FileCheck check{kDep, "", {}};
+    FileCheck check{kDep, "", {}, {}};
     CheckDepositionTable(file, file.RecordCount(), check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 
@@ -177,7 +177,7 @@ TEST(TableChecksTest, Icrp66TableFaultsAreFoundWithTheirLine) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     std::istringstream in(text);
-    FileCheck check{kIcrp, "", {}};
+    FileCheck check{kIcrp, "", {}, {}};
     CheckIcrp66Table(in, check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 
