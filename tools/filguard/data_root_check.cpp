@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "block_source.h"
 #include "data/data_files.h"
 #include "data/record_file.h"
 #include "data/shown_text.h"
@@ -62,7 +63,8 @@ LoadedRecords LoadRecords(const std::filesystem::path& path, const DataFile& wan
   loaded.shape = CheckRecordShape(*source, wanted.record_length, check);
   if (loaded.shape.usable) {
     loaded.check = &check;
-    loaded.file = std::make_unique<RecordFile>(std::move(source), wanted.record_length);
+    loaded.file =
+        std::make_unique<RecordFile>(BlockSource(std::move(source)), wanted.record_length);
   }
   return loaded;
 }

@@ -1,8 +1,8 @@
 #include "index_check.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "data/elements.h"
 #include "data/shown_text.h"
@@ -95,8 +95,8 @@ void CheckIndex(const RecordFile& index, std::int64_t complete_records, FileChec
   const auto [first, last] = CheckHeader(header, complete_records, check);
   if (first > last) return;
 
-  std::map<std::string, std::int64_t> seen;  // name -> record of its first use
-  std::set<std::string, std::less<>> keys;   // element keys with a nuclide
+  std::unordered_map<std::string, std::int64_t> seen;  // name -> record of its first use
+  std::set<std::string, std::less<>> keys;             // element keys with a nuclide
   std::int64_t previous_record = 0;
   NuclideRecord previous;
   for (std::int64_t n = first; n <= last; ++n) {
