@@ -46,7 +46,7 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
       "  - the value fields of every record read: numbers (no NaN or Infinity), and small "
       "enough for the inhalation dose sums;\n"
       "  - the deposition tables (RADIKON.DEP, ICRP66.TXT): complete, increasing sizes, "
-      "fractions from 0 to 1, no region and age without deposition;\n"
+      "fractions from 0 to 1, in RADIKON.DEP no region and age without deposition;\n"
       "  - the descriptive texts and the aerosol definition files (Input/*.inp), with "
       "RADIKON's own readers.",
       "Filguard"};

@@ -173,6 +173,10 @@ void CheckIcrp66Table(std::istream& in, FileCheck& check) {
           check.Problem(AtLine(line), "fraction " + std::to_string(k) + " of " +
                                           RegionAndAge(r, a) +
                                           " is negative: " + ShownText(tokens[k]));
+        } else if (NumberFromText(tokens[k]) > 1) {
+          check.Problem(AtLine(line), "fraction " + std::to_string(k) + " of " +
+                                          RegionAndAge(r, a) +
+                                          " is above 1: " + ShownText(tokens[k]));
         }
       }
     }
