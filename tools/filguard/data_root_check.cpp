@@ -4,10 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "block_source.h"
 #include "data/data_files.h"
 #include "data/record_file.h"
+#include "data/shown_text.h"
 #include "data_file_list.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
@@ -23,23 +24,16 @@ namespace radikon::filguard {
 
 namespace {
 
-// A fixed-record file as read for the checks: all its bytes are in memory, so that the shape
-// check and the thousands of pointer checks each touch the disk once.
+// A fixed-record file as read for the checks: opened once, read a record at a time (never held
+// whole), with what the pointer checks remember of it.
 struct LoadedRecords {
   FileCheck* check = nullptr;
   std::unique_ptr<RecordFile> file;
   RecordShape shape;
   std::int64_t first_data_record = 1;
+  const ValueLayout* values = nullptr;
+  std::unique_ptr<TargetMemory> memory = std::make_unique<TargetMemory>();
 };
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
-}
 
 // The path below the root as it stands on disk, "/" between the parts.
 std::string ShownOnDisk(const DataRoot& root, const std::filesystem::path& path) {
@@ -51,7 +45,7 @@ std::optional<std::filesystem::path> Locate(const DataRoot& root, std::string_vi
                                             std::string_view name, FileCheck& check) {
   auto path = root.Find(folder, name);
   if (path) {
-    const std::string on_disk = ShownOnDisk(root, *path);
+    const std::string on_disk = ShownText(ShownOnDisk(root, *path));
     if (on_disk != check.shown_path) check.found_as = on_disk;
   }
   return path;
@@ -61,18 +55,62 @@ LoadedRecords LoadRecords(const std::filesystem::path& path, const DataFile& wan
                           FileCheck& check) {
   LoadedRecords loaded;
   loaded.first_data_record = wanted.first_data_record;
-  auto bytes = ReadBytes(path);
-  if (!bytes) {
+  auto source = OpenFileSource(path, nullptr);
+  if (!source) {
     check.Problem("", "the file cannot be read");
     return loaded;
   }
-  loaded.shape = CheckRecordShape(*bytes, wanted.record_length, check);
+  loaded.shape = CheckRecordShape(*source, wanted.record_length, check);
   if (loaded.shape.usable) {
     loaded.check = &check;
     loaded.file =
-        std::make_unique<RecordFile>(MemorySource(std::move(*bytes)), wanted.record_length);
+        std::make_unique<RecordFile>(BlockSource(std::move(source)), wanted.record_length);
   }
   return loaded;
+}
+
+ValueLayout DoseValues(const DoseFileLayout& layout, double largest = 0,
+                       std::string arithmetic = "") {
+  ValueLayout values{{}, largest, std::move(arithmetic)};
+  for (int k = 0; k < layout.columns; ++k) {
+    values.fields.push_back(
+        Field{layout.values_offset + kValueWidth * static_cast<std::size_t>(k), kValueWidth});
+  }
+  return values;
+}
+
+ValueLayout RiskValues(const RiskLayout& layout) {
+  return ValueLayout{{layout.mortality, layout.morbidity}, 0, ""};
+}
+
+// The value fields of every file whose records the nuclides reach, by file name. The region
+// files' values are multiplied by deposition fractions and added up, and so again for the
+// effective dose: their magnitude must leave room for that.
+const std::map<std::string, ValueLayout, std::less<>>& ValueLayouts() {
+  static const auto layouts = [] {
+    std::map<std::string, ValueLayout, std::less<>> all;
+    ValueLayout external;
+    for (int k = 1; k <= kExternalLayout.columns; ++k) {
+      external.fields.push_back(kExternalLayout.ValueField(k));
+    }
+    for (int t = 1; t <= kExternalTableCount; ++t) all[ExternalTableFile(t)] = external;
+    all[std::string(kExternalRiskFile.name)] = RiskValues(kExternalRiskLayout);
+    all[std::string(kIngestionRiskFile.name)] = RiskValues(kIngestionRiskLayout);
+    all[std::string(kInhalationRiskFile.name)] = RiskValues(kInhalationRiskLayout);
+    all[std::string(kIngestionHdbFile.name)] = DoseValues(kIngestionHdbLayout);
+    all[std::string(kIngestionIntFile.name)] = DoseValues(kIngestionIntLayout);
+    all[std::string(kVaporHdbFile.name)] = DoseValues(kVaporHdbLayout);
+    all[std::string(kVaporIntFile.name)] = DoseValues(kVaporIntLayout);
+    constexpr double kLargestRegionValue = 1e300;
+    for (const auto region : kRegionCodes) {
+      all[RegionFile(region, DoseKind::kCommitted)] =
+          DoseValues(kRegionHdbLayout, kLargestRegionValue, "the inhalation dose sums");
+      all[RegionFile(region, DoseKind::kAcute)] =
+          DoseValues(kRegionIntLayout, kLargestRegionValue, "the inhalation dose sums");
+    }
+    return all;
+  }();
+  return layouts;
 }
 
 PointerTarget TargetOf(const std::map<std::string, LoadedRecords, std::less<>>& loaded,
@@ -80,7 +118,8 @@ PointerTarget TargetOf(const std::map<std::string, LoadedRecords, std::less<>>& 
   const auto it = loaded.find(name);
   if (it == loaded.end() || it->second.file == nullptr) return {};
   const LoadedRecords& l = it->second;
-  return PointerTarget{l.check, l.file.get(), l.shape.complete_records, l.first_data_record};
+  return PointerTarget{l.check,  l.file.get(),  l.shape.complete_records, l.first_data_record,
+                       l.values, l.memory.get()};
 }
 
 PointerTargets Targets(const std::map<std::string, LoadedRecords, std::less<>>& loaded) {
@@ -108,7 +147,7 @@ PointerTargets Targets(const std::map<std::string, LoadedRecords, std::less<>>& 
 // reported as it stands, so that a file RADIKON refuses never passes.
 void ReportRefusal(const std::optional<std::string>& refusal, FileCheck& check) {
   if (refusal && check.Problems() == 0) {
-    check.Problem("", "RADIKON refuses the file: " + *refusal);
+    check.Problem("", "RADIKON refuses the file: " + ShownText(*refusal));
   }
 }
 
@@ -138,20 +177,21 @@ std::optional<std::string> AerosolRefusal(const std::filesystem::path& path) {
   return problem;
 }
 
-void CheckInputFolder(const DataRoot& root, std::vector<FileCheck>& files) {
+void CheckInputFolder(const DataRoot& root, std::vector<FileCheck>& files, const FileDone& done) {
   const auto names = AerosolFileNames(root);
   if (names.empty()) {
-    FileCheck folder{std::string(kInputFolder) + "/*.inp", "", {}};
+    FileCheck folder{std::string(kInputFolder) + "/*.inp", "", {}, {}};
     folder.Warning("", FindEntryIgnoringCase(root.Path(), kInputFolder)
                            ? "the Input folder holds no aerosol definition files, so the "
                              "Arbitrary size case has none to offer"
                            : "there is no Input folder, so the Arbitrary size case has no "
                              "aerosol definition files to offer");
     files.push_back(std::move(folder));
+    if (done) done(files.back());
     return;
   }
   for (const auto& name : names) {
-    FileCheck check{std::string(kInputFolder) + "/" + name, "", {}};
+    FileCheck check{ShownText(std::string(kInputFolder) + "/" + name), "", {}, {}};
     const auto path = Locate(root, kInputFolder, name, check);
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
@@ -159,22 +199,24 @@ void CheckInputFolder(const DataRoot& root, std::vector<FileCheck>& files) {
       check.Problem("", "the file cannot be read");
     } else {
       CheckAerosolFile(in, check);
+      // The program's own reader runs too, so that a file RADIKON refuses never passes.
       ReportRefusal(AerosolRefusal(*path), check);
     }
     files.push_back(std::move(check));
+    if (done) done(files.back());
   }
 }
 
 }  // namespace
 
-CheckReport CheckDataRoot(const DataRoot& root) {
+CheckReport CheckDataRoot(const DataRoot& root, const FileDone& done) {
   const auto& data_files = RequiredDataFiles();
   CheckReport report;
   // The entries of DATA/ first, all at once: the pointer checks keep pointers to them (the
   // aerosol files are added when those checks are done).
   report.files.reserve(data_files.size());
   for (const auto& wanted : data_files) {
-    report.files.push_back(FileCheck{DataRoot::ShownPath(kDataFolder, wanted.name), "", {}});
+    report.files.push_back(FileCheck{DataRoot::ShownPath(kDataFolder, wanted.name), "", {}, {}});
   }
 
   std::map<std::string, LoadedRecords, std::less<>> loaded;
@@ -187,47 +229,58 @@ CheckReport CheckDataRoot(const DataRoot& root) {
       check.Problem("", "the file is missing; " + wanted.used_by + " cannot work without it");
       continue;
     }
-    if (wanted.record_length > 0) loaded[wanted.name] = LoadRecords(*paths.back(), wanted, check);
+    if (wanted.record_length > 0) {
+      LoadedRecords& records = loaded[wanted.name] = LoadRecords(*paths.back(), wanted, check);
+      const auto& layouts = ValueLayouts();
+      if (const auto it = layouts.find(wanted.name); it != layouts.end()) {
+        records.values = &it->second;
+      }
+    }
   }
 
+  // The index comes first in the list; its walk through the nuclide records is the last word on
+  // the record files it points into, so every file is done when its turn comes.
   const PointerTargets targets = Targets(loaded);
   for (std::size_t i = 0; i < data_files.size(); ++i) {
     const DataFile& wanted = data_files[i];
     FileCheck& check = report.files[i];
-    if (!paths[i]) continue;
-    switch (wanted.kind) {
-      case FileKind::kIndex: {
-        const LoadedRecords& index = loaded[wanted.name];
-        if (!index.file) break;
-        for (const auto& nuclide : CheckIndex(*index.file, index.shape.complete_records, check)) {
-          CheckNuclidePointers(nuclide, targets, check);
+    if (paths[i]) {
+      switch (wanted.kind) {
+        case FileKind::kIndex: {
+          const LoadedRecords& index = loaded[wanted.name];
+          if (!index.file) break;
+          CheckIndex(*index.file, index.shape.complete_records, check,
+                     [&](const IndexedNuclide& nuclide) {
+                       CheckNuclidePointers(nuclide, targets, check);
+                     });
+          ReportRefusal(IndexRefusal(root), check);
+          break;
         }
-        ReportRefusal(IndexRefusal(root), check);
-        break;
+        case FileKind::kDepositionTable: {
+          const LoadedRecords& table = loaded[wanted.name];
+          if (!table.file) break;
+          CheckDepositionTable(*table.file, table.shape.complete_records, check);
+          ReportRefusal(DepositionRefusal(*table.file), check);
+          break;
+        }
+        case FileKind::kIcrp66Table: {
+          std::ifstream in(*paths[i], std::ios::binary);
+          CheckIcrp66Table(in, check);
+          ReportRefusal(Icrp66Refusal(*paths[i]), check);
+          break;
+        }
+        case FileKind::kDescriptiveText: {
+          std::ifstream in(*paths[i], std::ios::binary);
+          CheckDescriptiveText(in, check);
+          break;
+        }
+        case FileKind::kRecords:
+          break;  // checked through the pointers of the index
       }
-      case FileKind::kDepositionTable: {
-        const LoadedRecords& table = loaded[wanted.name];
-        if (!table.file) break;
-        CheckDepositionTable(*table.file, table.shape.complete_records, check);
-        ReportRefusal(DepositionRefusal(*table.file), check);
-        break;
-      }
-      case FileKind::kIcrp66Table: {
-        std::ifstream in(*paths[i], std::ios::binary);
-        CheckIcrp66Table(in, check);
-        ReportRefusal(Icrp66Refusal(*paths[i]), check);
-        break;
-      }
-      case FileKind::kDescriptiveText: {
-        std::ifstream in(*paths[i], std::ios::binary);
-        CheckDescriptiveText(in, check);
-        break;
-      }
-      case FileKind::kRecords:
-        break;  // checked through the pointers of the index
     }
+    if (done) done(check);
   }
-  CheckInputFolder(root, report.files);
+  CheckInputFolder(root, report.files, done);
   return report;
 }
 

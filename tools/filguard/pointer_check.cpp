@@ -1,10 +1,15 @@
 #include "pointer_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "data/dose_records.h"
+#include "data/number_text.h"
+#include "data/shown_text.h"
+#include "number_token.h"
 
 namespace radikon::filguard {
 
@@ -12,7 +17,8 @@ namespace {
 
 constexpr std::int64_t kAges = kAgeGroupCount;
 constexpr std::int64_t kSites = kCancerSites;
-constexpr int kMaxInhalationSets = 6;  // F, M, S of at most two chemical forms
+// Remembered row walks per target file; a damaged index with more different ones starts afresh.
+constexpr std::size_t kRememberedWalks = 100000;
 
 // How one nuclide reaches one file: "Cs-137 (index record 4) ... through InhAcuteRec = 40".
 struct Reach {
@@ -50,9 +56,65 @@ std::string WhyNotReadable(const PointerTarget& target, std::int64_t record) {
   return {};
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The value fields of the readable records from..to, each record once per file.
+void CheckValues(const PointerTarget& target, const Reach& reach, std::int64_t from,
+                 std::int64_t to) {
+  if (target.values == nullptr || target.check == nullptr) return;
+  from = std::max(from, target.first_data_record);
+  to = std::min(to, target.complete_records);
+  if (from > to) return;
+  TargetMemory* memory = target.memory;
+  if (memory != nullptr) {
+    if (memory->last_values_range == std::pair{from, to}) return;
+    memory->last_values_range = {from, to};
+    if (memory->values_checked.size() <= static_cast<std::size_t>(target.complete_records)) {
+      memory->values_checked.resize(static_cast<std::size_t>(target.complete_records) + 1);
+    }
+  }
+  const ValueLayout& layout = *target.values;
+  for (std::int64_t record = from; record <= to; ++record) {
+    if (memory != nullptr) {
+      const auto at = static_cast<std::size_t>(record);
+      if (memory->values_checked[at]) continue;
+      memory->values_checked[at] = true;
+    }
+    const std::string bytes = target.file->Read(record);
+    for (std::size_t k = 0; k < layout.fields.size(); ++k) {
+      const Field field = layout.fields[k];
+      if (field.offset >= bytes.size()) continue;
+      const std::string_view text =
+          TrimmedView(std::string_view(bytes).substr(field.offset, field.width));
+      if (text.empty()) continue;
+      const auto said = [&](const std::string& what) {
+        std::string text_said = "value " + std::to_string(k + 1) + ", \"";
+        text_said += ShownText(text);
+        text_said += "\", " + what + " (" + Who(reach) + " reads this record through " +
+                     Through(reach) + ")";
+        return text_said;
+      };
+      if (!IsNumberText(text)) {
+        target.check->Problem(AtRecord(record), said("is not a number"));
+      } else if (layout.largest > 0 && !(std::fabs(NumberFromText(text)) <= layout.largest)) {
+        char most[32];
+        std::snprintf(most, sizeof most, "%.0E", layout.largest);
+        std::string why = "is so large that ";
+        why += layout.arithmetic + " would overflow (above " + most + ")";
+        target.check->Problem(AtRecord(record), said(why));
+      }
+    }
+  }
+}
+
 // Records first..last, all of which a report reads.
 void CheckRange(const PointerTarget& target, const Reach& reach, std::int64_t last) {
   if (target.check == nullptr || last < reach.first) return;
+  CheckValues(target, reach, reach.first, last);
   std::int64_t bad = 0;
   if (reach.first < target.first_data_record) {
     bad = reach.first;
@@ -69,62 +131,114 @@ void CheckRange(const PointerTarget& target, const Reach& reach, std::int64_t la
                                            ", but " + WhyNotReadable(target, bad));
 }
 
-// The rows of a .INT file, read one after the other: one per set and age group, and a high-LET
-// row after each one whose governing LET count is 2.
-void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
-                         const DoseFileLayout& layout, LetRule rule, int set_count) {
-  if (target.check == nullptr || set_count <= 0) return;
-  std::int64_t next = reach.first;
-  for (int t = 1; t <= set_count; ++t) {
+// The rows of a .INT file from `first`, read one after the other: one per set and age group,
+// and a high-LET row after each one whose governing LET count is 2. What happens on the way does
+// not depend on the nuclide that leads there.
+TargetMemory::Rows WalkRows(const PointerTarget& target, std::int64_t first,
+                            const DoseFileLayout& layout, LetRule rule, std::int64_t set_count) {
+  TargetMemory::Rows walk;
+  std::int64_t next = first;
+  for (std::int64_t t = 1; t <= set_count; ++t) {
     int set_let_count = 1;
-    for (int a = 1; a <= kAges; ++a) {
+    for (std::int64_t a = 1; a <= kAges; ++a) {
       const std::string row = "set " + std::to_string(t) + ", age group " + std::to_string(a);
       const auto unreadable = [&](std::int64_t record, const std::string& what) {
-        const std::string why = WhyNotReadable(target, record);
+        std::string why = WhyNotReadable(target, record);
         if (why.empty()) return false;
-        target.check->Problem(AtRecord(record), Who(reach) + " would read record " +
-                                                    std::to_string(record) + " (" + what +
-                                                    ") through " + Through(reach) +
-                                                    " and the LET counts of the rows before, "
-                                                    "but " +
-                                                    why);
+        walk.events.push_back(RowEvent{true, record, what, 0, std::move(why)});
         return true;
       };
       const std::int64_t record = next++;
-      if (unreadable(record, row)) return;
+      if (unreadable(record, row)) return walk;
+      walk.last_read = record;
       const bool governs = rule == LetRule::kEveryRow || a == 1;
       int let_count = set_let_count;
       if (governs) {
         let_count =
             FieldInt(target.file->Read(record), layout.let_count_offset, layout.let_count_width);
         if (let_count != 1 && let_count != 2) {
-          target.check->Problem(AtRecord(record),
-                                Who(reach) + ", " + row + " (reached through " + Through(reach) +
-                                    "): the LET count is " + std::to_string(let_count) +
-                                    ", where 1 (no high-LET row follows) or 2 (one follows) "
-                                    "must stand");
+          walk.events.push_back(RowEvent{false, record, row, let_count, ""});
         }
         if (a == 1) set_let_count = let_count;
       }
-      if (let_count == 2 && unreadable(next++, row + ", high-LET row")) return;
+      if (let_count == 2) {
+        if (unreadable(next, row + ", high-LET row")) return walk;
+        walk.last_read = next++;
+      }
     }
   }
+  return walk;
 }
 
-// A count below 0 makes no sense to any report; `most`, when given, is the largest that does.
-void CheckCount(const IndexedNuclide& nuclide, const char* field, int value, FileCheck& index_check,
-                std::optional<int> most = std::nullopt, const std::string& why_most = "") {
-  std::string text = ShownName(nuclide.record) + ": " + field + " = " + std::to_string(value);
-  if (value < 0) {
-    index_check.Problem(AtRecord(nuclide.index_record), text + " is negative");
-  } else if (most && value > *most) {
-    index_check.Problem(AtRecord(nuclide.index_record),
-                        text + ", more than " + std::to_string(*most) + " " + why_most);
+void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
+                         const DoseFileLayout& layout, LetRule rule, std::int64_t set_count) {
+  if (target.check == nullptr || set_count <= 0) return;
+  TargetMemory::Rows fresh;
+  const TargetMemory::Rows* walk = &fresh;
+  if (target.memory != nullptr) {
+    auto& remembered = target.memory->rows;
+    const auto key = std::pair{reach.first, set_count};
+    auto it = remembered.find(key);
+    if (it == remembered.end()) {
+      if (remembered.size() >= kRememberedWalks) remembered.clear();
+      it = remembered.emplace(key, WalkRows(target, reach.first, layout, rule, set_count)).first;
+    }
+    walk = &it->second;
+  } else {
+    fresh = WalkRows(target, reach.first, layout, rule, set_count);
   }
+  for (const RowEvent& event : walk->events) {
+    if (event.unreadable) {
+      target.check->Problem(AtRecord(event.record),
+                            Who(reach) + " would read record " + std::to_string(event.record) +
+                                " (" + event.row + ") through " + Through(reach) +
+                                " and the LET counts of the rows before, but " + event.why);
+    } else {
+      target.check->Problem(
+          AtRecord(event.record),
+          Who(reach) + ", " + event.row + " (reached through " + Through(reach) +
+              "): the LET count is " + std::to_string(event.let_count) +
+              ", where 1 (no high-LET row follows) or 2 (one follows) must stand");
+    }
+  }
+  if (walk->last_read >= reach.first) CheckValues(target, reach, reach.first, walk->last_read);
 }
 
 std::string CountText(const char* field, int value) {
   return std::string(field) + " = " + std::to_string(value);
+}
+
+// A count below 0 makes no sense to any report; `most`, when given, is the largest that does.
+// Returns whether the count can be followed.
+bool CheckCount(const IndexedNuclide& nuclide, const char* field, int value, FileCheck& index_check,
+                std::optional<int> most = std::nullopt, const std::string& why_most = "") {
+  const std::string text = ShownName(nuclide.record) + ": " + CountText(field, value);
+  if (value < 0) {
+    index_check.Problem(AtRecord(nuclide.index_record), text + " is negative");
+    return false;
+  }
+  if (most && value > *most) {
+    index_check.Problem(AtRecord(nuclide.index_record),
+                        text + ", more than " + std::to_string(*most) + " " + why_most);
+    return false;
+  }
+  return true;
+}
+
+// A nuclide with internal data has 3 inhalation sets (types F, M, S) or 6 (two chemical forms).
+bool CheckSetCount(const IndexedNuclide& nuclide, FileCheck& index_check) {
+  const NuclideRecord& r = nuclide.record;
+  if (r.InhSetCount == 3 || r.InhSetCount == 6) return true;
+  std::string text = ShownName(r) + ": " + CountText("InhSetCount", r.InhSetCount);
+  if (r.InhSetCount == 0) {
+    text += ", but the nuclide has internal data (" + CountText("IngF1Count", r.IngF1Count) +
+            "), so its inhalation reports would have no dose tables;";
+  } else {
+    text += ";";
+  }
+  text += " 3 (types F, M and S) or 6 (two chemical forms) must stand";
+  index_check.Problem(AtRecord(nuclide.index_record), text);
+  return false;
 }
 
 }  // namespace
@@ -144,29 +258,32 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
              std::int64_t{r.ExtRiskRec} + 3 * kSites - 1);
 
   // An external-only nuclide offers no other data set.
-  CheckCount(nuclide, "IngF1Count", r.IngF1Count, index_check);
-  if (r.IngF1Count <= 0) return;
+  if (!CheckCount(nuclide, "IngF1Count", r.IngF1Count, index_check, kMostF1Values,
+                  "(the ingestion data hold at most three f1 values per nuclide)") ||
+      r.IngF1Count == 0) {
+    return;
+  }
   const std::int64_t f1_count = r.IngF1Count;
   const std::string f1_text = CountText("IngF1Count", r.IngF1Count);
   CheckRange(targets.ingestion_dose, Reach{nuclide, "IngDoseRec", r.IngDoseRec, f1_text},
              std::int64_t{r.IngDoseRec} + kAges * f1_count - 1);
   CheckSequentialRows(targets.ingestion_acute,
                       Reach{nuclide, "IngAcuteRec", r.IngAcuteRec, f1_text}, kIngestionIntLayout,
-                      LetRule::kFirstRowOfSet, r.IngF1Count);
+                      LetRule::kFirstRowOfSet, f1_count);
   // Tap water and diet for each f1 value.
   CheckRange(targets.ingestion_risk, Reach{nuclide, "IngRiskRec", r.IngRiskRec, f1_text},
              std::int64_t{r.IngRiskRec} + 2 * kSites * f1_count - 1);
 
-  CheckCount(nuclide, "InhSetCount", r.InhSetCount, index_check, kMaxInhalationSets,
-             "(types F, M and S of at most two chemical forms)");
-  const std::string set_text = CountText("InhSetCount", r.InhSetCount);
-  const std::int64_t set_count = r.InhSetCount;
-  for (std::size_t region = 0; region < kRegionCount; ++region) {
-    CheckRange(targets.region_dose[region], Reach{nuclide, "InhDoseRec", r.InhDoseRec, set_text},
-               std::int64_t{r.InhDoseRec} + kAges * set_count - 1);
-    CheckSequentialRows(targets.region_acute[region],
-                        Reach{nuclide, "InhAcuteRec", r.InhAcuteRec, set_text}, kRegionIntLayout,
-                        LetRule::kEveryRow, r.InhSetCount);
+  if (CheckSetCount(nuclide, index_check)) {
+    const std::string set_text = CountText("InhSetCount", r.InhSetCount);
+    const std::int64_t set_count = r.InhSetCount;
+    for (std::size_t region = 0; region < kRegionCount; ++region) {
+      CheckRange(targets.region_dose[region], Reach{nuclide, "InhDoseRec", r.InhDoseRec, set_text},
+                 std::int64_t{r.InhDoseRec} + kAges * set_count - 1);
+      CheckSequentialRows(targets.region_acute[region],
+                          Reach{nuclide, "InhAcuteRec", r.InhAcuteRec, set_text}, kRegionIntLayout,
+                          LetRule::kEveryRow, set_count);
+    }
   }
 
   CheckCount(nuclide, "VapFormCount", r.VapFormCount, index_check);

@@ -1,15 +1,15 @@
 #include "record_shape.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace radikon::filguard {
 
 namespace {
 
-bool EndsInCrLf(std::string_view bytes, std::int64_t record, std::size_t record_length) {
-  const std::size_t end = static_cast<std::size_t>(record) * record_length;
-  return bytes[end - 2] == '\r' && bytes[end - 1] == '\n';
-}
+// Bytes read at a time: whole records of about 1 MB.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
 void ReportShiftedRecords(std::int64_t first, std::int64_t last, std::size_t record_length,
                           FileCheck& check) {
@@ -26,21 +26,41 @@ void ReportShiftedRecords(std::int64_t first, std::int64_t last, std::size_t rec
                                      line + " characters, which shifts the records after it");
 }
 
+// Calls `each(block, offset)` for the file's bytes in blocks of whole records.
+template <typename Each>
+void ForEachBlock(const ByteSource& source, std::size_t record_length, Each each) {
+  const std::size_t block_size =
+      std::max<std::size_t>(1, kBlockBytes / record_length) * record_length;
+  std::vector<char> block(block_size);
+  const std::uint64_t size = source.Size();
+  for (std::uint64_t offset = 0; offset < size; offset += block_size) {
+    const std::size_t n = source.ReadAt(offset, block.data(), block_size);
+    if (n == 0) break;
+    each(std::string_view(block.data(), n), offset);
+  }
+}
+
 }  // namespace
 
-RecordShape CheckRecordShape(std::string_view bytes, std::size_t record_length, FileCheck& check) {
+RecordShape CheckRecordShape(const ByteSource& source, std::size_t record_length,
+                             FileCheck& check) {
   RecordShape shape;
-  if (bytes.empty()) {
+  const std::uint64_t size = source.Size();
+  if (size == 0) {
     check.Problem("", "the file is empty");
     return shape;
   }
   std::int64_t line_feeds = 0;
   std::int64_t cr_line_feeds = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\n') continue;
-    ++line_feeds;
-    if (i > 0 && bytes[i - 1] == '\r') ++cr_line_feeds;
-  }
+  char before = '\0';  // the last byte of the block before
+  ForEachBlock(source, record_length, [&](std::string_view block, std::uint64_t) {
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      if (block[i] != '\n') continue;
+      ++line_feeds;
+      if ((i > 0 ? block[i - 1] : before) == '\r') ++cr_line_feeds;
+    }
+    before = block.back();
+  });
   if (line_feeds > 0 && cr_line_feeds == 0) {
     check.Problem("",
                   "its lines end in LF only, not in CR LF: the file was most likely copied with "
@@ -51,19 +71,23 @@ RecordShape CheckRecordShape(std::string_view bytes, std::size_t record_length, 
   }
 
   shape.usable = true;
-  shape.complete_records = static_cast<std::int64_t>(bytes.size() / record_length);
+  shape.complete_records = static_cast<std::int64_t>(size / record_length);
   std::int64_t run_start = 0;
-  for (std::int64_t r = 1; r <= shape.complete_records; ++r) {
-    if (!EndsInCrLf(bytes, r, record_length)) {
-      if (run_start == 0) run_start = r;
-    } else if (run_start != 0) {
-      ReportShiftedRecords(run_start, r - 1, record_length, check);
-      run_start = 0;
+  ForEachBlock(source, record_length, [&](std::string_view block, std::uint64_t offset) {
+    const auto first = static_cast<std::int64_t>(offset / record_length) + 1;
+    for (std::size_t end = record_length; end <= block.size(); end += record_length) {
+      const std::int64_t r = first + static_cast<std::int64_t>(end / record_length) - 1;
+      if (block[end - 2] != '\r' || block[end - 1] != '\n') {
+        if (run_start == 0) run_start = r;
+      } else if (run_start != 0) {
+        ReportShiftedRecords(run_start, r - 1, record_length, check);
+        run_start = 0;
+      }
     }
-  }
+  });
   if (run_start != 0) ReportShiftedRecords(run_start, shape.complete_records, record_length, check);
 
-  const std::size_t tail = bytes.size() % record_length;
+  const std::uint64_t tail = size % record_length;
   if (tail != 0) {
     const std::int64_t last = shape.complete_records + 1;
     if (tail == record_length - 2) {
@@ -72,7 +96,7 @@ RecordShape CheckRecordShape(std::string_view bytes, std::size_t record_length, 
       check.Warning(AtRecord(last),
                     "the file ends inside this record: it holds " + std::to_string(tail) +
                         " of its " + std::to_string(record_length) + " bytes (the file size, " +
-                        std::to_string(bytes.size()) +
+                        std::to_string(size) +
                         " bytes, is not a whole number of records; was it cut short?)");
     }
   }

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "data/record_file.h"
 #include "findings.h"
 
 namespace radikon::filguard {
@@ -18,7 +18,8 @@ struct RecordShape {
 
 // Checks that the file is a whole number of records, each ending in CR LF. A short last record
 // is a warning: RADIKON reads its missing tail as blanks, which matters only where a nuclide
-// reads it (the pointer checks say so). LF-only line ends are named as such.
-RecordShape CheckRecordShape(std::string_view bytes, std::size_t record_length, FileCheck& check);
+// reads it (the pointer checks say so). LF-only line ends are named as such. The file is read
+// in blocks, twice at most, never held whole.
+RecordShape CheckRecordShape(const ByteSource& bytes, std::size_t record_length, FileCheck& check);
 
 }  // namespace radikon::filguard

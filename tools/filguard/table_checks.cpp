@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/number_text.h"
+#include "data/shown_text.h"
 #include "data/text_clean.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
@@ -37,8 +38,8 @@ std::vector<double> DepositionValues(const RecordFile& file, std::int64_t record
     const std::string text = Trim(
         FieldText(bytes, kLabelWidth + kFieldWidth * static_cast<std::size_t>(k), kFieldWidth));
     if (!text.empty() && !IsNumberText(text)) {
-      check.Problem(AtRecord(record),
-                    "value " + std::to_string(k + 1) + ", \"" + text + "\", is not a number");
+      check.Problem(AtRecord(record), "value " + std::to_string(k + 1) + ", \"" + ShownText(text) +
+                                          "\", is not a number");
     }
     values.push_back(NumberFromText(text));
   }
@@ -84,12 +85,24 @@ void CheckDepositionTable(const RecordFile& file, std::int64_t complete_records,
       const auto record = static_cast<std::int64_t>(kAgeBlockRecords * a + 2 + r + 1);
       if (record > complete_records) continue;
       const std::vector<double> fractions = DepositionValues(file, record, check);
+      bool any_deposit = false;
       for (std::size_t k = 0; k < fractions.size(); ++k) {
         if (fractions[k] < 0) {
           check.Problem(AtRecord(record), "fraction " + std::to_string(k + 1) + " (" +
                                               RegionAndAge(r, a) +
                                               ") is negative: " + ShownNumber(fractions[k]));
+        } else if (fractions[k] > 1) {
+          check.Problem(AtRecord(record), "fraction " + std::to_string(k + 1) + " (" +
+                                              RegionAndAge(r, a) +
+                                              ") is above 1: " + ShownNumber(fractions[k]) +
+                                              "; no region takes more than all that is inhaled");
         }
+        any_deposit = any_deposit || fractions[k] > 0;
+      }
+      if (!any_deposit) {
+        check.Problem(AtRecord(record), "every fraction of " + RegionAndAge(r, a) +
+                                            " is 0 or blank: the region would take no activity at "
+                                            "any particle size");
       }
     }
   }
@@ -109,7 +122,7 @@ void CheckIcrp66Table(std::istream& in, FileCheck& check) {
   const std::string count_text = count_tokens.empty() ? "" : count_tokens[0];
   const int n = RoundToInt(NumberFromText(count_text));
   if (!IsNumberText(count_text) || n < 2 || n > kMaxAmadValues) {
-    check.Problem(AtLine(2), "the number of AMAD values reads \"" + count_text +
+    check.Problem(AtLine(2), "the number of AMAD values reads \"" + ShownText(count_text) +
                                  "\"; a number from 2 to 50 must stand first on the line");
     return;
   }
@@ -126,8 +139,8 @@ void CheckIcrp66Table(std::istream& in, FileCheck& check) {
     for (std::size_t k = 0; k < amad.size() && k < static_cast<std::size_t>(n); ++k) {
       const double v = NumberFromText(amad[k]);
       if (!IsNumberText(amad[k])) {
-        check.Problem(AtLine(3), "AMAD value " + std::to_string(k + 1) + ", \"" + amad[k] +
-                                     "\", is not a number");
+        check.Problem(AtLine(3), "AMAD value " + std::to_string(k + 1) + ", \"" +
+                                     ShownText(amad[k]) + "\", is not a number");
       } else if (k > 0 && !(v > previous)) {
         check.Problem(AtLine(3), "AMAD value " + std::to_string(k + 1) + " (" + ShownNumber(v) +
                                      " um) does not exceed value " + std::to_string(k) + " (" +
@@ -154,11 +167,16 @@ void CheckIcrp66Table(std::istream& in, FileCheck& check) {
       for (std::size_t k = 1; k < tokens.size() && k <= static_cast<std::size_t>(n); ++k) {
         if (!IsNumberText(tokens[k])) {
           check.Problem(AtLine(line), "fraction " + std::to_string(k) + " of " +
-                                          RegionAndAge(r, a) + ", \"" + tokens[k] +
+                                          RegionAndAge(r, a) + ", \"" + ShownText(tokens[k]) +
                                           "\", is not a number");
         } else if (NumberFromText(tokens[k]) < 0) {
           check.Problem(AtLine(line), "fraction " + std::to_string(k) + " of " +
-                                          RegionAndAge(r, a) + " is negative: " + tokens[k]);
+                                          RegionAndAge(r, a) +
+                                          " is negative: " + ShownText(tokens[k]));
+        } else if (NumberFromText(tokens[k]) > 1) {
+          check.Problem(AtLine(line), "fraction " + std::to_string(k) + " of " +
+                                          RegionAndAge(r, a) +
+                                          " is above 1: " + ShownText(tokens[k]));
         }
       }
     }

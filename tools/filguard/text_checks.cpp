@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/number_text.h"
+#include "data/shown_text.h"
 #include "data/text_clean.h"
 #include "deposition/aerosol_file.h"
 #include "number_token.h"
@@ -73,11 +74,11 @@ void CheckAerosolFile(std::istream& in, FileCheck& check) {
     }
     for (const auto& token : tokens) {
       if (!token.empty() && !IsNumberText(token)) {
-        check.Problem(AtLine(n), "\"" + token + "\" is not a number");
+        check.Problem(AtLine(n), "\"" + ShownText(token) + "\" is not a number");
       }
     }
     const double yield = NumberFromText(tokens[2]);
-    if (yield < 0) check.Problem(AtLine(n), "the yield is negative: " + tokens[2]);
+    if (yield < 0) check.Problem(AtLine(n), "the yield is negative: " + ShownText(tokens[2]));
     total_yield += yield;
   });
   if (end == 0) {

@@ -10,6 +10,7 @@
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "data_file_list.h"
+#include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "finding_match.h"
 #include "fixture/fixture_root.h"
@@ -48,15 +49,28 @@ std::vector<std::pair<std::int64_t, NuclideRecord>> IndexOf(const fs::path& root
   return records;
 }
 
+// Writes a text right-aligned into a field of a record.
+void SetField(const fs::path& path, std::size_t length, std::int64_t record, std::size_t offset,
+              std::size_t width, std::string text) {
+  std::string bytes = Bytes(path);
+  text.insert(0, width - text.size(), ' ');
+  bytes.replace(static_cast<std::size_t>(record - 1) * length + offset, width, text);
+  Write(path, bytes);
+}
+
 // Writes a number right-aligned into a field of an index record.
 void SetIndexField(const fs::path& root, std::int64_t record, std::size_t offset, std::size_t width,
                    long value) {
-  const fs::path path = root / "DATA" / "RADIKON.NDX";
-  std::string bytes = Bytes(path);
-  std::string text = std::to_string(value);
-  text.insert(0, width - text.size(), ' ');
-  bytes.replace(static_cast<std::size_t>(record - 1) * kIndexFile.record_length + offset, width, text);
-  Write(path, bytes);
+  SetField(root / "DATA" / "RADIKON.NDX", kIndexFile.record_length, record, offset, width,
+           std::to_string(value));
+}
+
+// The first nuclide with internal data (ingestion and inhalation).
+std::pair<std::int64_t, NuclideRecord> FirstWithInternalData(const fs::path& root) {
+  for (const auto& [n, record] : IndexOf(root)) {
+    if (record.IngF1Count > 0 && record.InhSetCount > 0) return {n, record};
+  }
+  return {0, {}};
 }
 
 // The nuclide whose rows come last in the region files.
@@ -184,6 +198,109 @@ std::vector<DamageCase> DamageCases() {
                       {"diameter 10", "does not exceed diameter 9", "increase strictly"})},
              {}};
        }},
+      // FieldInt holds these at the limits of int; the checks must not step past them.
+      {"index header numbers far outside int",
+       [](const fs::path& root) {
+         SetField(root / "DATA" / "RADIKON.NDX", kIndexFile.record_length, 1, 0, 4, "-9e9");
+         SetField(root / "DATA" / "RADIKON.NDX", kIndexFile.record_length, 1, 4, 4, "1e99");
+         return Damage{
+             {Problem(Shown("RADIKON.NDX"), "record 1", {"FirstRecord = -9e9", "record 2"}),
+              Problem(Shown("RADIKON.NDX"), "record 1", {"LastRecord = 1e99, but the file holds"})},
+             {}};
+       }},
+      {"more f1 values than the ingestion data hold",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetIndexField(root, n, 47, 2, 99);
+         return Damage{
+             {Problem(Shown("RADIKON.NDX"), "record " + std::to_string(n),
+                      {TrimmedNuclideName(r.NuclideName) + ": IngF1Count = 99, more than 3"})},
+             {}};
+       }},
+      {"no inhalation sets for a nuclide with internal data",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetIndexField(root, n, 67, 2, 0);
+         return Damage{{Problem(Shown("RADIKON.NDX"), "record " + std::to_string(n),
+                                {TrimmedNuclideName(r.NuclideName) + ": InhSetCount = 0",
+                                 "no dose tables", "3 (types F, M and S) or 6"})},
+                       {}};
+       }},
+      {"NaN for a risk coefficient, copied into the risk report as it stands",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetField(root / "DATA" / "RK_INH.RSK", kInhalationRiskFile.record_length, r.InhRiskRec,
+                  kInhalationRiskLayout.mortality.offset, 9, "NaN");
+         return Damage{{Problem(Shown("RK_INH.RSK"), "record " + std::to_string(r.InhRiskRec),
+                                {"value 1, \"NaN\", is not a number", "InhRiskRec"})},
+                       {}};
+       }},
+      {"Infinity for an ingestion dose coefficient",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetField(root / "DATA" / "RK_ING.HDB", kIngestionHdbLayout.record_length, r.IngDoseRec,
+                  kIngestionHdbLayout.values_offset + 20, 10, "Infinity");
+         return Damage{{Problem(Shown("RK_ING.HDB"), "record " + std::to_string(r.IngDoseRec),
+                                {"value 3, \"Infinity\", is not a number"})},
+                       {}};
+       }},
+      {"a terminal escape sequence in a value field is shown escaped",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetField(root / "DATA" / "RK_ING.RSK", kIngestionRiskFile.record_length, r.IngRiskRec,
+                  kIngestionRiskLayout.morbidity.offset, 9, "\x1b[2J");
+         return Damage{{Problem(Shown("RK_ING.RSK"), "record " + std::to_string(r.IngRiskRec),
+                                {"value 2, \"\\x1b[2J\", is not a number"})},
+                       {}};
+       }},
+      {"a regional dose coefficient too large for the inhalation dose sums",
+       [](const fs::path& root) {
+         const auto [n, r] = FirstWithInternalData(root);
+         SetField(root / "DATA" / "AI.HDB", kRegionHdbLayout.record_length, r.InhDoseRec,
+                  kRegionHdbLayout.values_offset, 10, "9.99E+307");
+         return Damage{{Problem(Shown("AI.HDB"), "record " + std::to_string(r.InhDoseRec),
+                                {"value 1, \"9.99E+307\", is so large that the inhalation dose "
+                                 "sums would overflow"})},
+                       {}};
+       }},
+      {"a deposition fraction above 1",
+       [](const fs::path& root) {
+         SetField(root / "DATA" / "RADIKON.DEP", kDepositionFile.record_length, 3, 8, 10, "1.5");
+         return Damage{{Problem(Shown("RADIKON.DEP"), "record 3",
+                                {"fraction 1 (region AI, ", "is above 1: 1.5"})},
+                       {}};
+       }},
+      {"a region and age group without deposition at any size",
+       [](const fs::path& root) {
+         for (std::size_t k = 0; k < 50; ++k) {
+           SetField(root / "DATA" / "RADIKON.DEP", kDepositionFile.record_length, 4, 8 + 10 * k, 10,
+                    "0");
+         }
+         return Damage{{Problem(Shown("RADIKON.DEP"), "record 4",
+                                {"every fraction of region BBE-GEL", "is 0 or blank"})},
+                       {}};
+       }},
+      {"an aerosol file RADIKON refuses: an interval that ends below its start",
+       [](const fs::path& root) {
+         const fs::path input = root / "Input";
+         std::vector<std::string> names;
+         for (const auto& entry : fs::directory_iterator(input)) {
+           if (entry.path().extension() == ".inp") names.push_back(entry.path().filename());
+         }
+         std::sort(names.begin(), names.end());
+         std::string text = Bytes(input / names.front());
+         // The last interval line: its upper diameter becomes 0.
+         const std::size_t end_line = text.rfind('\n', text.find("END INPUT"));
+         const std::size_t line = text.rfind('\n', end_line - 1) + 1;
+         std::string rest = text.substr(line, end_line - line);
+         const std::string lower = NextToken(rest);
+         NextToken(rest);
+         text.replace(line, end_line - line, lower + " 0 " + rest + "\r");
+         Write(input / names.front(), text);
+         return Damage{{Problem("Input/" + names.front(), "",
+                                {"RADIKON refuses the file", "0 <= lower < upper"})},
+                       {}};
+       }},
       {"an aerosol file without END INPUT",
        [](const fs::path& root) {
          const fs::path input = root / "Input";
@@ -272,15 +389,29 @@ TEST(DataRootCheckTest, TheStandardFixtureShowsCe144AndTheMissingElements) {
     ce144(std::string(region) + ".INT", "InhAcuteRec");
   }
   ce144("RK_INH.RSK", "InhRiskRec");
+  // The 89 elements without nuclides are one kind of finding: the first 20 are shown, the rest
+  // counted.
   const std::set<std::string> present = {"C-", "Ce", "Cs", "H-", "I-", "Kr", "Pu", "Tc"};
   const std::string_view keys = DataElementKeys();
+  std::int64_t missing = 0;
+  std::string last_shown;
   for (std::size_t i = 0; i < keys.size(); i += 2) {
     const std::string key(keys.substr(i, 2));
-    if (present.count(key) == 0) {
+    if (present.count(key) == 0 && ++missing <= kShownPerKind) {
       expected.push_back(Problem(Shown("RADIKON.NDX"), "", {"no nuclide of", "(" + key + ")"}));
+      last_shown = "(" + key + ")";
     }
   }
-  EXPECT_TRUE(testing::FindsExactly(CheckDataRoot(DataRoot(dir.Path())).files, expected));
+  ASSERT_EQ(missing, 89);
+  const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+  EXPECT_TRUE(testing::FindsExactly(report.files, expected));
+  EXPECT_EQ(report.files.front().Problems(), 89);
+  const auto lines = ReportLines(report);
+  const auto more =
+      std::find(lines.begin(), lines.end(), "  ... and 69 more of this kind in DATA/RADIKON.NDX");
+  ASSERT_NE(more, lines.end());
+  EXPECT_NE((more - 1)->find(last_shown), std::string::npos);  // right after the 20th
+  EXPECT_EQ(lines.front(), "DATA/RADIKON.NDX: 89 problems");
 }
 
 TEST(DataRootCheckTest, FilesInAnotherLetterCaseAreCheckedAndNoted) {

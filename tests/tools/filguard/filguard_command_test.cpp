@@ -118,14 +118,46 @@ TEST_F(FilguardCommandTest, BadUsageGivesStatus2) {
   }
   const Outcome help = RunWith({"--help"}, true);
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--root DIR"), std::string::npos);
-  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  // The options, the exit statuses and the list of what is checked.
+  for (const char* said :
+       {"--root DIR", "Exit status", "3 the result could not be written", "CR LF",
+        "every pointer and count", "3 or 6 inhalation sets", "no NaN or Infinity",
+        "fractions from 0 to 1", "Input/*.inp", "after 20 of one kind"}) {
+    EXPECT_NE(help.out.find(said), std::string::npos) << said;
+  }
 }
 
 TEST_F(FilguardCommandTest, ARootWithoutDataFolderIsNamedAsSuch) {
   const Outcome r = RunWith({"--root", dir_.Path().string()}, false);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("There is no DATA folder here"), std::string::npos);
+}
+
+// A result nobody can read is no pass: a full disk gives status 3 and a line on stderr.
+TEST_F(FilguardCommandTest, AResultThatCannotBeWrittenGivesStatus3) {
+  filguard::testing::WriteCleanFixtureRoot(dir_.Path());
+  const fs::path err = dir_.Path() / "err.txt";
+  const std::string command = "'" FILGUARD_BINARY "' --root '" + dir_.Path().string() +
+                              "' < /dev/null > /dev/full 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(testing::ReadFile(err),
+            "Filguard: the result could not be written to standard output\n");
+}
+
+// Control characters in a file name reach the terminal escaped.
+TEST_F(FilguardCommandTest, ControlCharactersInNamesArePrintedEscaped) {
+  filguard::testing::WriteCleanFixtureRoot(dir_.Path());
+  testing::WriteFile(dir_.Path() / "Input" / "bad\x1b[2Jname\a.inp", "no markers\r\n");
+  const Outcome r = RunWith({"--root", dir_.Path().string()}, false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\a'), std::string::npos);
+  const auto lines = Lines(r.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Input/bad\\x1b[2Jname\\x07.inp: 1 problem"),
+            lines.end())
+      << r.out;
 }
 
 // RADIKON runs Filguard with no arguments in its data root, and looks for it next to its own

@@ -119,8 +119,10 @@ TEST(IndexCheckTest, EachFaultOfTheIndexIsFoundWithItsRecordAndNothingElse) {
     c.change(index);
     const std::string bytes = IndexBytes(index);
     const RecordFile file(MemorySource(bytes), kIndexFile.record_length);
-    FileCheck check{kFile, "", {}};
-    const auto nuclides = CheckIndex(file, file.RecordCount(), check);
+    FileCheck check{kFile, "", {}, {}};
+    std::vector<IndexedNuclide> nuclides;
+    CheckIndex(file, file.RecordCount(), check,
+               [&](const IndexedNuclide& nuclide) { nuclides.push_back(nuclide); });
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
     EXPECT_EQ(nuclides.size(), c.nuclides_returned);
     if (!nuclides.empty()) {

@@ -87,7 +87,7 @@ class Targets {
     for (const auto& target : AllTargets()) {
       const auto it = shapes.find(target.name);
       const FileShape shape = it == shapes.end() ? FileShape{} : it->second;
-      checks_.push_back(FileCheck{"DATA/" + target.name, "", {}});
+      checks_.push_back(FileCheck{"DATA/" + target.name, "", {}, {}});
       if (shape.missing) {
         by_name_[target.name] = PointerTarget{};
         continue;
@@ -271,8 +271,19 @@ TEST(PointerCheckTest, EveryRecordAReportWouldReadIsFollowedIntoItsFile) {
        },
        {},
        {Problem(kIndex, "record 4", {"Cs-137: DecayLineCount = -1 is negative"}),
-        Problem(kIndex, "record 4", {"InhSetCount = 7, more than 6"}),
+        Problem(kIndex, "record 4", {"InhSetCount = 7; 3 (types F, M and S) or 6"}),
         Problem(kIndex, "record 4", {"VapFormCount = -1 is negative"})}},
+      // Following a count no report can use would only repeat the problem in every file.
+      {"more f1 values than the ingestion data hold: the count is not followed",
+       [](NuclideRecord& r) { r.IngF1Count = 99; },
+       {{"RK_ING.HDB", Records(20)}, {"RK_ING.INT", Records(20)}, {"RK_ING.RSK", Records(20)}},
+       {Problem(kIndex, "record 4", {"Cs-137: IngF1Count = 99, more than 3"})}},
+      {"no inhalation sets for a nuclide with internal data",
+       [](NuclideRecord& r) { r.InhSetCount = 0; },
+       {},
+       {Problem(kIndex, "record 4",
+                {"InhSetCount = 0, but the nuclide has internal data (IngF1Count = 1)",
+                 "no dose tables"})}},
       {"a negative f1 count",
        [](NuclideRecord& r) { r.IngF1Count = -2; },
        {},
@@ -287,7 +298,7 @@ TEST(PointerCheckTest, EveryRecordAReportWouldReadIsFollowedIntoItsFile) {
     IndexedNuclide nuclide = Nuclide();
     c.change(nuclide.record);
     const Targets targets(c.shapes);
-    FileCheck index{kIndex, "", {}};
+    FileCheck index{kIndex, "", {}, {}};
     CheckNuclidePointers(nuclide, targets.Get(), index);
     std::vector<FileCheck> all = targets.Checks();
     all.push_back(index);

@@ -55,8 +55,8 @@ TEST(RecordShapeTest, WholeRecordsEndingInCrLfAreTheOnlyShapeWithoutFindings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FileCheck check{f, "", {}};
-    const RecordShape shape = CheckRecordShape(c.bytes, kLength, check);
+    FileCheck check{f, "", {}, {}};
+    const RecordShape shape = CheckRecordShape(*MemorySource(c.bytes), kLength, check);
     EXPECT_EQ(shape.complete_records, c.complete_records);
     EXPECT_EQ(shape.usable, c.usable);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));

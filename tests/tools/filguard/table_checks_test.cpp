@@ -88,6 +88,21 @@ TEST(TableChecksTest, DepositionTableFaultsAreFoundWithTheirRecord) {
       {"a negative fraction",
        [](DepositionFields& d) { d.values[27][4] = "  -0.00100"; },
        {Problem(kDep, "record 27", {"fraction 5 (region BBE-SOL, 5 y old) is negative: -0.001"})}},
+      {"a fraction above 1",
+       [](DepositionFields& d) { d.values[14][0] = " 9.99E+307"; },
+       {Problem(kDep, "record 14", {"fraction 1 (region AI, 1 y old) is above 1: 9.99e+307"})}},
+      {"a region and age group that takes nothing at any size",
+       [](DepositionFields& d) {
+         for (auto& v : d.values[66]) v = "    0     ";
+       },
+       {Problem(kDep, "record 66", {"every fraction of region ET2, Adult is 0 or blank"})}},
+      {"NaN and Infinity are no numbers",
+       [](DepositionFields& d) {
+         d.values[30][1] = "   NaN    ";
+         d.values[30][2] = " Infinity ";
+       },
+       {Problem(kDep, "record 30", {"value 2, \"NaN\", is not a number"}),
+        Problem(kDep, "record 30", {"value 3, \"Infinity\", is not a number"})}},
       {"a field that is no number",
        [](DepositionFields& d) { d.values[66][49] = "    n/a   "; },
        {Problem(kDep, "record 66", {"value 50, \"n/a\", is not a number"})}},
@@ -98,7 +113,7 @@ TEST(TableChecksTest, DepositionTableFaultsAreFoundWithTheirRecord) {
     c.change(fields);
     const std::string bytes = DepositionBytes(fields);
     const RecordFile file(MemorySource(bytes), kDepositionFile.record_length);
-    FileCheck check{kDep, "", {}};
+    FileCheck check{kDep, "", {}, {}};
     CheckDepositionTable(file, file.RecordCount(), check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 
@@ -165,9 +180,10 @@ TEST(TableChecksTest, Icrp66TableFaultsAreFoundWithTheirLine) {
       {"a region line short of fractions",
        [](auto& l) { l[18] = "BBE-GEL 0.1 0.2"; },
        {Problem(kIcrp, "line 19", {"region BBE-GEL, 1 y old", "holds 2 fractions", "not 3"})}},
-      {"a fraction that is no number or negative",
-       [](auto& l) { l[69] = "ET2 0.1 x -0.3"; },
-       {Problem(kIcrp, "line 70", {"fraction 2 of region ET2, Adult, \"x\", is not a number"}),
+      {"a fraction that is no number, negative or above 1",
+       [](auto& l) { l[69] = "ET2 1.2 x -0.3"; },
+       {Problem(kIcrp, "line 70", {"fraction 1 of region ET2, Adult is above 1: 1.2"}),
+        Problem(kIcrp, "line 70", {"fraction 2 of region ET2, Adult, \"x\", is not a number"}),
         Problem(kIcrp, "line 70", {"fraction 3 of region ET2, Adult is negative: -0.3"})}},
   };
   for (const auto& c : cases) {
@@ -177,7 +193,7 @@ TEST(TableChecksTest, Icrp66TableFaultsAreFoundWithTheirLine) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     std::istringstream in(text);
-    FileCheck check{kIcrp, "", {}};
+    FileCheck check{kIcrp, "", {}, {}};
     CheckIcrp66Table(in, check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 

@@ -39,7 +39,7 @@ TEST(TextChecksTest, DescriptiveTextNeedsStartAndEndMarkersInThatOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.text);
-    FileCheck check{f, "", {}};
+    FileCheck check{f, "", {}, {}};
     CheckDescriptiveText(in, check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
   }
@@ -75,7 +75,7 @@ TEST(TextChecksTest, AerosolFileFaultsAreFoundWithTheirLine) {
       {"tab-separated numbers",
        head + "0.1\t0.5\t2\r\n" + end,
        {Problem(f, "line 3", {"it holds 1 number;"}),
-        Problem(f, "line 3", {"\"0.1\t0.5\t2\" is not a number"}),
+        Problem(f, "line 3", {"\"0.1\\x090.5\\x092\" is not a number"}),
         Problem(f, "", {"the yields add up to 0"})}},
       {"a negative yield",
        head + "0.1 0.5 2\r\n0.5 1.0 -6\r\n1 2 5\r\n" + end,
@@ -95,7 +95,7 @@ TEST(TextChecksTest, AerosolFileFaultsAreFoundWithTheirLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.text);
-    FileCheck check{f, "", {}};
+    FileCheck check{f, "", {}, {}};
     CheckAerosolFile(in, check);
     EXPECT_TRUE(testing::FindsExactly(check, c.expected));
 
