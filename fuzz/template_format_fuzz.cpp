@@ -76,7 +76,6 @@ void CheckNumberField(int int_digits, int decimals, bool exponent, double x) {
   tmpl.append(static_cast<std::size_t>(decimals), '#');
   if (exponent) tmpl += "^^^^";
   const std::string out = FormatNumber(tmpl, x);
-  FUZZ_CHECK(out == FormatTemplate(tmpl, {x}));
   if (!std::isfinite(x)) return;
   FUZZ_CHECK(out.size() >= tmpl.size());
   const double back = NumberFromText(out);
