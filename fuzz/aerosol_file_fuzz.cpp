@@ -65,11 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(def->shape_factor) && def->shape_factor > 0);
   }
 
-  // A total yield below 1 / DBL_MAX (subnormal yields only) is accepted, but DepositAerosol
-  // normalises by multiplying with 1 / total, which is then infinite: the yields become
-  // infinite or NaN and the report refuses the file as lying outside the tables. Known and
-  // reported (aerosol_file.cpp); take this out when the reader or the normalisation handles it.
-  if (!std::isfinite(1.0 / def->yield_sum)) return 0;
+  // The reader refuses totals it cannot normalise by.
+  FUZZ_CHECK(std::isfinite(1.0 / def->yield_sum));
 
   const AerosolDeposition dep = DepositAerosol(*def, table);
   FUZZ_CHECK(dep.edges.size() == n + 1 && dep.yields.size() == n);

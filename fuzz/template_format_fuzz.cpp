@@ -101,29 +101,12 @@ void CheckTextField(std::size_t blanks, std::string_view text) {
   FUZZ_CHECK(FormatText(tmpl, text) == expected);
 }
 
-// Numeric fields longer than any report uses are left out: an exponent field of more than about
-// 58 digits overruns FormatExponent's 64-byte buffer (template_format.cpp), and a fixed field of
-// more than 89 decimals leaves a number as large as DBL_MAX blank. Both are known and reported;
-// take this out when the formatter handles them.
-bool HasHugeNumberField(std::string_view tmpl) {
-  int digits = 0;
-  for (const char c : tmpl) {
-    if (c == '#') {
-      if (++digits > 40) return true;
-    } else if (c != '.') {
-      digits = 0;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t eol = input.find('\n');
   const std::string_view tmpl = input.substr(0, eol);
-  if (HasHugeNumberField(tmpl)) return 0;
   std::vector<TemplateValue> values;
   for (std::size_t at = eol; at != std::string_view::npos && values.size() < 6;) {
     const std::size_t next = input.find('\n', at + 1);

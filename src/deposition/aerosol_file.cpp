@@ -131,6 +131,11 @@ std::optional<AerosolDefinition> ParseAerosolDefinition(std::istream& in, std::s
         def.yield_sum > 0 ? "its total yield is not a finite number" : "its total yield is 0";
     return std::nullopt;
   }
+  // The yields are normalised by multiplying with 1 / total, which must be a number too.
+  if (!std::isfinite(1.0 / def.yield_sum)) {
+    *problem = "its total yield is too small to normalise the yields by";
+    return std::nullopt;
+  }
   if (def.physical && !(def.density > 0 && def.shape_factor > 0 && std::isfinite(def.density) &&
                         std::isfinite(def.shape_factor))) {
     *problem = "it gives PHYSICAL DIAMETER without a positive DENSITY and SHAPE_FACTOR";

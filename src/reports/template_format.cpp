@@ -61,11 +61,12 @@ bool FieldAt(std::string_view t, std::size_t i, Field* field) {
 
 std::string FormatFixed(const Field& f, double x) {
   if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
-  // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
-  char buf[400];
-  const auto r =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, f.decimals);
-  std::string digits(buf, r.ec == std::errc() ? r.ptr : buf);
+  // to_chars rounds the exact binary value to nearest, ties to even, as printf does. Room for
+  // the 309 integer digits of the largest double, the point and every decimal asked for.
+  std::string buf(320 + static_cast<std::size_t>(f.decimals), '\0');
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                               std::chars_format::fixed, f.decimals);
+  std::string digits(buf.data(), r.ec == std::errc() ? r.ptr : buf.data());
   if (!f.has_point) {
     // No point in the template: no point in the output (decimals is 0 here).
   } else if (f.decimals == 0) {
@@ -87,10 +88,11 @@ std::string FormatExponent(const Field& f, double x) {
   if (x == 0) {
     mantissa.assign(static_cast<std::size_t>(significant), '0');
   } else {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                                 significant - 1);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    // Room for every significant digit asked for, the point and the exponent.
+    std::string buf(static_cast<std::size_t>(significant) + 16, '\0');
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                 std::chars_format::scientific, significant - 1);
+    const std::string_view s(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
     const std::size_t e = s.find('e');
     for (std::size_t k = 0; k < e; ++k) {
       if (s[k] != '.') mantissa += s[k];

@@ -148,6 +148,7 @@ TEST(ParseAerosolDefinitionTest, RefusesFilesTheProgramCannotUse) {
       {"negative diameter", "START INPUT\r\n-1 2 1\r\nEND INPUT\r\n"},
       {"next line ends the interval below its start",
        "START INPUT\r\n5 9 1\r\n3 4 1\r\nEND INPUT\r\n"},
+      {"a total too small to divide by", "START INPUT\r\n1 2 1E-320\r\n2 3 0\r\nEND INPUT\r\n"},
       {"yields summing to infinity", "START INPUT\r\n1 2 1e308\r\n2 3 1e308\r\nEND INPUT\r\n"},
       {"physical without density or shape factor",
        "PHYSICAL DIAMETER\r\nSTART INPUT\r\n1 2 1\r\nEND INPUT\r\n"},

@@ -67,6 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"###", 2.5, "  2"}, NumberCase{"###", 3.5, "  4"},
         NumberCase{"##.####", 1, " 1.0000"}, NumberCase{"###.#### um", 5, "  5.0000 um"}));
 
+TEST(NumberTemplateTest, FieldsLongerThanAnyReportUsesStillFormat) {
+  // 70 digits in exponent form, 100 decimals in fixed form: the digits are all there.
+  const std::string exponent = "#." + std::string(70, '#') + "^^^^";
+  const std::string shown = FormatNumber(exponent, 1.5);
+  // The first "#" is the sign's place, so every digit follows the point.
+  EXPECT_EQ(shown, " .15" + std::string(68, '0') + "E+01");
+  const std::string fixed = "#." + std::string(100, '#');
+  EXPECT_EQ(FormatNumber(fixed, 0.25), "0.25" + std::string(98, '0'));
+  const std::string largest = FormatNumber(fixed, 1.7976931348623157e308);
+  EXPECT_EQ(largest.substr(0, 10), "1797693134");
+  EXPECT_EQ(largest.size(), 309u + 1 + 100);
+}
+
 TEST(TextTemplateTest, CutsAndPads) {
   EXPECT_EQ(FormatText("\\       \\", "ABCDEFGHIJ"), "ABCDEFGHI");
   EXPECT_EQ(FormatText("\\       \\ ", "AB"), "AB        ");
