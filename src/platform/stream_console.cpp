@@ -1,5 +1,7 @@
 #include "platform/stream_console.h"
 
+#include "data/shown_text.h"
+
 namespace radikon {
 
 void StreamConsole::MoveTo(int row, int column) {
@@ -15,7 +17,9 @@ void StreamConsole::MoveTo(int row, int column) {
 void StreamConsole::Print(std::string_view text) {
   if (text.empty()) return;
   if (column_ == 1) out_ << line_prefix_;
-  out_ << text;
+  // Messages quote data files and file names: a control byte in them must not reach the
+  // terminal as such.
+  out_ << ShownText(text);
   column_ += static_cast<int>(text.size());
 }
 

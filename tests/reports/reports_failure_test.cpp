@@ -205,6 +205,9 @@ TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
        Overwrite(252, &NuclideRecord::ExtDoseRec, 7, "Infinity "), "\"Infinity\" is not a number"},
       {"Cs-137", DataSet::kRiskExternal, "RK_Ext.RSK",
        Overwrite(120, &NuclideRecord::ExtRiskRec, 19 + 45, "1.0E-0x  "), "is not a number"},
+      // An escape sequence where text stands.
+      {"Cs-137", DataSet::kDecay, "I107SUM.DEC",
+       Overwrite(96, &NuclideRecord::DecayRec, 20, "\x1b[2J"), "holds a control character: "},
       // A record whose line end is gone.
       {"Cs-137", DataSet::kDecay, "I107SUM.DEC", Overwrite(96, &NuclideRecord::DecayRec, 94, "  "),
        "does not end in CR LF"},

@@ -5,9 +5,9 @@
 namespace radikon::filguard {
 
 // True when the text is one decimal number and nothing else: an optional sign, digits with at
-// most one decimal point, an optional exponent ("E" or "e", optional sign, digits). RADIKON reads
-// anything else as far as it looks like a number, and a word as 0, without a complaint; the
-// checks use this to catch such fields.
+// most one decimal point, an optional exponent ("E" or "e", optional sign, digits). The reports
+// refuse a value field that holds anything else, and so do the checks (the same rule,
+// IsPlainNumber).
 bool IsNumberText(std::string_view text);
 
 }  // namespace radikon::filguard
