@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "data/data_files.h"
+#include "data/text_clean.h"
 #include "inhalation/inhalation_reports.h"
 #include "reports/decay_summary.h"
 #include "reports/external_dose.h"
 #include "reports/ingestion_dose.h"
+#include "reports/open_data_file.h"
 #include "reports/risk_reports.h"
 
 namespace radikon {
@@ -103,6 +106,15 @@ bool IsAcute(DataSet set) {
 ReportStatus RunReport(DataSet set, const NuclideRecord& r, const ReportContext& ctx,
                        SizeStep& size) {
   const std::string_view name = r.NuclideName;
+  // Inhalation data come in three sets (absorption types F, M, S) per chemical form, one form or
+  // two; any other count would make reports without dose tables or of other nuclides' rows.
+  if ((IsInhalationDose(set) || set == DataSet::kRiskInhalation) &&
+      (r.InhSetCount != 3 && r.InhSetCount != 6)) {
+    std::string problem = "the record of ";
+    problem += TrimRight(name);
+    problem += " gives InhSetCount " + std::to_string(r.InhSetCount) + ", not 3 or 6";
+    return RefuseDamagedFile(ctx.console, kIndexFile.name, problem);
+  }
   if (IsInhalationDose(set)) {
     if (IsAcute(set)) {
       return AcuteInhalationReport(ctx, size, SizeCaseOf(set), name, r.InhAcuteRec, r.VapAcuteRec,

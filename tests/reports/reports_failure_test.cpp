@@ -244,6 +244,38 @@ TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
   }
 }
 
+TEST_F(DamagedRootTest, IndexCountsBeyondTheFilesOrTheirKindAreRefused) {
+  const auto index = NuclideIndex::Open(Data("RADIKON.NDX"), nullptr);
+  const int n = index->FindNuclideRecord(PadNuclideName("Cs-137"));
+  ASSERT_NE(n, 0);
+  const struct {
+    std::size_t offset;  // in the nuclide's index record
+    std::string text;
+    DataSet set;
+    std::string said;
+  } cases[] = {
+      // A line count of 9E9 reads as the largest int: far past the end of the decay file.
+      {95, "9e9", DataSet::kDecay, "do not lie inside its"},
+      {67, " 0", DataSet::kInhalationMono, "gives InhSetCount 0, not 3 or 6"},
+      {67, " 4", DataSet::kRiskInhalation, "gives InhSetCount 4, not 3 or 6"},
+  };
+  const std::string original = testing::ReadFile(Data("RADIKON.NDX"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string bytes = original;
+    bytes.replace(static_cast<std::size_t>(n - 1) * 102 + c.offset, c.text.size(), c.text);
+    testing::WriteFile(Data("RADIKON.NDX"), bytes);
+    MemoryConsole console;
+    console_ = console;
+    fs::remove(report_);
+    EXPECT_EQ(Run("Cs-137", c.set), ReportStatus::kBadData);
+    EXPECT_FALSE(fs::exists(report_));
+    std::string said;
+    for (const std::string& row : console_.NonEmptyRows()) said += row;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
 TEST_F(DamagedRootTest, MissingOutputFolderIsReported) {
   fs::remove_all(dir_.Path() / "OutPut");
   EXPECT_EQ(Run("Cs-137", DataSet::kDecay), ReportStatus::kOutputFailed);
