@@ -259,7 +259,8 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
 
   // An external-only nuclide offers no other data set.
   if (!CheckCount(nuclide, "IngF1Count", r.IngF1Count, index_check, kMostF1Values,
-                  "(the ingestion data hold at most three f1 values per nuclide)") ||
+                  "(no nuclide of the sample data set has more; a larger count is taken for "
+                  "damage)") ||
       r.IngF1Count == 0) {
     return;
   }

@@ -71,8 +71,9 @@ struct PointerTargets {
   PointerTarget inhalation_risk;
 };
 
-// The ingestion data hold at most three f1 values per nuclide; the inhalation data three sets
-// (types F, M and S) per chemical form, of one or two forms.
+// No nuclide of the sample data set has more than three f1 values, and a larger count is taken
+// for damage (a reference data set with more would raise this); the inhalation data have three
+// sets (types F, M and S) per chemical form, of one or two forms.
 inline constexpr int kMostF1Values = 3;
 
 // Follows every pointer and count of one nuclide record into its files, as the reports that the
