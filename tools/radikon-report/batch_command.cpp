@@ -207,9 +207,13 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "interactive program appends it to its report file.",
       "radikon-report"};
   app.footer(
-      "The report goes to standard output (CR LF line ends); the reports' messages to standard "
-      "error.\n\nExit status: 0 written, 1 a data problem (unknown nuclide, missing or unusable "
-      "file, a data set the nuclide does not have), 2 bad usage.");
+      "The report goes to standard output (CR LF line ends), or is appended to FILE; the "
+      "reports' messages and warnings go to standard error, each line beginning with "
+      "\"radikon-report:\". A report is written whole or not at all: one that stops part way "
+      "writes nothing, and a write to FILE that fails part way is taken back.\n\nExit status: 0 "
+      "written, 1 a data problem (unknown nuclide, missing, damaged or unusable file, a data set "
+      "the nuclide does not have), 2 bad usage (also a size the dialogs would refuse, such as a "
+      "log-normal aerosol the 500-size integration cannot resolve).");
   Options opt;
   std::string list_value;
   app.add_option("--root", opt.root,
