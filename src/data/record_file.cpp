@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "data/number_text.h"
@@ -92,7 +93,9 @@ std::int64_t RecordFile::RecordCount() const {
   return static_cast<std::int64_t>((size + record_length_ - 1) / record_length_);
 }
 
-std::uint64_t RecordFile::ByteSize() const { return source_->Size(); }
+std::uint64_t RecordFile::ByteSize() const {
+  return source_->Size();
+}
 
 std::string RecordFile::Read(std::int64_t record) const {
   std::string bytes(record_length_, '\0');
@@ -124,8 +127,7 @@ bool RecordsInside(const RecordFile& file, std::int64_t first, std::int64_t coun
   // Neither sum can overflow: first and count are checked against the record count first.
   if (first < 1 || first > records || count > records || first - 1 > records - count) {
     *err = "records " + std::to_string(first) + " to ";
-    *err += count > records ? std::string("beyond the end")
-                            : std::to_string(first + count - 1);
+    *err += count > records ? std::string("beyond the end") : std::to_string(first + count - 1);
     *err += " do not lie inside its " + std::to_string(records) + " records";
     return false;
   }
@@ -144,6 +146,17 @@ std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t 
   if (n < 2 || bytes[n - 2] != '\r' || bytes[n - 1] != '\n') {
     *err = "record " + std::to_string(record) + " does not end in CR LF";
     return std::nullopt;
+  }
+  // The line holds text only: a control byte would reach a terminal as a command.
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char shown[8];
+      std::snprintf(shown, sizeof shown, "\\x%02x", c);
+      *err = "record " + std::to_string(record) + ", column " + std::to_string(i + 1) +
+             ": a control character (" + shown + ")";
+      return std::nullopt;
+    }
   }
   return bytes;
 }

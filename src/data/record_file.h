@@ -48,7 +48,8 @@ class RecordFile {
 //
 // The file holds whole records only, and at least one.
 bool HoldsWholeRecords(const RecordFile& file, std::string* err);
-// Record `record` lies inside the file and is whole: its full length, ending in CR LF.
+// Record `record` lies inside the file and is whole: its full length, ending in CR LF, with no
+// control byte in its line.
 std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t record,
                                            std::string* err);
 // Records first .. first + count - 1 all lie inside the file (count 0 asks for none).

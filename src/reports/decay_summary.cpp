@@ -1,6 +1,5 @@
 #include "reports/decay_summary.h"
 
-#include "data/shown_text.h"
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/text.h"
@@ -20,14 +19,7 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name
   for (int i = 1; i <= line_count; ++i) {
     const auto record = ReadWholeRecord(*file, std::int64_t{decay_rec} + i - 1, &problem);
     if (!record) return RefuseDamagedFile(ctx.console, kDecayFile.name, problem);
-    const std::string text = FieldText(*record, 0, 94);
-    // Text lines hold no control bytes; one would reach the reader's terminal as a command.
-    if (ShownText(text) != text) {
-      problem = "record " + std::to_string(decay_rec + i - 1) + " holds a control character: ";
-      problem += ShownText(TrimRight(text));
-      return RefuseDamagedFile(ctx.console, kDecayFile.name, problem);
-    }
-    report.Put(" ").Line(TrimRight(ReplaceBars(text)));
+    report.Put(" ").Line(TrimRight(ReplaceBars(FieldText(*record, 0, 94))));
   }
   report.EmptyLine();
   return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;

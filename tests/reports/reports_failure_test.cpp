@@ -207,7 +207,10 @@ TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
        Overwrite(120, &NuclideRecord::ExtRiskRec, 19 + 45, "1.0E-0x  "), "is not a number"},
       // An escape sequence where text stands.
       {"Cs-137", DataSet::kDecay, "I107SUM.DEC",
-       Overwrite(96, &NuclideRecord::DecayRec, 20, "\x1b[2J"), "holds a control character: "},
+       Overwrite(96, &NuclideRecord::DecayRec, 20, "\x1b[2J"),
+       "column 21: a control character (\\x1b)"},
+      {"Cs-137", DataSet::kIngestion, "RK_ING.HDB",
+       Overwrite(372, &NuclideRecord::IngDoseRec, 13, "\x1b]0;x"), "a control character (\\x1b)"},
       // A record whose line end is gone.
       {"Cs-137", DataSet::kDecay, "I107SUM.DEC", Overwrite(96, &NuclideRecord::DecayRec, 94, "  "),
        "does not end in CR LF"},
