@@ -28,6 +28,16 @@ std::string Shown(const std::string& name) {
   return "DATA/" + name;
 }
 
+// The aerosol definition files of a folder, sorted by name.
+std::vector<std::string> AerosolFiles(const fs::path& input) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(input)) {
+    if (entry.path().extension() == ".inp") names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string Bytes(const fs::path& path) {
   return ::radikon::testing::ReadFile(path);
 }
@@ -283,11 +293,7 @@ std::vector<DamageCase> DamageCases() {
       {"an aerosol file RADIKON refuses: an interval that ends below its start",
        [](const fs::path& root) {
          const fs::path input = root / "Input";
-         std::vector<std::string> names;
-         for (const auto& entry : fs::directory_iterator(input)) {
-           if (entry.path().extension() == ".inp") names.push_back(entry.path().filename());
-         }
-         std::sort(names.begin(), names.end());
+         const std::vector<std::string> names = AerosolFiles(input);
          std::string text = Bytes(input / names.front());
          // The last interval line: its upper diameter becomes 0.
          const std::size_t end_line = text.rfind('\n', text.find("END INPUT"));
@@ -304,11 +310,7 @@ std::vector<DamageCase> DamageCases() {
       {"an aerosol file without END INPUT",
        [](const fs::path& root) {
          const fs::path input = root / "Input";
-         std::vector<std::string> names;
-         for (const auto& entry : fs::directory_iterator(input)) {
-           if (entry.path().extension() == ".inp") names.push_back(entry.path().filename());
-         }
-         std::sort(names.begin(), names.end());
+         const std::vector<std::string> names = AerosolFiles(input);
          const std::string text = Bytes(input / names.front());
          const std::size_t end_line = text.rfind('\n', text.find("END INPUT"));
          Write(input / names.front(),
