@@ -1,8 +1,11 @@
 // Reports over damaged data roots: missing, truncated, damaged and renamed files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/data_sets.h"
@@ -176,6 +179,22 @@ DamageFn Overwrite(std::size_t length, int NuclideRecord::*first, std::size_t of
   };
 }
 
+// The finding lines Filguard gives for DATA/<file> in the data root.
+std::set<std::string> FilguardFindings(const fs::path& root, const std::string& file) {
+  const fs::path out = root / "filguard.txt";
+  const std::string command = std::string(FILGUARD_BINARY) + " --root '" + root.string() +
+                              "' </dev/null >'" + out.string() + "' 2>&1";
+  EXPECT_NE(std::system(command.c_str()), -1);
+  std::set<std::string> findings;
+  std::istringstream lines(testing::ReadFile(out));
+  const std::string prefix = "  DATA/" + file;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) findings.insert(line);
+  }
+  fs::remove(out);
+  return findings;
+}
+
 TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
   const struct {
     const char* nuclide;
@@ -244,6 +263,16 @@ TEST_F(DamagedRootTest, DamagedFilesAreRefusedWithFileRecordAndReason) {
       EXPECT_NE(said.find(std::string("DATA/") + c.file), std::string::npos) << said;
     }
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    // Filguard finds what the report refused: a finding of that file the sound root lacks.
+    if (*c.file != '\0') {
+      testing::TempDir sound;
+      testing::WriteFixtureRoot(sound.Path());
+      const auto before = FilguardFindings(sound.Path(), c.file);
+      const auto after = FilguardFindings(dir.Path(), c.file);
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                              [&](const std::string& line) { return before.count(line) == 0; }))
+          << "Filguard gives no new finding for DATA/" << c.file;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "record_shape.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,23 @@ RecordShape CheckRecordShape(const ByteSource& source, std::size_t record_length
       const std::int64_t r = first + static_cast<std::int64_t>(end / record_length) - 1;
       if (block[end - 2] != '\r' || block[end - 1] != '\n') {
         if (run_start == 0) run_start = r;
-      } else if (run_start != 0) {
+        continue;
+      }
+      if (run_start != 0) {
         ReportShiftedRecords(run_start, r - 1, record_length, check);
         run_start = 0;
+      }
+      // A line holds text only; the reports refuse a record with a control byte in it.
+      const std::size_t start = end - record_length;
+      for (std::size_t i = start; i + 2 < end; ++i) {
+        const auto c = static_cast<unsigned char>(block[i]);
+        if (c < 0x20 || c == 0x7F) {
+          char shown[8];
+          std::snprintf(shown, sizeof shown, "\\x%02x", c);
+          check.Problem(AtRecord(r), "column " + std::to_string(i - start + 1) +
+                                         " holds a control character (" + shown + ")");
+          break;
+        }
       }
     }
   });

@@ -259,9 +259,11 @@ std::vector<DamageCase> DamageCases() {
          const auto [n, r] = FirstWithInternalData(root);
          SetField(root / "DATA" / "RK_ING.RSK", kIngestionRiskFile.record_length, r.IngRiskRec,
                   kIngestionRiskLayout.morbidity.offset, 9, "\x1b[2J");
-         return Damage{{Problem(Shown("RK_ING.RSK"), "record " + std::to_string(r.IngRiskRec),
-                                {"value 2, \"\\x1b[2J\", is not a number"})},
-                       {}};
+         const std::string record = "record " + std::to_string(r.IngRiskRec);
+         return Damage{
+             {Problem(Shown("RK_ING.RSK"), record, {"value 2, \"\\x1b[2J\", is not a number"}),
+              Problem(Shown("RK_ING.RSK"), record, {"holds a control character (\\x1b)"})},
+             {}};
        }},
       {"a regional dose coefficient too large for the inhalation dose sums",
        [](const fs::path& root) {
