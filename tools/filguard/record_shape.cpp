@@ -105,10 +105,11 @@ RecordShape CheckRecordShape(const ByteSource& source, std::size_t record_length
   const std::uint64_t tail = size % record_length;
   if (tail != 0) {
     const std::int64_t last = shape.complete_records + 1;
+    // The reports refuse a file that is not whole records, so this is a problem too.
     if (tail == record_length - 2) {
-      check.Warning(AtRecord(last), "the last record lacks its CR LF line end");
+      check.Problem(AtRecord(last), "the last record lacks its CR LF line end");
     } else {
-      check.Warning(AtRecord(last),
+      check.Problem(AtRecord(last),
                     "the file ends inside this record: it holds " + std::to_string(tail) +
                         " of its " + std::to_string(record_length) + " bytes (the file size, " +
                         std::to_string(size) +

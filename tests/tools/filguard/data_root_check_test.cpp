@@ -116,7 +116,7 @@ std::vector<DamageCase> DamageCases() {
          const std::int64_t last = RecordsOf(path, 96);
          fs::resize_file(path, fs::file_size(path) - 48);
          std::vector<Expected> expected = {
-             Warning(Shown("I107SUM.DEC"), "record " + std::to_string(last), {"ends inside"})};
+             Problem(Shown("I107SUM.DEC"), "record " + std::to_string(last), {"ends inside"})};
          for (const auto& [n, r] : IndexOf(root)) {
            if (r.DecayLineCount > 0 && r.DecayRec + r.DecayLineCount - 1 >= last) {
              expected.push_back(Problem(
