@@ -108,8 +108,15 @@ void WarnOutside(MessageConsole& console, std::string_view what, double size,
   if (size >= first && size <= last) return;
   std::string warning = "Warning: ";
   warning += what;
-  warning += " " + ShownSize(size) + " um is outside " + std::string(table) + " (";
-  warning += ShownSize(first) + " to " + ShownSize(last) + " um); ";
+  warning += ' ';
+  warning += ShownSize(size);
+  warning += " um is outside ";
+  warning += table;
+  warning += " (";
+  warning += ShownSize(first);
+  warning += " to ";
+  warning += ShownSize(last);
+  warning += " um); ";
   warning += then;
   warning += ".";
   console.PrintWarningLine(warning);
@@ -172,9 +179,13 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
       }
       if (bounds->lo < file->diameter.front() || bounds->hi > file->diameter.back()) {
         std::string warning = "Warning: sizes ";
-        warning += ShownSize(bounds->lo) + " to " + ShownSize(bounds->hi);
+        warning += ShownSize(bounds->lo);
+        warning += " to ";
+        warning += ShownSize(bounds->hi);
         warning += " um leave RADIKON.DEP (";
-        warning += ShownSize(file->diameter.front()) + " to " + ShownSize(file->diameter.back());
+        warning += ShownSize(file->diameter.front());
+        warning += " to ";
+        warning += ShownSize(file->diameter.back());
         warning += " um); its end pieces are extended.";
         ctx.console.PrintWarningLine(warning);
       }
@@ -378,8 +389,8 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
     if (layout.second_empty_line) report.EmptyLine();
   }
   const ReportStatus vapour = vap_form_count <= 0
-                                 ? ReportStatus::kWritten
-                                 : VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
+                                  ? ReportStatus::kWritten
+                                  : VaporCommittedTable(ctx, report, vap_dose_rec, vap_form_count);
   return AppendReport(ctx, opening, report, vapour);
 }
 
@@ -392,8 +403,8 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
       OpeningText(ctx, DoseKind::kAcute, vap_form_count > 0, sized.deposition_text);
 
   ReportStatus status = ReportStatus::kWritten;
-  const auto doses = RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count,
-                             F1LabelsFrom::kLastRegion, &status);
+  const auto doses =
+      RedDose(ctx, DoseKind::kAcute, inh_acute_rec, set_count, F1LabelsFrom::kLastRegion, &status);
   if (!doses) return NoRegionDoses(ctx, opening, status);
   const std::size_t sets = doses->f1.size();
   const std::string stored_name = doses->nuclide_name;
@@ -445,8 +456,8 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
     report.EmptyLine().EmptyLine();
   }
   const ReportStatus vapour = vap_form_count <= 0
-                                 ? ReportStatus::kWritten
-                                 : VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
+                                  ? ReportStatus::kWritten
+                                  : VaporAcuteTable(ctx, report, vap_acute_rec, vap_form_count);
   return AppendReport(ctx, opening, report, vapour);
 }
 

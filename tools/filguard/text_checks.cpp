@@ -74,11 +74,18 @@ void CheckAerosolFile(std::istream& in, FileCheck& check) {
     }
     for (const auto& token : tokens) {
       if (!token.empty() && !IsNumberText(token)) {
-        check.Problem(AtLine(n), "\"" + ShownText(token) + "\" is not a number");
+        std::string text = "\"";
+        text += ShownText(token);
+        text += "\" is not a number";
+        check.Problem(AtLine(n), text);
       }
     }
     const double yield = NumberFromText(tokens[2]);
-    if (yield < 0) check.Problem(AtLine(n), "the yield is negative: " + ShownText(tokens[2]));
+    if (yield < 0) {
+      std::string text = "the yield is negative: ";
+      text += ShownText(tokens[2]);
+      check.Problem(AtLine(n), text);
+    }
     total_yield += yield;
   });
   if (end == 0) {
