@@ -164,17 +164,16 @@ std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t 
 bool CheckValueField(std::string_view record, std::int64_t record_number, std::size_t offset,
                      std::size_t width, std::string* err) {
   const std::string text = FieldText(record, offset, width);
-  std::size_t first = text.find_first_not_of(' ');
+  const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return true;
   const std::size_t last = text.find_last_not_of(' ');
   const std::string_view value = std::string_view(text).substr(first, last - first + 1);
-  if (IsPlainNumber(value) && std::isfinite(NumberFromText(value)) &&
-      std::abs(NumberFromText(value)) < kLargestValue) {
-    return true;
-  }
+  const bool plain = IsPlainNumber(value);
+  // A plain number's text never reads as NaN; past DBL_MAX it reads as DBL_MAX.
+  if (plain && std::abs(NumberFromText(value)) < kLargestValue) return true;
   *err = "record " + std::to_string(record_number) + ", columns " + std::to_string(offset + 1) +
          "-" + std::to_string(offset + width) + ": \"" + std::string(value) + "\" is not ";
-  *err += IsPlainNumber(value) ? "a number RADIKON can compute with" : "a number";
+  *err += plain ? "a number RADIKON can compute with" : "a number";
   return false;
 }
 
