@@ -37,16 +37,41 @@ struct ConsoleEvent {
   int exit_status = 0;  // kQuit: the status the program ends with
 };
 
+// Keys above 255 in ConsoleEvent::key: the codes curses gives them.
+enum ConsoleKey : int {
+  kKeyDown = 0402,
+  kKeyUp = 0403,
+  kKeyLeft = 0404,
+  kKeyRight = 0405,
+  kKeyHome = 0406,
+  kKeyBackspace = 0407,
+  kKeyF1 = 0411,
+  kKeyF10 = 0422,
+  kKeyNextPage = 0522,
+  kKeyPreviousPage = 0523,
+  kKeyEnter = 0527,
+  kKeyEnd = 0550,
+};
+
 // The 16 console palette colours the program uses by number.
 enum ConsoleColor : int {
   kBlack = 0,
   kBlue = 1,
+  kCyan = 3,        // the background of the keyboard's highlight: reverse video in monochrome
+  kLightGrey = 7,   // text that matters less: dim in monochrome
+  kDarkGrey = 8,
   kYellow = 14,
   kBrightWhite = 15,
 };
 
 inline constexpr int kConsoleColumns = 97;
 inline constexpr int kConsoleRows = 44;
+
+// The size of the terminal a console is shown on.
+struct ViewSize {
+  int rows = 0;
+  int columns = 0;
+};
 
 // What report logic and dialogs see of the console: a 97 x 44 character screen with rows and
 // columns counted from 1, a cursor, colours and the keyboard. Three implementations: the real
@@ -83,6 +108,10 @@ class Console : public MessageConsole {
   // ReadEvent reports kQuit, so that whatever runs unwinds to the main loop.
   virtual std::optional<int> QuitStatus() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
+  // The terminal the console is shown on, for choosing a layout: from 97 x 44 on, the whole
+  // console shows (centred); a smaller one shows part of it from the top left corner, following
+  // the cursor.
+  virtual ViewSize View() const { return ViewSize{kConsoleRows, kConsoleColumns}; }
   // A modal box with the text, the title and one OK button; returns when it is closed.
   virtual void MessageBox(std::string_view text, std::string_view title) = 0;
 };

@@ -28,6 +28,9 @@ class GraphicArea {
   virtual int MouseOverX() = 0;
   virtual int MouseOverY() = 0;
   virtual void Cursor(PointerShape shape) = 0;
+  // The keyboard's highlight over grid cell (row, column) of the picture, the menu row's column
+  // being the button (1..5); row 0 for none. It stays over redrawings until moved.
+  virtual void Highlight(int grid_row, int grid_column) = 0;
 };
 
 // What the program asks of the system: show a file in the viewer for its type, run the data-file

@@ -56,6 +56,9 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
   }
   int MouseOverY() override { return y_; }
   void Cursor(PointerShape shape) override { cursor = shape; }
+  void Highlight(int grid_row, int grid_column) override {
+    highlight = {grid_row, grid_column};
+  }
 
   void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
   void RunChecker() override { ++checker_runs; }
@@ -87,6 +90,7 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
   std::vector<PictureState> windows;
   std::vector<std::string> opened;
   std::optional<PointerShape> cursor;
+  std::pair<int, int> highlight{0, 0};
   int checker_runs = 0;
   int pauses = 0;
 

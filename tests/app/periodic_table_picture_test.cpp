@@ -18,6 +18,7 @@ class NoPointer final : public GraphicArea {
   int MouseOverX() override { return kPointerOutside; }
   int MouseOverY() override { return 0; }
   void Cursor(PointerShape shape) override { last_shape = shape; }
+  void Highlight(int, int) override {}
   std::optional<PointerShape> last_shape;
 };
 

@@ -54,6 +54,9 @@ class MemoryConsole final : public Console {
     message_boxes_.emplace_back(std::string(text), std::string(title));
   }
   std::optional<int> QuitStatus() const override { return quit_status_; }
+  ViewSize View() const override { return view_; }
+  // The terminal size the console pretends to be shown on (97 x 44 unless set).
+  void SetView(ViewSize view) { view_ = view; }
 
   const std::string& Title() const { return title_; }
   // Whether scripted keys or events are still waiting to be read.
@@ -82,6 +85,7 @@ class MemoryConsole final : public Console {
   bool QuitAtScriptEnd();
 
   ScreenBuffer screen_;
+  ViewSize view_{kConsoleRows, kConsoleColumns};
   bool cursor_visible_ = true;
   int key_waits_ = 0;
   std::deque<int> input_;
