@@ -99,29 +99,36 @@ inline std::vector<std::string> AlignTabColumns(const std::vector<std::string>& 
 
 namespace layout_detail {
 
-// A requested position from 1 that keeps `size` cells on a `limit`-cell axis, or the centre when
-// no usable position was asked for.
-inline int PlaceOnAxis(int requested, int size, int limit) {
-  if (requested < 1 || requested > limit) return (limit - size) / 2 + 1;
-  return std::max(1, std::min(requested, limit - size + 1));
+// A requested position that keeps `size` cells on the axis from `first` over `limit` cells, or
+// the centre when no usable position was asked for.
+inline int PlaceOnAxis(int requested, int size, int first, int limit) {
+  if (requested < first || requested > first + limit - 1) return first + (limit - size) / 2;
+  return std::max(first, std::min(requested, first + limit - size));
 }
 
 }  // namespace layout_detail
 
+inline constexpr BoxRect kWholeConsole{1, 1, kConsoleRows, kConsoleColumns};
+
 // The list box for rows (and a heading) `content_width` characters wide: one blank inside the
-// frame on each side, at most kListBoxMaxHeight rows tall, the title and Cancel on the frame.
+// frame on each side, at most kListBoxMaxHeight rows tall, the title and Cancel on the frame;
+// inside `area`, the part of the console the terminal shows (rows that do not fit scroll, and
+// text wider than the area is cut).
 inline ListBoxLayout LayOutListBox(int content_width, bool has_heading, int row_count,
-                                   int title_width, int request_row, int request_column) {
+                                   int title_width, int request_row, int request_column,
+                                   const BoxRect& area = kWholeConsole) {
   const int inner = std::clamp(
       std::max({content_width, title_width + 4, static_cast<int>(kCancelButton.size()) + 4, 20}), 1,
-      kConsoleColumns - 4);
+      area.width - 4);
   const int chrome = has_heading ? 4 : 2;  // frames, and the heading with its rule
   ListBoxLayout layout;
-  layout.visible_rows = std::clamp(row_count, 1, kListBoxMaxHeight - chrome);
+  layout.visible_rows =
+      std::clamp(row_count, 1, std::max(1, std::min(kListBoxMaxHeight, area.height) - chrome));
   layout.box.width = inner + 4;
   layout.box.height = layout.visible_rows + chrome;
-  layout.box.left = layout_detail::PlaceOnAxis(request_column, layout.box.width, kConsoleColumns);
-  layout.box.top = layout_detail::PlaceOnAxis(request_row, layout.box.height, kConsoleRows);
+  layout.box.left =
+      layout_detail::PlaceOnAxis(request_column, layout.box.width, area.left, area.width);
+  layout.box.top = layout_detail::PlaceOnAxis(request_row, layout.box.height, area.top, area.height);
   layout.heading_row = has_heading ? layout.box.top + 1 : 0;
   layout.first_row = layout.box.top + (has_heading ? 3 : 1);
   layout.text_column = layout.box.left + 2;
@@ -138,6 +145,29 @@ inline int ScrollTop(int current, int top, int visible, int count) {
   if (current < top) top = current;
   if (current >= top + visible) top = current - visible + 1;
   return std::clamp(top, 0, count - visible);
+}
+
+// The row (from 0) that text typed in a list jumps to: the first row whose letters and digits
+// (any case; blanks, hyphens and the like left out) begin with those of `typed`, else the first
+// row that holds them; -1 when no row does.
+inline int RowForTyped(const std::vector<std::string>& lines, std::string_view typed) {
+  const auto fold = [](std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+      if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) folded += c;
+      if (c >= 'A' && c <= 'Z') folded += static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+  };
+  const std::string wanted = fold(typed);
+  if (wanted.empty()) return -1;
+  int holding = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string row = fold(lines[i]);
+    if (row.compare(0, wanted.size(), wanted) == 0) return static_cast<int>(i);
+    if (holding < 0 && row.find(wanted) != std::string::npos) holding = static_cast<int>(i);
+  }
+  return holding;
 }
 
 // The lines of a message: its own line breaks, then word wrapping at `width` characters (a word
@@ -175,18 +205,24 @@ inline std::vector<std::string> WrapText(std::string_view text, int width) {
   return lines;
 }
 
-// The message box for these lines, centred: a blank row above and below the text, one blank
-// column inside the frame on each side, the title and OK on the frame.
-inline MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, int title_width) {
+// How wide a message box's text may be inside `area` (see LayOutMessageBox).
+inline int MessageTextWidth(const BoxRect& area = kWholeConsole) {
+  return std::min(kMessageBoxTextWidth, area.width - 4);
+}
+
+// The message box for these lines, centred in `area`: a blank row above and below the text, one
+// blank column inside the frame on each side, the title and OK on the frame.
+inline MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, int title_width,
+                                         const BoxRect& area = kWholeConsole) {
   int longest = 0;
   for (const std::string& line : lines) longest = std::max(longest, static_cast<int>(line.size()));
-  const int inner = std::clamp(std::max({longest, title_width + 4, 20}), 1, kConsoleColumns - 4);
+  const int inner = std::clamp(std::max({longest, title_width + 4, 20}), 1, area.width - 4);
   MessageBoxLayout layout;
   layout.box.width = inner + 4;
   layout.box.height =
-      std::min(static_cast<int>(lines.size()), kConsoleRows - 4) + 4;  // frames and blank rows
-  layout.box.left = layout_detail::PlaceOnAxis(0, layout.box.width, kConsoleColumns);
-  layout.box.top = layout_detail::PlaceOnAxis(0, layout.box.height, kConsoleRows);
+      std::min(static_cast<int>(lines.size()), area.height - 4) + 4;  // frames and blank rows
+  layout.box.left = layout_detail::PlaceOnAxis(0, layout.box.width, area.left, area.width);
+  layout.box.top = layout_detail::PlaceOnAxis(0, layout.box.height, area.top, area.height);
   layout.first_row = layout.box.top + 2;
   layout.text_column = layout.box.left + 2;
   layout.button_column =

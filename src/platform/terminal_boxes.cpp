@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
   const int count = static_cast<int>(lines.size());
   const ListBoxLayout layout =
       LayOutListBox(content_width, has_heading, count, static_cast<int>(request.title.size()),
-                    request.row, request.column);
+                    request.row, request.column, d.VisibleArea());
   const int visible = layout.visible_rows;
   int current = std::clamp(request.highlight - 1, 0, std::max(count - 1, 0));
   int top = ScrollTop(current, 0, visible, count);
+  // What the user has typed to jump to a row; a pause of a second starts it afresh.
+  std::string typed;
+  auto last_typed = std::chrono::steady_clock::now();
 
   const auto fit = [&](const std::string& text) {
     std::string shown = text.substr(0, static_cast<std::size_t>(layout.text_width));
@@ -57,6 +61,20 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
     d.PutLine(last, right, FrameLine::kVertical, kBoxText, kBoxBack);
     if (top > 0) d.PutLine(layout.first_row, right, FrameLine::kUp, kBoxText, kBoxBack);
     if (top + visible < count) d.PutLine(last, right, FrameLine::kDown, kBoxText, kBoxBack);
+    // The typed text on the bottom frame, left of Cancel.
+    const int bottom = layout.box.Bottom();
+    const int room = layout.button_column - layout.box.left - 3;
+    for (int c = layout.box.left + 1; c < layout.button_column - 1; ++c) {
+      d.PutLine(bottom, c, FrameLine::kHorizontal, kBoxText, kBoxBack);
+    }
+    if (!typed.empty() && room > 4) {
+      std::string shown = " ";
+      shown += typed.substr(typed.size() > static_cast<std::size_t>(room - 2)
+                                ? typed.size() - static_cast<std::size_t>(room - 2)
+                                : 0);
+      shown += ' ';
+      d.PutText(bottom, layout.box.left + 2, shown, kBoxTitle, kBoxBack, Mark::kEmphasis);
+    }
     d.Refresh();
   };
   const auto draw_box = [&]() {
@@ -83,10 +101,24 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
     const TerminalInput in = session.Next(-1);
     bool chosen = false;
     bool cancelled = session.quit_status.has_value();
+    const bool typing = in.type == TerminalInput::Type::kChar && in.code > 32 && in.code < 127;
+    const bool erasing = LineEditingKey(in) == 8;
+    if (!typing && !erasing && in.type != TerminalInput::Type::kNothing) typed.clear();
     if (IsEnter(in)) {
       chosen = true;
     } else if (IsCharacter(in, kEscapeKey)) {
       cancelled = true;
+    } else if (typing || (erasing && !typed.empty())) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - last_typed > std::chrono::seconds(1)) typed.clear();
+      last_typed = now;
+      if (typing) {
+        typed += static_cast<char>(in.code);
+      } else if (!typed.empty()) {
+        typed.pop_back();
+      }
+      const int found = RowForTyped(lines, typed);
+      if (found >= 0) current = found;
     } else if (in.type == TerminalInput::Type::kKey) {
       switch (in.code) {
         case KEY_UP:
@@ -147,8 +179,9 @@ void ShowMessageBox(TerminalSession& session, std::string_view text, std::string
   if (session.quit_status) return;
   if (!session.drawing.Usable() && !session.WaitForUsableSize()) return;
   TerminalDrawing& d = session.drawing;
-  const std::vector<std::string> lines = WrapText(text, kMessageBoxTextWidth);
-  const MessageBoxLayout layout = LayOutMessageBox(lines, static_cast<int>(title.size()));
+  const BoxRect area = d.VisibleArea();
+  const std::vector<std::string> lines = WrapText(text, MessageTextWidth(area));
+  const MessageBoxLayout layout = LayOutMessageBox(lines, static_cast<int>(title.size()), area);
   const auto draw = [&]() {
     d.HideCursor();
     d.DrawFrame(layout.box, title);

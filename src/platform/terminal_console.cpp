@@ -14,6 +14,12 @@
 #include "platform/terminal_session.h"
 
 namespace radikon {
+
+static_assert(kKeyDown == KEY_DOWN && kKeyUp == KEY_UP && kKeyLeft == KEY_LEFT &&
+              kKeyRight == KEY_RIGHT && kKeyHome == KEY_HOME && kKeyBackspace == KEY_BACKSPACE &&
+              kKeyF1 == KEY_F(1) && kKeyF10 == KEY_F(10) && kKeyNextPage == KEY_NPAGE &&
+              kKeyPreviousPage == KEY_PPAGE && kKeyEnter == KEY_ENTER && kKeyEnd == KEY_END);
+
 namespace {
 
 void WriteOut(const std::string& text) {
@@ -137,6 +143,7 @@ void TerminalConsole::ShowCursor(bool visible) {
 
 void TerminalConsole::Clear() {
   impl_->session.screen.Clear();
+  impl_->session.drawing.ResetView();
   impl_->session.ShowAll();
 }
 
@@ -145,6 +152,9 @@ std::string TerminalConsole::ReadLine() {
   // Typing into a prompt that cannot be seen helps no one.
   if (!s.drawing.Usable()) s.WaitForUsableSize();
   std::string line;
+  // The user types where the cursor is: it shows while a line is read.
+  const bool was_visible = s.cursor_visible;
+  s.cursor_visible = true;
   s.Show();
   while (!s.quit_status) {
     const TerminalInput in = s.Next(-1);
@@ -154,9 +164,11 @@ std::string TerminalConsole::ReadLine() {
     }
     const bool entered = ApplyLineKey(s.screen, &line, LineEditingKey(in));
     s.Show();
-    if (entered) return line;
+    if (entered) break;
   }
-  return {};
+  s.cursor_visible = was_visible;
+  s.Show();
+  return s.quit_status ? std::string() : line;
 }
 
 void TerminalConsole::WaitForKey() {
@@ -210,8 +222,7 @@ ConsoleEvent TerminalConsole::ReadEvent() {
         event.kind = ConsoleEvent::Kind::kResize;
         return event;
       case TerminalInput::Type::kPress:
-        if ((in.button == 1 || in.button == 3) && in.row <= kConsoleRows &&
-            in.column <= kConsoleColumns) {
+        if ((in.button == 1 || in.button == 3) && in.row >= 1 && in.column >= 1) {
           event.kind = ConsoleEvent::Kind::kMouse;
           event.left = in.button == 1;
           event.right = in.button == 3;
@@ -254,7 +265,14 @@ std::optional<int> TerminalConsole::QuitStatus() const {
 }
 
 bool TerminalConsole::PointerCell(int* row, int* column) const {
-  return impl_->session.input.PointerCell(row, column);
+  int terminal_row = 0;
+  int terminal_column = 0;
+  return impl_->session.input.PointerCell(&terminal_row, &terminal_column) &&
+         impl_->session.drawing.ToConsole(terminal_row, terminal_column, row, column);
+}
+
+ViewSize TerminalConsole::View() const {
+  return ViewSize{LINES, COLS};
 }
 
 void TerminalConsole::Redraw() {

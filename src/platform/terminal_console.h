@@ -10,12 +10,13 @@
 namespace radikon {
 
 // The console on a real terminal, drawn with curses: the 97 x 44 screen is kept in memory (a
-// ScreenBuffer) and drawn into the terminal's top left corner, so that it can be drawn again
-// whole after a resize. Mouse clicks, the wheel and pointer motion come from the terminal's
-// mouse reporting. While the terminal is too small, a message asks for a larger one; giving up
-// there (q or Esc) ends the program through QuitStatus, as a terminal that hangs up does. Only
-// one may exist at a time, and only the main thread may use it. Everything it switches on in
-// the terminal is switched off again on every way out (see terminal_restore.h).
+// ScreenBuffer) and drawn centred on a terminal that holds it, or in part, following the cursor,
+// on a smaller one (from 80 x 24; see TerminalDrawing), so that it can be drawn again whole after
+// a resize. Mouse clicks, the wheel and pointer motion come from the terminal's mouse reporting.
+// While the terminal is too small, a message asks for a larger one; giving up there (q or Esc)
+// ends the program through QuitStatus, as a terminal that hangs up does. Only one may exist at a
+// time, and only the main thread may use it. Everything it switches on in the terminal is
+// switched off again on every way out (see terminal_restore.h).
 class TerminalConsole final : public Console {
  public:
   // Starts curses on standard input and output; empty, with the reason in `problem`, when there
@@ -43,6 +44,7 @@ class TerminalConsole final : public Console {
   void SetTitle(std::string_view title) override;
   void MessageBox(std::string_view text, std::string_view title) override;
   std::optional<int> QuitStatus() const override;
+  ViewSize View() const override;
 
   // The console cell under the mouse pointer as of the input read so far (ReadEvent and
   // DiscardInput take in the motion reports); false while it is unknown or off the console.

@@ -66,14 +66,60 @@ chtype LineCharacter(FrameLine line, bool line_drawing) {
   }
 }
 
-bool OnTerminal(int row, int column) {
-  return row >= 1 && column >= 1 && row <= LINES && column <= COLS;
-}
-
 }  // namespace
 
 bool TerminalDrawing::Usable() const {
-  return LINES >= kConsoleRows && COLS >= kConsoleColumns;
+  return LINES >= kMinimumRows && COLS >= kMinimumColumns;
+}
+
+int TerminalDrawing::RowShift() const {
+  return LINES >= kConsoleRows ? (LINES - kConsoleRows) / 2 : 1 - view_top_;
+}
+
+int TerminalDrawing::ColumnShift() const {
+  return COLS >= kConsoleColumns ? (COLS - kConsoleColumns) / 2 : 1 - view_left_;
+}
+
+bool TerminalDrawing::OnTerminal(int row, int column) const {
+  const int y = row - 1 + RowShift();
+  const int x = column - 1 + ColumnShift();
+  return row >= 1 && column >= 1 && row <= kConsoleRows && column <= kConsoleColumns && y >= 0 &&
+         x >= 0 && y < LINES && x < COLS;
+}
+
+bool TerminalDrawing::FollowCursor(int row, int column) {
+  const int top = view_top_;
+  const int left = view_left_;
+  if (LINES < kConsoleRows && LINES > 0) {
+    if (row < view_top_) view_top_ = row;
+    if (row > view_top_ + LINES - 1) view_top_ = row - LINES + 1;
+    view_top_ = std::clamp(view_top_, 1, kConsoleRows - LINES + 1);
+  }
+  // Sideways the view stays at the left edge: what the program asks for fits 80 columns, and a
+  // view that jumped right to follow a long line would hide the start of every other one.
+  (void)column;
+  return top != view_top_ || left != view_left_;
+}
+
+void TerminalDrawing::ResetView() {
+  view_top_ = 1;
+  view_left_ = 1;
+}
+
+BoxRect TerminalDrawing::VisibleArea() const {
+  BoxRect area;
+  area.top = std::max(1, 1 - RowShift());
+  area.left = std::max(1, 1 - ColumnShift());
+  area.height = std::min(kConsoleRows, LINES - RowShift()) - area.top + 1;
+  area.width = std::min(kConsoleColumns, COLS - ColumnShift()) - area.left + 1;
+  return area;
+}
+
+bool TerminalDrawing::ToConsole(int terminal_row, int terminal_column, int* row,
+                                int* column) const {
+  *row = terminal_row - RowShift();
+  *column = terminal_column - ColumnShift();
+  return *row >= 1 && *row <= kConsoleRows && *column >= 1 && *column <= kConsoleColumns;
 }
 
 short TerminalDrawing::PairFor(int foreground, int background) {
@@ -96,7 +142,10 @@ void TerminalDrawing::Put(int row, int column, unsigned char ch, int foreground,
   attr_t attrs = A_NORMAL;
   short pair = 0;
   if (look_.monochrome) {
+    // Without colours: the keyboard's highlight in reverse, grey text dim, yellow bold.
     attrs = MarkAttribute(mark) | (foreground == kYellow ? A_BOLD : A_NORMAL);
+    if (background == kCyan) attrs |= A_REVERSE;
+    if (foreground == kLightGrey || foreground == kDarkGrey) attrs |= A_DIM;
   } else {
     pair = PairFor(foreground, background);
     attrs = (!look_.bright_colors && foreground >= 8) ? A_BOLD : A_NORMAL;
@@ -110,7 +159,7 @@ void TerminalDrawing::Put(int row, int column, unsigned char ch, int foreground,
   const wchar_t text[2] = {glyph, L'\0'};
   cchar_t cell;
   setcchar(&cell, text, attrs, pair, nullptr);
-  mvwadd_wch(stdscr, row - 1, column - 1, &cell);
+  mvwadd_wch(stdscr, row - 1 + RowShift(), column - 1 + ColumnShift(), &cell);
 }
 
 void TerminalDrawing::PutText(int row, int column, std::string_view text, int foreground,
@@ -130,7 +179,8 @@ void TerminalDrawing::PutLine(int row, int column, FrameLine line, int foregroun
     attrs = ((!look_.bright_colors && foreground >= 8) ? A_BOLD : A_NORMAL) |
             (pair <= 255 ? COLOR_PAIR(pair) : 0);
   }
-  mvwaddch(stdscr, row - 1, column - 1, LineCharacter(line, look_.line_drawing) | attrs);
+  mvwaddch(stdscr, row - 1 + RowShift(), column - 1 + ColumnShift(),
+           LineCharacter(line, look_.line_drawing) | attrs);
 }
 
 void TerminalDrawing::DrawFrame(const BoxRect& box, std::string_view title) {
@@ -160,15 +210,15 @@ void TerminalDrawing::DrawFrame(const BoxRect& box, std::string_view title) {
 
 void TerminalDrawing::DrawSizeMessage() {
   werase(stdscr);
-  std::string text = "RADIKON needs a terminal of ";
-  text += std::to_string(kConsoleColumns);
+  std::string text = "RADIKON needs a terminal of at least ";
+  text += std::to_string(kMinimumColumns);
   text += " x ";
-  text += std::to_string(kConsoleRows);
+  text += std::to_string(kMinimumRows);
   text += " characters; this one is ";
   text += std::to_string(COLS);
   text += " x ";
   text += std::to_string(LINES);
-  text += ". Please enlarge it, or press q to end RADIKON.";
+  text += ". Please enlarge it, or press q or Esc to end RADIKON.";
   wattrset(stdscr, A_BOLD);
   mvwaddnstr(stdscr, 0, 0, text.c_str(), -1);
   wattrset(stdscr, A_NORMAL);
@@ -206,7 +256,8 @@ void TerminalDrawing::DrawChanged(ScreenBuffer& screen) {
 
 void TerminalDrawing::Flush(const ScreenBuffer& screen, bool cursor_visible) {
   if (!Usable()) return;
-  wmove(stdscr, screen.Row() - 1, screen.Column() - 1);
+  wmove(stdscr, std::clamp(screen.Row() - 1 + RowShift(), 0, LINES - 1),
+        std::clamp(screen.Column() - 1 + ColumnShift(), 0, COLS - 1));
   curs_set(cursor_visible ? 1 : 0);
   wrefresh(stdscr);
 }

@@ -21,6 +21,11 @@ inline constexpr int kPickBack = kBlue;
 inline constexpr int kButtonText = kBrightWhite;
 inline constexpr int kButtonBack = 8;
 
+// The smallest terminal the console can be used in: the main screen has a layout for it, and the
+// boxes fit it. Smaller ones get the message asking for a larger terminal.
+inline constexpr int kMinimumRows = 24;
+inline constexpr int kMinimumColumns = 80;
+
 // What the terminal can show, found out when curses starts.
 struct TerminalLook {
   bool monochrome = true;      // NO_COLOR, or no colours at all
@@ -50,8 +55,19 @@ class TerminalDrawing {
  public:
   void SetLook(const TerminalLook& look) { look_ = look; }
   const TerminalLook& Look() const { return look_; }
-  // Whether the terminal holds the whole 97 x 44 console.
+  // Whether the terminal is large enough to use: at least 80 x 24.
   bool Usable() const;
+
+  // Where the console shows on the terminal. A terminal of 97 x 44 or more shows all of it,
+  // centred; a smaller one shows part of it, from the top left corner at first, then as far
+  // down as the cursor needs (sideways it keeps the left edge). FollowCursor moves the view to the cursor and says
+  // whether it moved (everything must then be drawn again); ResetView goes back to the corner.
+  bool FollowCursor(int row, int column);
+  void ResetView();
+  // The console cells the terminal shows.
+  BoxRect VisibleArea() const;
+  // The console cell at a terminal cell (both from 1); false when the console is not there.
+  bool ToConsole(int terminal_row, int terminal_column, int* row, int* column) const;
 
   // Cells and lines at console positions; positions off the terminal are left out.
   void Put(int row, int column, unsigned char ch, int foreground, int background,
@@ -78,8 +94,14 @@ class TerminalDrawing {
  private:
   void DrawSizeMessage();
   short PairFor(int foreground, int background);
+  // Terminal position (from 0) of console cell (row, column): console coordinates plus these.
+  int RowShift() const;
+  int ColumnShift() const;
+  bool OnTerminal(int row, int column) const;
 
   TerminalLook look_;
+  int view_top_ = 1;
+  int view_left_ = 1;
   std::map<int, short> pairs_;
 };
 

@@ -43,7 +43,7 @@ bool TerminalInputReader::PointerCell(int* row, int* column) const {
 }
 
 void TerminalInputReader::NotePointer(int row, int column) {
-  pointer_known_ = row >= 1 && row <= kConsoleRows && column >= 1 && column <= kConsoleColumns;
+  pointer_known_ = row >= 1 && column >= 1;
   pointer_row_ = row;
   pointer_column_ = column;
 }

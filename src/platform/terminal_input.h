@@ -17,7 +17,7 @@ struct TerminalInput {
   int code = 0;    // kChar: the character (0..255); kKey: the KEY_* code; kWheel: -1 up, +1 down
   int button = 0;  // kPress: 1, 2 or 3
   bool double_click = false;
-  int row = 0;  // kPress, kWheel: the console cell
+  int row = 0;  // kPress, kWheel: the terminal cell (the session makes it the console's)
   int column = 0;
 };
 
@@ -36,8 +36,7 @@ class TerminalInputReader {
  public:
   // The next input: waits up to `timeout_ms` (-1: as long as it takes, 0: not at all).
   TerminalInput Next(int timeout_ms);
-  // The console cell under the pointer as of the input read so far; false while it is unknown or
-  // off the console.
+  // The terminal cell under the pointer as of the input read so far; false while it is unknown.
   bool PointerCell(int* row, int* column) const;
 
  private:
