@@ -88,8 +88,9 @@ GridCellPlace PlaceOfGridCell(const MainScreenLayout& layout, int grid_row, int 
     if (!ButtonExtent(layout, grid_column, &first, &last)) return place;
     // The label's row: the full layout writes it under the button's top rule.
     place.row = layout.compact ? kCompactFirstRow + kMenuRow - 1 : 4 + 3 * (kMenuRow - 1) + 1;
-    place.column = first + 1;
-    place.width = last - first - 1;
+    // The full picture leaves a blank column at each end of a button; the compact one fills it.
+    place.column = layout.compact ? first : first + 1;
+    place.width = layout.compact ? last - first + 1 : last - first - 1;
     return place;
   }
   if (layout.compact) {

@@ -18,6 +18,7 @@
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
+#include "app/main_screen_layout.h"
 #include "support/memory_console.h"
 
 namespace radikon {
@@ -341,6 +342,126 @@ TEST(OutputFolderCheck, AReportFolderThatCannotBeWrittenIsNamed) {
     EXPECT_FALSE(CheckOutputFolderWritable(DataRoot(read_only.Path()), &err));
     EXPECT_NE(err.find("cannot write reports in"), std::string::npos) << err;
     fs::permissions(read_only.Path() / "OutPut", fs::perms::owner_all);
+  }
+}
+
+}  // namespace
+}  // namespace radikon
+
+namespace radikon {
+namespace {
+
+void PressKeys(MemoryConsole& console, std::string_view keys) {
+  for (const char c : keys) console.PressKey(static_cast<unsigned char>(c));
+}
+
+// The keyboard alone: arrows move the highlight and the status line follows it, typed names
+// find a radionuclide, Enter opens, q ends the program.
+TEST_F(MainLoopTest, TheKeyboardAloneFindsOpensAndQuits) {
+  std::vector<std::string> seen;
+  std::vector<std::pair<int, int>> highlights;
+  const auto look = [&] {
+    seen.push_back(console_.RowText(42));
+    highlights.push_back(user_.highlight);
+  };
+  user_.Add({kPointerOutside, 0, false, [&] { console_.PressKey(kKeyDown); }});  // H
+  user_.Add({kPointerOutside, 0, false, [&] {
+               look();
+               console_.PressKey(kKeyRight);  // He, over the gap
+             }});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               look();
+               PressKeys(console_, "cs13");
+             }});
+  user_.Add({kPointerOutside, 0, false, {}});  // the loop takes one key at a time
+  user_.Add({kPointerOutside, 0, false, [&] {
+               look();
+               console_.AnswerListBox(2);             // the decay data
+               console_.AnswerListBox(std::nullopt);  // Cancel
+               PressKeys(console_, "7\r");
+             }});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               look();
+               console_.PressKey('q');
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], std::string(73, ' ') + "Hydrogen: H");
+  EXPECT_EQ(highlights[0], std::make_pair(1, 1));
+  EXPECT_EQ(seen[1], std::string(73, ' ') + "Helium: No Data");
+  EXPECT_EQ(highlights[1], std::make_pair(1, 18));
+  EXPECT_EQ(seen[2], " Find: cs13_   Cesium: Enter lists its radionuclides");
+  EXPECT_EQ(highlights[2], std::make_pair(6, 1));
+  // "cs137" and Enter went straight to Cs-137's data sets: no radionuclide list.
+  const auto& boxes = console_.ListBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].title, "RADIKON Cs-137 Dosimetric Data Sets");
+  EXPECT_EQ(user_.opened, (std::vector<std::string>{"OutPut/Cs-137_1.TXT"}));
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "OutPut" / "Cs-137_1.TXT"),
+                                     "Cs-137_decay.TXT"));
+  // q ended the program at once: the scripted exit through the button was never needed.
+  EXPECT_EQ(seen[3].find("Find"), std::string::npos);
+}
+
+// The other keys of the main screen, as a table: what each sequence opens, and how it ends.
+TEST_F(MainLoopTest, MainScreenKeys) {
+  struct Case {
+    std::vector<int> keys;
+    std::vector<std::string> opened;  // documents and reports shown
+    std::size_t list_boxes;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{kKeyF10}, {}, 0, "F10 ends the program"},
+      {{'Q'}, {}, 0, "so does Q"},
+      {{kKeyF1, 'q'}, {"DATA/UserGuide.pdf"}, 0, "F1 shows the user guide"},
+      {{'/', 'x', 'x', '\r', 'q'}, {}, 0, "a name that finds nothing opens nothing"},
+      {{'c', 's', 27, 'q'}, {}, 0, "Esc leaves the search; then q ends"},
+      {{'c', 's', 'x', 8, '\r'}, {}, 1, "Backspace takes a letter back: cs lists cesium"},
+      {{'h', 'e', '\r', 'q'}, {}, 0, "an element without data opens nothing"},
+      {{kKeyDown, kKeyUp, kKeyUp, '\r'}, {}, 1, "Enter on hydrogen lists it"},
+      // H Li Na K Rb Cs Fr, the lanthanides and actinides from their first column, the second
+      // button below them; two to the right.
+      {{kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown,
+        kKeyDown, kKeyRight, kKeyRight, '\r'},
+       {"DATA/SkinDose.TXT"},
+       0,
+       "the fourth button by arrows"},
+  };
+  for (const Case& c : cases) {
+    MemoryConsole console;
+    ScriptedUser user(console);
+    user.Add({kPointerOutside, 0, false, [&] {
+                for (const int key : c.keys) console.PressKey(key);
+                console.AnswerListBox(std::nullopt);
+              }});
+    AppContext app{root_, console, user, user};
+    EXPECT_EQ(RunRadikon(app), 0) << c.what;
+    EXPECT_EQ(user.opened, c.opened) << c.what;
+    EXPECT_EQ(console.ListBoxes().size(), c.list_boxes) << c.what;
+  }
+}
+
+// A terminal of 80 x 24 gets the compact screen: the prompt, status and key hint inside it.
+TEST_F(MainLoopTest, TheCompactScreenKeepsItsLinesInsideEightyByTwentyFour) {
+  console_.SetView(ViewSize{24, 80});
+  std::vector<std::string> rows;
+  user_.Add({kPointerOutside, 0, false, [&] { console_.PressKey(kKeyDown); }});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               for (int r = 1; r <= 44; ++r) rows.push_back(console_.RowText(r));
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(rows.size(), 44u);
+  const MainScreenLayout layout = LayoutForView(24, 80);
+  EXPECT_EQ(rows[static_cast<std::size_t>(layout.prompt_row - 1)],
+            " Click on an element to list its radioisotopes.");
+  EXPECT_EQ(rows[static_cast<std::size_t>(layout.status_row - 1)], " Hydrogen: H");
+  EXPECT_EQ(rows[static_cast<std::size_t>(layout.hint_row - 1)], KeyHint(layout));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_LE(rows[r].size(), 80u) << "row " << r + 1 << ": " << rows[r];
+    if (r >= 24) {
+      EXPECT_EQ(rows[r], "") << "row " << r + 1;
+    }
   }
 }
 
