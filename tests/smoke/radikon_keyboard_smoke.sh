@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# radikon in a tmux terminal of COLS x ROWS driven by the keyboard alone: arrows over the table,
+# a typed radionuclide name, Enter, the decay data chosen, Esc, the report read in the pager, the
+# message box closed with Enter, and q to end; then the report file, the pointer (the mouse must
+# still work at this size) and the terminal modes left as found.
+# Usage: radikon_keyboard_smoke.sh RADIKON SAMPLE_ROOT COLS ROWS
+set -euo pipefail
+radikon=$(realpath "$1")
+sample=$(realpath "$2")
+cols=$3
+rows=$4
+. "$(dirname "$0")/tmux_harness.sh"
+harness_init radikon-keys "$sample"
+
+printf '#!/bin/sh\necho "$1" >> "%s/viewed"\ncat "$1"\nread line\n' "$dir" > "$dir/pager"
+chmod +x "$dir/pager"
+harness_start "$cols" "$rows" \
+  "env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color PAGER='$dir/pager' '$radikon'"
+
+wait_for "Click on an element to list its radioisotopes."
+wait_for "F1 guide"                   # the key hint
+keys Down                             # hydrogen
+wait_for "Hydrogen: H"
+keys Right                            # helium, over the gap
+wait_for "Helium: No Data"
+keys -l "cs137"
+wait_for "Find: cs137_"
+wait_for "Enter: the data sets of Cs-137"
+keys Enter
+wait_for "RADIKON Cs-137 Dosimetric Data Sets"
+screen | grep -qF "Select Radioisotope" && fail "the radionuclide list opened for a full name"
+keys Enter                            # the highlighted row: the decay data
+wait_for "Summary of Cs-137 Emitted Radiations"
+keys Escape                           # Cancel: the report goes to the pager
+for _ in $(seq 100); do [ -s "$dir/viewed" ] && break; sleep 0.1; done
+grep -q "OutPut/Cs-137_1.TXT$" "$dir/viewed" || fail "the report was not shown in the pager"
+keys Enter                            # the pager ends
+wait_for "To retain this information"
+keys Enter                            # the message box
+wait_gone "To retain this information"
+wait_for "Click on an element to list its radioisotopes."
+# The pointer still names what it is over at this size (SGR reports, as tmux sends them).
+if [ "$cols" -lt 97 ] || [ "$rows" -lt 44 ]; then
+  move 7 8                            # Cs of the compact table
+else
+  move 5 20                           # Cs of the full table
+fi
+wait_for "Cesium: Cs"
+keys q
+wait_exit
+[ -s "$dir/root/OutPut/Cs-137_1.TXT" ] || fail "no report file"
+grep -q "T1/2" "$dir/root/OutPut/Cs-137_1.TXT" || fail "the report holds no decay data"
+modes=$(tmux -L "$sock" display -p -t S \
+  '#{alternate_on}#{keypad_flag}#{keypad_cursor_flag}#{mouse_any_flag}#{mouse_sgr_flag}#{cursor_flag}')
+[ "$modes" = "000001" ] || fail "terminal modes left on: $modes"
+echo "radikon keyboard smoke test passed at $cols x $rows"
