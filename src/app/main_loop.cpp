@@ -303,7 +303,8 @@ int RunRadikon(AppContext& app) {
           if (layout.compact) {
             ClearStatus(console, layout);
           } else {
-            console.PrintLine(Spaces(90));
+            // To the row's end only: the row below holds the illustrative-data note.
+            console.PrintLine(Spaces(kConsoleColumns - 74));
           }
           if (grid_row == kMenuRow) {
             console.MoveTo(layout.status_row, layout.menu_label_column);

@@ -26,10 +26,13 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
     content_width = std::max(content_width, static_cast<int>(line.size()));
   }
   const int count = static_cast<int>(lines.size());
-  const ListBoxLayout layout =
-      LayOutListBox(content_width, has_heading, count, static_cast<int>(request.title.size()),
-                    request.row, request.column, d.VisibleArea());
-  const int visible = layout.visible_rows;
+  const auto lay_out = [&] {
+    return LayOutListBox(content_width, has_heading, count, static_cast<int>(request.title.size()),
+                         request.row, request.column, d.VisibleArea());
+  };
+  // Laid out again after a resize: the terminal may show another part of the console now.
+  ListBoxLayout layout = lay_out();
+  int visible = layout.visible_rows;
   int current = std::clamp(request.highlight - 1, 0, std::max(count - 1, 0));
   int top = ScrollTop(current, 0, visible, count);
   // What the user has typed to jump to a row; a pause of a second starts it afresh.
@@ -159,6 +162,9 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
       if (!session.AfterResize()) {
         cancelled = true;
       } else {
+        layout = lay_out();
+        visible = layout.visible_rows;
+        top = ScrollTop(current, top, visible, count);
         draw_box();
       }
     }
@@ -179,9 +185,14 @@ void ShowMessageBox(TerminalSession& session, std::string_view text, std::string
   if (session.quit_status) return;
   if (!session.drawing.Usable() && !session.WaitForUsableSize()) return;
   TerminalDrawing& d = session.drawing;
-  const BoxRect area = d.VisibleArea();
-  const std::vector<std::string> lines = WrapText(text, MessageTextWidth(area));
-  const MessageBoxLayout layout = LayOutMessageBox(lines, static_cast<int>(title.size()), area);
+  std::vector<std::string> lines;
+  MessageBoxLayout layout;
+  const auto lay_out = [&] {
+    const BoxRect area = d.VisibleArea();
+    lines = WrapText(text, MessageTextWidth(area));
+    layout = LayOutMessageBox(lines, static_cast<int>(title.size()), area);
+  };
+  lay_out();
   const auto draw = [&]() {
     d.HideCursor();
     d.DrawFrame(layout.box, title);
@@ -207,6 +218,7 @@ void ShowMessageBox(TerminalSession& session, std::string_view text, std::string
     }
     if (in.type == TerminalInput::Type::kResize) {
       if (!session.AfterResize()) return;
+      lay_out();
       draw();
     }
   }

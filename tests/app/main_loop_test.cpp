@@ -291,6 +291,7 @@ TEST_F(MainLoopTest, StartUpClearsOnlyItsOwnOldReportsAndCreatesOutput) {
       {"Old_1.TXT", false},  // no such nuclide: the user's file
       {"notes.TXT", false},     {"Cs-137.TXT", false},       {"Cs-137_.TXT", false},
       {"Cs-137_1a.TXT", false}, {"Cs-137_1.TXT.bak", false}, {"keep.dat", false},
+      {"notes.txt", false},     {"MyLog.TXT", false},
   };
   for (const auto& f : files) testing::WriteFile(dir_.Path() / "OutPut" / f.name, "old");
   EXPECT_EQ(Run(), 0);

@@ -17,8 +17,8 @@ restored() {  # the terminal modes radikon switched on are off again
 }
 
 # Too small from the start: the size message, then q.
-harness_start 80 24 "TERM=xterm-256color '$radikon'"
-wait_for "RADIKON needs a terminal of 97 x 44"
+harness_start 70 20 "TERM=xterm-256color '$radikon'"
+wait_for "RADIKON needs a terminal of at least 80 x 24"
 keys q
 wait_exit
 restored "q at start-up"
@@ -32,8 +32,8 @@ move 5 20
 wait_for "Cesium: Cs"
 click 5 20
 wait_for "Select Radioisotope"
-tmux -L "$sock" resize-window -t S -x 80 -y 24
-wait_for "RADIKON needs a terminal of 97 x 44"
+tmux -L "$sock" resize-window -t S -x 70 -y 20
+wait_for "RADIKON needs a terminal of at least 80 x 24"
 keys q
 wait_exit
 restored "q mid-run"

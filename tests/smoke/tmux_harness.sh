@@ -16,6 +16,14 @@ harness_init() {
 }
 
 harness_start() {
+  # A terminal that holds the whole console shows it centred: the columns and rows it is moved
+  # by. The mouse helpers take console cells and add them.
+  console_shift=0
+  row_shift=0
+  if [ "$1" -ge 97 ] && [ "$2" -ge 44 ]; then
+    console_shift=$((($1 - 97) / 2))
+    row_shift=$((($2 - 44) / 2))
+  fi
   tmux -L "$sock" -f /dev/null new-session -d -s S -x "$1" -y "$2" \
     "cd '$dir/root' && $3; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
 }
@@ -40,7 +48,10 @@ wait_gone() {  # wait_gone TEXT [SECONDS]
 }
 
 keys() { tmux -L "$sock" send-keys -t S "$@"; }
-mouse() { tmux -L "$sock" send-keys -t S -l $'\e[<'"$1;$2;$3"; }
+mouse() {  # mouse CODE COLUMN ROW[M|m]: an SGR report at a console cell
+  local row=${3%[Mm]} end=${3: -1}
+  tmux -L "$sock" send-keys -t S -l $'\e[<'"$1;$(($2 + console_shift));$((row + row_shift))$end"
+}
 move() { mouse 35 "$1" "$2M"; }
 click() { mouse 0 "$1" "$2M"; sleep 0.05; mouse 0 "$1" "$2m"; }
 
@@ -48,7 +59,7 @@ click() { mouse 0 "$1" "$2M"; sleep 0.05; mouse 0 "$1" "$2m"; }
 # picture shows the labels too, and a move sent while radikon discards input is lost.
 hover_button() {  # hover_button COLUMN ROW LABEL
   local deadline=$((SECONDS + 10))
-  until screen | grep -qE "^.{72}$3"; do
+  until screen | grep -qE "^.{$((72 + console_shift))}$3"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the status line did not show \"$3\""
     move "$1" "$2"
     sleep 0.3
