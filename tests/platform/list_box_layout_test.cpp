@@ -68,5 +68,44 @@ TEST(ListBoxLayoutTest, MessageTextWrapsAtBlanksAndKeepsItsOwnLineBreaks) {
   EXPECT_EQ(layout.first_row, layout.box.top + 2);
 }
 
+// On a terminal of 80 x 24 the console shows in part (here rows 5..28, columns 1..80): the boxes
+// stay inside that part, a long list scrolls in fewer rows, a message wraps narrower.
+TEST(ListBoxLayoutTest, BoxesFitThePartOfTheConsoleTheTerminalShows) {
+  const BoxRect view{5, 1, 24, 80};
+  const auto inside = [&](const BoxRect& box) {
+    return box.top >= view.top && box.Bottom() <= view.Bottom() && box.left >= view.left &&
+           box.Right() <= view.Right();
+  };
+  // The data-set list: 22 rows, a heading, asked for at row 2, column 50.
+  const ListBoxLayout sets = LayOutListBox(66, true, 22, 34, 2, 50, view);
+  EXPECT_TRUE(inside(sets.box));
+  EXPECT_EQ(sets.visible_rows, 24 - 4);
+  EXPECT_EQ(sets.box.Right(), 80);  // as far right as it fits
+  const ListBoxLayout huge = LayOutListBox(500, false, 3, 10, 0, 0, view);
+  EXPECT_TRUE(inside(huge.box));
+  EXPECT_EQ(huge.text_width, 80 - 4);
+  const std::string text(150, 'x');
+  const auto lines = WrapText(text + " " + text, MessageTextWidth(view));
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 76u);
+  EXPECT_TRUE(inside(LayOutMessageBox(lines, 20, view).box));
+  EXPECT_EQ(MessageTextWidth(), kMessageBoxTextWidth);
+}
+
+TEST(ListBoxLayoutTest, TypedTextJumpsToTheFirstRowItBeginsElseHolds) {
+  const std::vector<std::string> rows = {
+      "Cs-131    Ext  Int   No", "Cs-134    Ext  Int   No", "Cs-134m   Ext  Int   Yes",
+      "Cs-137    Ext  Int   Yes", "    Mono dispersed", "    Poly dispersed - ICRP AMAD"};
+  const struct {
+    const char* typed;
+    int row;
+  } cases[] = {
+      {"c", 0},       {"cs134", 1},   {"CS-134M", 2}, {"cs 137", 3},
+      {"137", 3},     // no row begins with it: the first that holds it
+      {"mono", 4},    {"poly", 5},    {"icrp", 5},    {"amadx", -1},
+      {"", -1},       {"-", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RowForTyped(rows, c.typed), c.row) << c.typed;
+}
+
 }  // namespace
 }  // namespace radikon
