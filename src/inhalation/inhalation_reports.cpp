@@ -81,7 +81,11 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
     std::string problem;
     const auto definition = ParseAerosolDefinition(in, &problem);
     if (!definition) {
-      refusal = "The aerosol file " + shown + " cannot be used: " + problem + ".";
+      refusal += "The aerosol file ";
+      refusal += shown;
+      refusal += " cannot be used: ";
+      refusal += problem;
+      refusal += ".";
     } else {
       ReportText text;
       const AerosolDeposition aerosol = DepositAerosol(*definition, LinearDepositionTable(file));
@@ -94,7 +98,9 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
         out.deposition_text = text.Text();
         return out;
       }
-      refusal = "The aerosol file " + shown + " lies too far outside the deposition tables.";
+      refusal += "The aerosol file ";
+      refusal += shown;
+      refusal += " lies too far outside the deposition tables.";
     }
     if (!size.ChooseAgainAfter(refusal)) return Stop(Refuse(ctx.console, refusal));
   }

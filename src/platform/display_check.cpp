@@ -178,7 +178,9 @@ bool DisplayAnswers(const DisplayEnvironment& env, int tcp_timeout_ms) {
     return TcpPortAnswers(address->host, kFirstXPort + address->number, tcp_timeout_ms);
   }
   const std::string socket = env.x11_socket_dir + "/X" + std::to_string(address->number);
-  return UnixSocketAnswers(socket) || UnixSocketAnswers("@" + socket);
+  std::string abstract = "@";
+  abstract += socket;
+  return UnixSocketAnswers(socket) || UnixSocketAnswers(abstract);
 }
 
 }  // namespace radikon

@@ -247,6 +247,12 @@ TEST_F(MainLoopTest, AReportThatCannotBeWrittenIsNamedOnceAndNothingIsShown) {
       {"OutPut became a plain file after a data set", 1, make_plain_file, ENOTDIR},
       {"the report file became a folder", 0, [&] { fs::create_directories(out / "Cs-137_1.TXT"); },
        EISDIR},
+      {"OutPut became a link to a folder that is gone", 0,
+       [&] {
+         fs::remove_all(out);
+         fs::create_directory_symlink(dir_.Path() / "gone", out);
+       },
+       ENOENT},
       {"OutPut removed and cannot be made again", 0,
        [&] {
          fs::remove_all(out);
