@@ -13,11 +13,22 @@ namespace radikon {
 // The 22 items of the data-set list for a nuclide name (trimmed into the texts); TAB-indented.
 std::vector<std::string> DataSetItems(std::string_view nuclide_name);
 
+// The mark of a data set written in this round, before its row in the list.
+inline constexpr std::string_view kWrittenMark = "*";
+
+enum class RoundEnd {
+  kCancelled,     // the user chose Cancel (or the program is ending: Console::QuitStatus)
+  kOutputFailed,  // the report file could not be written; the user has been told
+};
+
 // The data-set list box of a nuclide: every choice runs its report at once into the report
-// file `report_path` (relative to the data root) and brings the list back with the highlight on
-// the next data set; Cancel ends the choice. The screen is cleared at the end. A report that
-// cannot be made says why and brings the list back; only the console's quit event ends it early.
-void SelectDataSets(Console& console, const DataRoot& root, const NuclideIndex& index,
-                            std::string_view nuclide_name, const std::string& report_path);
+// file `report_path` (as shown, relative to the data root; its folder is made again when it has
+// gone) and brings the list back with the highlight on the next data set and the data sets
+// written so far marked; Cancel ends the choice. The screen is cleared at the end. A report that
+// cannot be made says why and brings the list back. When the report file cannot be written, a
+// message box names it with the system's reason and the round ends there: nothing more is
+// written. Only that and the console's quit event end the round early.
+RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideIndex& index,
+                        std::string_view nuclide_name, const std::string& report_path);
 
 }  // namespace radikon

@@ -107,9 +107,15 @@ Next RunNuclide(AppContext& app, std::unique_ptr<NuclideIndex>& index, const std
     app.gfx.Window(PictureState::kHidden);
     console.Clear();
     report_path = NextReportFileName(app.root, name);
+    const RoundEnd end = SelectDataSets(console, app.root, *index, name, report_path);
     // A program that is ending shows no report: the viewer would hold it up.
-    SelectDataSets(console, app.root, *index, name, report_path);
     if (console.QuitStatus()) return Next::kExit;
+    if (end == RoundEnd::kOutputFailed) {
+      // The user has been told what could not be written; there is nothing to show.
+      app.gfx.Window(PictureState::kShown);
+      console.DiscardInput();
+      return Next::kGoOn;
+    }
     console.ShowCursor(true);
     console.MoveTo(CurrentLayout(console).status_row, 1);
     console.SetColors(kYellow, kBlue);
@@ -211,11 +217,20 @@ void PrepareOutputFolder(const DataRoot& root, const NuclideIndex& index) {
   }
 }
 
+std::string SavedReportText(std::string_view report_path) {
+  std::string text = " The report is in ";
+  text += report_path;
+  // Its own line: the message box wraps at blanks, and the name should not be split.
+  text += ".\n To retain this information save the file in a folder of your choice.";
+  return text;
+}
+
 void ShowReportFile(AppContext& app, const std::string& report_path) {
-  if (report_path.empty() || !Exists(app.root.Path() / report_path)) return;
-  app.sys.OpenWithViewer(report_path);
-  ShowMessage(app.console, " To retain this information save the file in a folder of your choice.",
-              "");
+  if (report_path.empty() || !Exists(ReportFilePath(app.root, report_path))) return;
+  // The file where it is: the report folder may have another letter case.
+  const std::string shown = ReportFileShownPath(app.root, report_path);
+  app.sys.OpenWithViewer(shown);
+  ShowMessage(app.console, SavedReportText(shown), "");
 }
 
 int RunRadikon(AppContext& app) {

@@ -42,6 +42,9 @@ void PrepareOutputFolder(const DataRoot& root, const NuclideIndex& index);
 // (report name stems of the index's nuclides).
 bool IsOwnReportFile(std::string_view file_name, const std::set<std::string>& stems);
 
+// The message after a report run: where the report is, and that it should be saved elsewhere.
+std::string SavedReportText(std::string_view report_path);
+
 // After a report run: shows the report file in the viewer with the save-elsewhere message, when
 // the file exists.
 void ShowReportFile(AppContext& app, const std::string& report_path);

@@ -29,4 +29,16 @@ std::string NextReportFileName(const DataRoot& root, std::string_view nuclide_na
   }
 }
 
+std::filesystem::path ReportFilePath(const DataRoot& root, std::string_view shown_path) {
+  const std::filesystem::path shown{std::string(shown_path)};
+  if (!shown.has_parent_path()) return root.Path() / shown;
+  return root.PathFor(shown.parent_path().string(), shown.filename().string());
+}
+
+std::string ReportFileShownPath(const DataRoot& root, std::string_view shown_path) {
+  const std::filesystem::path relative =
+      ReportFilePath(root, shown_path).lexically_relative(root.Path());
+  return relative.empty() ? std::string(shown_path) : relative.generic_string();
+}
+
 }  // namespace radikon

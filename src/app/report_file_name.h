@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,13 @@ std::string ReportNameStem(std::string_view nuclide_name);
 // "OutPut/<name>_<k>.TXT" for the smallest k >= 1 that names no existing file; the path is
 // relative to the data root, as the program shows it.
 std::string NextReportFileName(const DataRoot& root, std::string_view nuclide_name);
+
+// Where the report file of a shown path ("OutPut/<name>") is on disk: in the report folder as it
+// is found in the data root, in any letter case ("output/<name>"), as the start-up accepts it.
+std::filesystem::path ReportFilePath(const DataRoot& root, std::string_view shown_path);
+
+// The same file named relative to the data root as it is on disk ("output/<name>" where the
+// folder is so named), for messages and the viewer.
+std::string ReportFileShownPath(const DataRoot& root, std::string_view shown_path);
 
 }  // namespace radikon

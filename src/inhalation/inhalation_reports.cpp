@@ -63,37 +63,47 @@ std::optional<DepositionFile> DepositionData(const ReportContext& ctx, ReportSta
 }
 
 SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const DepositionFile& file) {
-  const AerosolChoice choice = size.AerosolFile();
-  if (choice.outcome == AerosolChoiceOutcome::kCancelled) return Stop(ReportStatus::kLeft);
-  // No aerosol file at all: the user has been told; a table of zero doses would only mislead.
-  if (choice.outcome == AerosolChoiceOutcome::kNoFiles) return Stop(ReportStatus::kMissingData);
-  const std::string shown = DataRoot::ShownPath("Input", choice.name);
-  const auto path = ctx.root.Find("Input", choice.name);
-  std::ifstream in;
-  if (path) in.open(*path, std::ios::binary);
-  if (!path || !in) {
-    ShowMissingFile(ctx.console, shown, kTableNotice);
-    return Stop(ReportStatus::kMissingData);
+  while (true) {
+    const AerosolChoice choice = size.AerosolFile();
+    if (choice.outcome == AerosolChoiceOutcome::kCancelled) return Stop(ReportStatus::kLeft);
+    // No aerosol file at all: the user has been told; a table of zero doses would only mislead.
+    if (choice.outcome == AerosolChoiceOutcome::kNoFiles) return Stop(ReportStatus::kMissingData);
+    const std::string shown = DataRoot::ShownPath("Input", choice.name);
+    const auto path = ctx.root.Find("Input", choice.name);
+    std::ifstream in;
+    if (path) in.open(*path, std::ios::binary);
+    if (!path || !in) {
+      ShowMissingFile(ctx.console, shown, kTableNotice);
+      return Stop(ReportStatus::kMissingData);
+    }
+    // A file the report cannot use is refused; where the user chose it, another may be chosen.
+    std::string refusal;
+    std::string problem;
+    const auto definition = ParseAerosolDefinition(in, &problem);
+    if (!definition) {
+      refusal += "The aerosol file ";
+      refusal += shown;
+      refusal += " cannot be used: ";
+      refusal += problem;
+      refusal += ".";
+    } else {
+      ReportText text;
+      const AerosolDeposition aerosol = DepositAerosol(*definition, LinearDepositionTable(file));
+      WriteAerosolDeposition(text, shown, aerosol);
+      if (AllFinite(aerosol.fractions) && std::isfinite(aerosol.stats.mean) &&
+          std::isfinite(aerosol.stats.median)) {
+        SizeOutcome out;
+        out.dep = aerosol.fractions;
+        out.first = aerosol.stats.mean;
+        out.deposition_text = text.Text();
+        return out;
+      }
+      refusal += "The aerosol file ";
+      refusal += shown;
+      refusal += " lies too far outside the deposition tables.";
+    }
+    if (!size.ChooseAgainAfter(refusal)) return Stop(Refuse(ctx.console, refusal));
   }
-  std::string problem;
-  const auto definition = ParseAerosolDefinition(in, &problem);
-  if (!definition) {
-    return Stop(
-        Refuse(ctx.console, "The aerosol file " + shown + " cannot be used: " + problem + "."));
-  }
-  SizeOutcome out;
-  ReportText text;
-  const AerosolDeposition aerosol = DepositAerosol(*definition, LinearDepositionTable(file));
-  WriteAerosolDeposition(text, shown, aerosol);
-  if (!AllFinite(aerosol.fractions) || !std::isfinite(aerosol.stats.mean) ||
-      !std::isfinite(aerosol.stats.median)) {
-    return Stop(Refuse(
-        ctx.console, "The aerosol file " + shown + " lies too far outside the deposition tables."));
-  }
-  out.dep = aerosol.fractions;
-  out.first = aerosol.stats.mean;
-  out.deposition_text = text.Text();
-  return out;
 }
 
 std::string ShownSize(double value) {

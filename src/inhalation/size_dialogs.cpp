@@ -18,9 +18,25 @@ namespace {
 
 constexpr int kPromptColumn = 6;
 
+// The whole row: a typed value may run far past a long prompt.
 void ClearRow(Console& console, int row) {
-  console.MoveTo(row, 1);
-  console.Print(Spaces(60));
+  ClearRows(console, row, row);
+}
+
+// The first row of a dialog that takes `rows` rows from two below the cursor. Near the bottom of
+// the screen the screen scrolls up first, so that none of the dialog's rows (nor the row the
+// cursor goes to after its last answer) runs past the bottom, where its lines would scroll away
+// under each other. The dialog's rows start blank: a dialog never shares them with older text.
+int DialogTop(Console& console, int rows) {
+  const int top = console.Row() + 2;
+  const int over = top + rows - 1 - kConsoleRows;
+  if (over > 0) {
+    console.MoveTo(kConsoleRows, 1);
+    for (int i = 0; i < over; ++i) console.EndLine();
+  }
+  const int first = over > 0 ? top - over : top;
+  ClearRows(console, first, first + rows - 1);
+  return first;
 }
 
 void Warn(Console& console, int row, std::string_view message) {
@@ -59,8 +75,10 @@ std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
   const std::string_view prompt =
       ad ? "Input desired aerodynamic diameter,  AD = "
          : "Input desired activity median aerodynamic diameter,  AMAD = ";
-  const int r = console.Row() + 2;
+  // Rows r (messages) to r + 4 (where the cursor goes after the question).
+  const int r = DialogTop(console, 5);
   while (true) {
+    ClearRow(console, r + 1);  // the value typed last time
     console.MoveTo(r + 1, kPromptColumn);
     console.Print(prompt);
     const double value = ReadNumber(console);
@@ -86,8 +104,10 @@ std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
 }
 
 std::optional<AmadAndSg> AskAmadAndSg(Console& console) {
-  const int r = console.Row() + 2;
+  // Rows r (messages) to r + 6 (the last one cleared when the values are asked again).
+  const int r = DialogTop(console, 7);
   while (true) {
+    ClearRow(console, r + 1);  // the value typed last time
     console.MoveTo(r + 1, kPromptColumn);
     console.Print("Input desired activity median aerodynamic diameter,  AMAD = ");
     AmadAndSg v;
@@ -187,6 +207,13 @@ AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root) {
   choice.outcome = AerosolChoiceOutcome::kChosen;
   choice.name = answer;
   return choice;
+}
+
+void RefuseAerosolFile(Console& console, std::string_view refusal) {
+  if (console.Column() > 1) console.EndLine();
+  console.PrintWarningLine(refusal);
+  console.PrintLine("Press any key to choose another aerosol file.");
+  console.WaitForKey();
 }
 
 }  // namespace radikon

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,5 +47,9 @@ struct AerosolChoice {
 // waits for a key. Cancel, or the empty last row: the console says that no report is written
 // and waits for a key; the caller writes nothing and goes back to the data-set list.
 AerosolChoice ChooseAerosolFile(Console& console, const DataRoot& root);
+
+// Why the chosen aerosol file cannot be used, in yellow at the cursor, then a key before the
+// list of files comes back to choose another one.
+void RefuseAerosolFile(Console& console, std::string_view refusal);
 
 }  // namespace radikon

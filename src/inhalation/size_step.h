@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/data_root.h"
 #include "inhalation/size_dialogs.h"
@@ -23,6 +24,10 @@ class SizeStep {
   virtual std::optional<AmadAndSg> PlainAmadAndSg() = 0;
   virtual std::optional<AmadAndSg> ConfirmedAmadAndSg() = 0;
   virtual AerosolChoice AerosolFile() = 0;
+  // The aerosol file chosen last cannot be used, for `refusal`. True when the user has been told
+  // and may choose another file (AerosolFile is asked again); false when the report is to refuse
+  // it, as a file given beforehand cannot change.
+  virtual bool ChooseAgainAfter(std::string_view refusal) = 0;
 };
 
 // The dialogs on the console.
@@ -36,6 +41,10 @@ class DialogSizeStep final : public SizeStep {
   std::optional<AmadAndSg> PlainAmadAndSg() override { return PromptAmadAndSg(console_); }
   std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AskAmadAndSg(console_); }
   AerosolChoice AerosolFile() override { return ChooseAerosolFile(console_, root_); }
+  bool ChooseAgainAfter(std::string_view refusal) override {
+    RefuseAerosolFile(console_, refusal);
+    return true;
+  }
 
  private:
   Console& console_;
@@ -60,6 +69,7 @@ class GivenSizeStep final : public SizeStep {
   AerosolChoice AerosolFile() override {
     return AerosolChoice{AerosolChoiceOutcome::kChosen, aerosol_file};
   }
+  bool ChooseAgainAfter(std::string_view) override { return false; }
 };
 
 }  // namespace radikon

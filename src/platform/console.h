@@ -116,4 +116,8 @@ class Console : public MessageConsole {
   virtual void MessageBox(std::string_view text, std::string_view title) = 0;
 };
 
+// Blanks whole rows `first`..`last` (clamped to the screen) in the current colours, every column,
+// without scrolling the screen; the cursor ends at column 1 of `first`.
+void ClearRows(Console& console, int first, int last);
+
 }  // namespace radikon

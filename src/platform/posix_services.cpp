@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/display_check.h"
 
 extern char** environ;
 
@@ -34,10 +37,31 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
   return true;
 }
 
+// How long the desktop's opener may take to say whether it could show a file; one still busy
+// after that is taken to be showing it.
+constexpr int kOpenerAnswerMs = 3000;
+
 bool Graphical() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+enum class Ended { kSucceeded, kFailed, kStillRunning };
+
+// Waits at most `limit_ms` for the process to end, and says how it ended.
+Ended WaitWithLimit(pid_t pid, int limit_ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  while (true) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ended::kSucceeded : Ended::kFailed;
+    }
+    if (done < 0 && errno != EINTR) return Ended::kFailed;
+    if (std::chrono::steady_clock::now() >= end) return Ended::kStillRunning;
+    ::usleep(10000);
+  }
 }
 
 }  // namespace
@@ -162,12 +186,16 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
   const std::string path = (root_ / shown_path).string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return;  // nothing to show: no effect
-  if (Graphical()) {
+  // A graphical session's variables may outlive the session (a terminal multiplexer reattached
+  // over ssh): the desktop's viewer is used only when the display answers and the opener says
+  // it could hand the file over; otherwise the pager shows it here.
+  if (Graphical() && DisplayAnswers(DisplayEnvironmentFromProcess())) {
     const std::string opener = FindProgram("xdg-open", false);
-    if (!opener.empty()) {
-      // Reaped while the main loop pauses.
-      if (SpawnWithDefaults({opener, path}, nullptr, true) > 0) ++viewers_running_;
-      return;
+    const int pid = opener.empty() ? -1 : SpawnWithDefaults({opener, path}, nullptr, true);
+    if (pid > 0) {
+      const Ended ended = WaitWithLimit(pid, kOpenerAnswerMs);
+      if (ended == Ended::kStillRunning) ++viewers_running_;  // reaped while the main loop pauses
+      if (ended != Ended::kFailed) return;
     }
   }
   std::string text_path = path;

@@ -12,8 +12,10 @@ namespace radikon {
 
 // The system services on a POSIX system. Programs are started with an argument vector, never
 // through a shell. Text files are shown in the desktop's viewer (xdg-open) in a graphical
-// session, otherwise in $PAGER (default less) in this terminal; the full-screen mode is left
-// around anything that takes the terminal (`suspend` / `resume`).
+// session whose display answers (see DisplayAnswers) when xdg-open takes the file (it ends with
+// status 0, or is still busy after a few seconds), otherwise in $PAGER (default less) in this
+// terminal; the full-screen mode is left around anything that takes the terminal (`suspend` /
+// `resume`).
 class PosixServices final : public SystemServices {
  public:
   // Paths given to OpenWithViewer are relative to `root`, the folder that holds DATA/.

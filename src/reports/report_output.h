@@ -17,15 +17,22 @@ class ReportOutput {
 };
 
 // Opens the file for appending (creating it when missing), writes, closes: each report's section
-// lands in the file before the next report runs. The folder is not created.
+// lands in the file before the next report runs. The folder is created only with
+// kMakeWhenMissing (the interactive program's OutPut, which the user may have removed meanwhile).
 class FileReportOutput final : public ReportOutput {
  public:
-  explicit FileReportOutput(std::filesystem::path path) : path_(std::move(path)) {}
+  enum class Folder { kMustExist, kMakeWhenMissing };
+  explicit FileReportOutput(std::filesystem::path path, Folder folder = Folder::kMustExist)
+      : path_(std::move(path)), folder_(folder) {}
   bool Append(std::string_view bytes) override;
   const std::filesystem::path& Path() const { return path_; }
+  // The system's error number (errno) of the last Append that failed; 0 while none has.
+  int Error() const { return error_; }
 
  private:
   std::filesystem::path path_;
+  Folder folder_;
+  int error_ = 0;
 };
 
 // Collects the sections in memory, for output that must be all or nothing.
@@ -43,7 +50,7 @@ class MemoryReportOutput final : public ReportOutput {
 
 // Appends `bytes` to the file at `path` (made when missing) as a whole: when the write fails
 // part way (a full disk, a file-size limit), the file is cut back to what it was, or removed
-// when it was not there before.
+// when it was not there before. On failure errno holds the system's reason.
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
 class StreamReportOutput final : public ReportOutput {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +16,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/data_set_menu.h"
 #include "fixture/fixture_root.h"
+#include "platform/list_box_layout.h"
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
@@ -187,6 +194,259 @@ TEST_F(MainLoopTest, ClickAnElementChooseANuclideAndDataSets) {
   EXPECT_EQ(user_.opened, (std::vector<std::string>{"OutPut/Cs-137_1.TXT"}));
   ASSERT_EQ(console_.MessageBoxes().size(), 1u);
   EXPECT_EQ(console_.MessageBoxes()[0].second, "Save Selected RADIKON Data");
+  // The message says where the report is, the file's name on a line of its own.
+  EXPECT_EQ(console_.MessageBoxes()[0].first,
+            " The report is in OutPut/Cs-137_1.TXT.\n To retain this information save the file "
+            "in a folder of your choice.");
+}
+
+// The message box wraps at blanks: the file's name is never cut, and every line fits.
+TEST(SavedReportTextTest, FitsTheMessageBoxWithTheNameWhole) {
+  for (const std::string name :
+       {"OutPut/Cs-137_1.TXT", "OutPut/Tc-99m_12.TXT", "output/H-3_1.TXT"}) {
+    const auto lines = WrapText(SavedReportText(name), kMessageBoxTextWidth);
+    ASSERT_EQ(lines.size(), 2u) << name;
+    EXPECT_EQ(lines[0], " The report is in " + name + ".");
+    EXPECT_EQ(lines[1], " To retain this information save the file in a folder of your choice.");
+    for (const auto& line : lines) EXPECT_LE(line.size(), std::size_t{kMessageBoxTextWidth});
+  }
+}
+
+// A report folder found in another letter case is where the report goes, and what is shown.
+TEST_F(MainLoopTest, AReportFolderInAnotherCaseGetsTheReport) {
+  fs::remove_all(dir_.Path() / "OutPut");
+  fs::create_directory(dir_.Path() / "output");
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(2);
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_FALSE(fs::exists(dir_.Path() / "OutPut"));
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "output" / "Cs-137_1.TXT"),
+                                     "Cs-137_decay.TXT"));
+  EXPECT_EQ(user_.opened, (std::vector<std::string>{"output/Cs-137_1.TXT"}));
+  ASSERT_EQ(console_.MessageBoxes().size(), 1u);
+  EXPECT_NE(console_.MessageBoxes()[0].first.find("output/Cs-137_1.TXT"), std::string::npos);
+}
+
+// After start-up the report folder or file is spoilt, as a user or the system may do it: the
+// first data set that cannot be written ends the round with one message that names the file
+// and the system's reason; nothing is shown as if it had been written, and the main screen
+// comes back.
+TEST_F(MainLoopTest, AReportThatCannotBeWrittenIsNamedOnceAndNothingIsShown) {
+  const fs::path out = dir_.Path() / "OutPut";
+  const auto reason = [](int error) { return std::generic_category().message(error); };
+  const auto make_plain_file = [&] {
+    fs::remove_all(out);
+    testing::WriteFile(out, "not a folder");
+  };
+  const struct {
+    const char* what;
+    int written_before;  // data sets written before the harm is done
+    std::function<void()> harm;
+    int error;
+    bool root_read_only = false;  // needs permissions to count, which the superuser passes
+  } cases[] = {
+      {"OutPut became a plain file", 0, make_plain_file, ENOTDIR},
+      {"OutPut became a plain file after a data set", 1, make_plain_file, ENOTDIR},
+      {"the report file became a folder", 0, [&] { fs::create_directories(out / "Cs-137_1.TXT"); },
+       EISDIR},
+      {"OutPut became a link to a folder that is gone", 0,
+       [&] {
+         fs::remove_all(out);
+         fs::create_directory_symlink(dir_.Path() / "gone", out);
+       },
+       ENOENT},
+      {"OutPut removed and cannot be made again", 0,
+       [&] {
+         fs::remove_all(out);
+         fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       EACCES, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.root_read_only && ::geteuid() == 0) continue;
+    fs::remove_all(out);
+    fs::create_directory(out);
+    MemoryConsole console;
+    ScriptedUser user(console);
+    int boxes = 0;
+    const int harm_at = 2 + c.written_before;  // the nuclide list comes first
+    console.OnListBox([&](const ListBoxRequest&) {
+      if (++boxes == harm_at) c.harm();
+    });
+    user.Add({CellX(1), CellY(6), true, [&] {
+                console.AnswerListBox(1);  // Cs-137
+                console.AnswerListBox(2);  // decay data
+                console.AnswerListBox(4);  // external dose
+                console.AnswerListBox(5);  // ingestion dose
+                console.AnswerListBox(std::nullopt);
+              }});
+    AppContext app{root_, console, user, user};
+    EXPECT_EQ(RunRadikon(app), 0);
+    fs::permissions(dir_.Path(), fs::perms::owner_all);
+    // The list did not come back after the data set that failed.
+    EXPECT_EQ(static_cast<int>(console.ListBoxes().size()), harm_at);
+    ASSERT_EQ(console.MessageBoxes().size(), 1u);
+    const auto& [text, title] = console.MessageBoxes()[0];
+    EXPECT_EQ(title, "Report Not Written");
+    EXPECT_NE(text.find("OutPut/Cs-137_1.TXT: " + reason(c.error) + "."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("To retain"), std::string::npos);
+    EXPECT_TRUE(user.opened.empty());
+    EXPECT_EQ(console.RowText(41), " Click on an element to list its radioisotopes.");
+    ASSERT_FALSE(user.windows.empty());
+    EXPECT_EQ(user.windows.back(), PictureState::kShown);
+  }
+}
+
+// A file-size limit (or a full disk) stops the second data set part way: it is taken back off,
+// the first stays, and the message says so.
+TEST_F(MainLoopTest, AWriteCutShortKeepsWhatWasWrittenBefore) {
+  const fs::path report = dir_.Path() / "OutPut" / "Cs-137_1.TXT";
+  struct sigaction ignore {};
+  sigemptyset(&ignore.sa_mask);
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction old_action {};
+  sigaction(SIGXFSZ, &ignore, &old_action);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  int boxes = 0;
+  console_.OnListBox([&](const ListBoxRequest&) {
+    if (++boxes != 3) return;
+    rlimit small = old_limit;
+    small.rlim_cur = static_cast<rlim_t>(fs::file_size(report) + 100);
+    setrlimit(RLIMIT_FSIZE, &small);
+  });
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(2);  // decay data: written
+               console_.AnswerListBox(4);  // external dose: over the limit
+               console_.AnswerListBox(std::nullopt);
+             }});
+  const int status = Run();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  sigaction(SIGXFSZ, &old_action, nullptr);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(console_.MessageBoxes().size(), 1u);
+  const std::string& text = console_.MessageBoxes()[0].first;
+  EXPECT_NE(text.find("OutPut/Cs-137_1.TXT: " + std::generic_category().message(EFBIG)),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("The data sets written before are in OutPut/Cs-137_1.TXT."),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(report), "Cs-137_decay.TXT"));
+  EXPECT_TRUE(user_.opened.empty());
+}
+
+// The report folder removed while the program runs is made again for the next report.
+TEST_F(MainLoopTest, AReportFolderRemovedMeanwhileIsMadeAgain) {
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               fs::remove_all(dir_.Path() / "OutPut");
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(2);
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(testing::MatchesGolden(testing::ReadFile(dir_.Path() / "OutPut" / "Cs-137_1.TXT"),
+                                     "Cs-137_decay.TXT"));
+  EXPECT_EQ(user_.opened, (std::vector<std::string>{"OutPut/Cs-137_1.TXT"}));
+}
+
+// The lists open over an empty status line; the data-set list marks the data sets written in
+// this round, in the first tab column so that the columns stay aligned, and says what the mark
+// means once there is one. A data set left in its dialog is not marked, and a new round starts
+// without marks.
+TEST_F(MainLoopTest, ListsOpenWithAnEmptyStatusLineAndMarkWhatWasWritten) {
+  std::vector<std::string> status_at_box;
+  console_.OnListBox([&](const ListBoxRequest&) { status_at_box.push_back(console_.RowText(42)); });
+  const auto round = [&] {
+    console_.AnswerListBox(1);          // Cs-137
+    console_.AnswerListBox(2);          // decay data
+    console_.AnswerListBox(5);          // ingestion
+    console_.AnswerListBox(15, {"0"});  // 30-day ICRP AMAD, left at once
+    console_.AnswerListBox(std::nullopt);
+  };
+  user_.Add({CellX(1), CellY(6), false, {}});  // the status line names Caesium
+  user_.Add({CellX(1), CellY(6), true, round});
+  user_.Add({CellX(1), CellY(6), false, {}});
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  const auto& boxes = console_.ListBoxes();
+  ASSERT_EQ(boxes.size(), 7u);
+  ASSERT_EQ(status_at_box.size(), 7u);
+  for (std::size_t i : {0u, 1u, 5u, 6u}) EXPECT_EQ(status_at_box[i], "") << "list box " << i;
+  const std::vector<std::string> plain = DataSetItems("Cs-137");
+  const auto marked = [&](std::size_t row) { return "*" + plain[row - 1]; };
+  EXPECT_EQ(boxes[1].rows, plain);
+  EXPECT_EQ(boxes[1].title, "RADIKON Cs-137 Dosimetric Data Sets");
+  std::vector<std::string> after_decay = plain;
+  after_decay[1] = marked(2);
+  EXPECT_EQ(boxes[2].rows, after_decay);
+  EXPECT_EQ(boxes[2].title, "RADIKON Cs-137 Dosimetric Data Sets (* written)");
+  std::vector<std::string> after_ingestion = after_decay;
+  after_ingestion[4] = marked(5);
+  EXPECT_EQ(boxes[3].rows, after_ingestion);
+  EXPECT_EQ(boxes[4].rows, after_ingestion);  // the 30-day inhalation was left: no mark
+  EXPECT_EQ(boxes[6].rows, plain);            // the next round
+  EXPECT_EQ(boxes[6].title, "RADIKON Cs-137 Dosimetric Data Sets");
+  // The mark takes the place of the empty first column: the texts stay where they were.
+  const auto aligned = AlignTabColumns(boxes[4].rows);
+  const auto aligned_plain = AlignTabColumns(plain);
+  ASSERT_EQ(aligned.size(), aligned_plain.size());
+  for (std::size_t i = 0; i < aligned.size(); ++i) {
+    const bool is_marked = i == 1 || i == 4;
+    if (!is_marked) {
+      EXPECT_EQ(aligned[i], aligned_plain[i]) << i;
+      continue;
+    }
+    ASSERT_FALSE(aligned_plain[i].empty());
+    EXPECT_EQ(aligned_plain[i][0], ' ') << i;
+    EXPECT_EQ(aligned[i], "*" + aligned_plain[i].substr(1)) << i;
+  }
+}
+
+// A data set's title goes where the last one's dialog was; nothing of that dialog or of the
+// warnings after it shows under the new one.
+TEST_F(MainLoopTest, NothingOfAnEarlierDialogShowsUnderTheNextOne) {
+  std::vector<std::vector<std::string>> screens;
+  console_.OnListBox([&](const ListBoxRequest&) { screens.push_back(console_.NonEmptyRows()); });
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               // 30-day log-normal, an aerosol too coarse for the table: a warning follows
+               console_.AnswerListBox(16, {"30", "2", ""});
+               console_.AnswerListBox(14, {"1", ""});  // 30-day mono dispersed
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(screens.size(), 4u);
+  const auto holds = [](const std::vector<std::string>& rows, std::string_view text) {
+    for (const auto& row : rows) {
+      if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  // After the first data set: its dialog, its warning and the note on the status lines.
+  ASSERT_TRUE(holds(screens[2], "S_g"));
+  ASSERT_TRUE(holds(screens[2], "Warning"));
+  ASSERT_TRUE(holds(screens[2], "Are these values correct?"));
+  // After the second: the first one's title (where the cursor was), the second's title and
+  // dialog, and the note; nothing else.
+  EXPECT_EQ(screens[3],
+            (std::vector<std::string>{
+                "   Acute Inhalation Dose Coefficients: Poly dispersed - User LogNormal",
+                "   Acute Inhalation Dose Coefficients: Mono dispersed",
+                "     Input desired aerodynamic diameter,  AD = 1", "     Requested AD = 1.000E+00",
+                "     Is this value correct? ([Y]/N) Y",
+                " Selected data sets will be displayed after processing all selections for this "
+                "nuclide.",
+                " That is, after clicking the <Cancel> button."}));
 }
 
 TEST_F(MainLoopTest, AnInhalationReportAsksItsSizeOnTheConsole) {

@@ -280,6 +280,37 @@ TEST_F(InhalationReportTest, AerosolFileChoiceCancelledOrAbsent) {
   EXPECT_FALSE(fs::exists(report_));
 }
 
+// In the dialogs a refused aerosol file is told in yellow, and the list comes back for another
+// one; the report is made from the file that can be used.
+TEST_F(InhalationReportTest, ARefusedAerosolFileIsToldAndAnotherOneChosen) {
+  testing::WriteFile(dir_.Path() / "Input" / "bad.inp",
+                     "START INPUT\r\n1 2 0\r\n2 3 0\r\nEND INPUT\r\n");
+  DialogSizeStep dialogs(console_, root_);
+  console_.AnswerListBox(2, {""});  // bad.inp, then a key after the refusal
+  console_.AnswerListBox(1);        // aerosol.inp
+  ASSERT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, dialogs), ReportStatus::kWritten);
+  ASSERT_EQ(console_.ListBoxes().size(), 2u);
+  EXPECT_EQ(console_.ListBoxes()[1].rows, console_.ListBoxes()[0].rows);
+  const std::string refusal = "The aerosol file Input/bad.inp cannot be used: ";
+  const auto rows = console_.NonEmptyRows();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].substr(0, refusal.size()), refusal);
+  EXPECT_NE(rows[0].find("total yield"), std::string::npos) << rows[0];
+  EXPECT_EQ(console_.CellAt(1, 1).foreground, kYellow);
+  EXPECT_EQ(rows[1], "Press any key to choose another aerosol file.");
+  EXPECT_EQ(console_.CellAt(2, 1).foreground, kBrightWhite);
+  EXPECT_EQ(console_.KeyWaits(), 1);
+  EXPECT_TRUE(testing::MatchesGolden(Report(), "Cs-137_inhalation-arbitrary_aerosol.TXT"));
+
+  // Leaving the list after a refusal writes nothing.
+  fs::remove(report_);
+  console_.Clear();
+  console_.AnswerListBox(2);
+  console_.AnswerListBox(std::nullopt);
+  EXPECT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, dialogs), ReportStatus::kLeft);
+  EXPECT_FALSE(fs::exists(report_));
+}
+
 TEST_F(InhalationReportTest, ChosenAerosolFileIsTheOneProcessed) {
   DialogSizeStep dialogs(console_, root_);
   console_.AnswerListBox(2);  // bimodal.inp

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -67,6 +68,13 @@ constexpr std::string_view kSgPrompt = "Input desired S_g value = ";
 
 std::string At6(std::string_view text) {
   return "     " + std::string(text);
+}
+
+// A prompt alone on its row, as RowText gives it: without the trailing blank.
+std::string PromptAt6(std::string_view prompt) {
+  std::string row = At6(prompt);
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
 }
 
 void ExpectReadAt(const MemoryConsole& snapshot, int row, int column) {
@@ -180,6 +188,102 @@ TEST(AskDiameterTest, NegativeValueIsRefusedAndAskedAgain) {
   }
 }
 
+// What was typed at a prompt goes before the prompt asks again, however long it was: the
+// screen never shows an old value mixed into the new one.
+TEST(AskDiameterTest, TheTypedValueIsClearedBeforeEachNewInput) {
+  const struct {
+    DiameterKind kind;
+    std::vector<std::string_view> typed;
+    std::string_view prompt;
+    std::string_view echo;
+  } cases[] = {
+      {DiameterKind::kAmad, {"25", "No", "3", ""}, kAmadPrompt, "Requested AMAD = 3.000E+00"},
+      {DiameterKind::kAd, {"25", "n", "3", ""}, kAdPrompt, "Requested AD = 3.000E+00"},
+      // refused without a question; a long value runs past the old 60 cleared columns
+      {DiameterKind::kAmad,
+       {"-123456789012345", "3", ""},
+       kAmadPrompt,
+       "Requested AMAD = 3.000E+00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "first typed " << c.typed[0]);
+    RecordingConsole console;
+    console.MoveTo(5, 1);
+    const int r = 7;
+    for (const auto line : c.typed) console.screen.TypeLine(line);
+    const auto value = AskDiameter(console, c.kind);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, 3.0);
+    const MemoryConsole& again = console.at_read[c.typed.size() - 2];
+    EXPECT_EQ(again.RowText(r + 1), PromptAt6(c.prompt));
+    EXPECT_EQ(console.screen.RowText(r + 1), At6(c.prompt) + "3");
+    EXPECT_EQ(console.screen.RowText(r + 2), At6(c.echo));
+  }
+  RecordingConsole both;
+  both.MoveTo(5, 1);
+  both.Type({"25", "2", "n", "3", "2.5", ""});
+  ASSERT_TRUE(AskAmadAndSg(both).has_value());
+  ASSERT_EQ(both.at_read.size(), 6u);
+  EXPECT_EQ(both.at_read[3].RowText(8), PromptAt6(kAmadPrompt));
+  EXPECT_EQ(both.screen.RowText(8), At6(kAmadPrompt) + "3");
+  EXPECT_EQ(both.screen.RowText(9), At6(kSgPrompt) + "2.5");
+}
+
+// A dialog that would run past the bottom row scrolls the screen up first, by as many rows as it
+// needs: every line of it stays on the screen in order, right under what was there before, its
+// rows hold nothing older, and it is asked again in the same place.
+TEST(DialogNearTheBottomTest, TheScreenScrollsFirstAndNoLineIsLost) {
+  const std::string old = std::string(69, ' ') + "old";
+  for (const int start : {30, 38, 40, 44}) {
+    for (const bool both : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "cursor at row " << start << (both ? ", AMAD and S_g" : ", AD"));
+      RecordingConsole console;
+      for (int row = 1; row < start; ++row) {
+        console.MoveTo(row, 1);
+        console.Print("line " + std::to_string(row));
+      }
+      // Text left on the rows below, where the dialog goes.
+      for (int row = start + 2; row <= kConsoleRows; ++row) {
+        console.MoveTo(row, 70);
+        console.Print("old");
+      }
+      console.MoveTo(start, 1);
+      std::vector<std::string> dialog;
+      if (both) {
+        console.Type({"1", "2.5", "n", "1", "2.5", ""});
+        ASSERT_TRUE(AskAmadAndSg(console).has_value());
+        dialog = {"",
+                  At6(kAmadPrompt) + "1",
+                  At6(kSgPrompt) + "2.5",
+                  At6("Requested AMAD is  1.000E+00 and S_g is  2.500E+00."),
+                  At6("Are these values correct? ([Y]/N) Y"),
+                  "",
+                  ""};
+      } else {
+        console.Type({"1.5", "n", "1.5", ""});
+        ASSERT_TRUE(AskDiameter(console, DiameterKind::kAd).has_value());
+        dialog = {"", At6(kAdPrompt) + "1.5", At6("Requested AD = 1.500E+00"),
+                  At6("Is this value correct? ([Y]/N) Y"), ""};
+      }
+      const int rows = static_cast<int>(dialog.size());
+      const int over = std::max(0, start + 2 + rows - 1 - kConsoleRows);
+      const int top = start - over + 2;
+      const MemoryConsole& s = console.screen;
+      for (int row = 1; row < start - over; ++row) {
+        EXPECT_EQ(s.RowText(row), "line " + std::to_string(row + over)) << row;
+      }
+      for (int i = 0; i < rows; ++i)
+        EXPECT_EQ(s.RowText(top + i), dialog[static_cast<std::size_t>(i)]) << top + i;
+      for (int row = top + rows; row <= kConsoleRows; ++row) EXPECT_EQ(s.RowText(row), old) << row;
+      // Both inputs were read at the same place.
+      ASSERT_GE(console.at_read.size(), 3u);
+      EXPECT_EQ(console.at_read.front().Row(), top + 1);
+      EXPECT_EQ(console.at_read[both ? 3 : 2].Row(), top + 1);
+    }
+  }
+}
+
 TEST(AskAmadAndSgTest, EnterAloneAcceptsBothValues) {
   RecordingConsole console;
   console.MoveTo(4, 1);
@@ -283,6 +387,19 @@ TEST(AskYesNoTest, DefaultAndFirstNonBlankLetterDecide) {
     ASSERT_EQ(console.at_read.size(), c.typed.size());
     for (const auto& snapshot : console.at_read) ExpectReadAt(snapshot, 3, 28);
     EXPECT_EQ(console.screen.ReadLine(), "sentinel");
+  }
+}
+
+// A refused answer goes before the question is asked again: "maybe" leaves no "aybe" behind.
+TEST(AskYesNoTest, ARefusedAnswerIsClearedBeforeAskingAgain) {
+  for (const int row : {3, kConsoleRows - 1}) {
+    RecordingConsole console;
+    console.Type({"maybe so", "y"});
+    EXPECT_TRUE(AskYesNo(console, "Continue?", row, 10, true));
+    ASSERT_EQ(console.at_read.size(), 2u);
+    EXPECT_EQ(console.at_read[1].RowText(row), "         Continue? ([Y]/N) Y") << row;
+    ExpectReadAt(console.at_read[1], row, 28);
+    EXPECT_EQ(console.screen.RowText(row), "         Continue? ([Y]/N) y") << row;
   }
 }
 

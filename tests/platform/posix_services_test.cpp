@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fixture/fixture_root.h"
@@ -124,6 +130,119 @@ TEST(PosixServicesTest, PathFoldersMayHoldBlanks) {
   const std::string found = FindProgram("viewer-x", false);
   ::setenv("PATH", saved_path.c_str(), 1);
   EXPECT_EQ(found, (folder / "viewer-x").string());
+}
+
+// A graphical session whose display is a socket the test makes: a fake xdg-open (first on
+// PATH) and a pager script both note the file they get, so a test sees which one showed it.
+class GraphicalSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    saved_path_ = path != nullptr ? path : "";
+    const auto bin = dir_.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    ::setenv("PATH", (bin.string() + ":" + saved_path_).c_str(), 1);
+    UsePagerScript(dir_, "printf '%s\\n' \"$1\" >> \"" + pager_log_.string() + "\"\n");
+    ::setenv("WAYLAND_DISPLAY", socket_.c_str(), 1);
+    testing::WriteFile(dir_.Path() / "OutPut" / "r.TXT", "report\r\n");
+  }
+  void TearDown() override {
+    ::setenv("PATH", saved_path_.c_str(), 1);
+    ::unsetenv("PAGER");
+    ::unsetenv("WAYLAND_DISPLAY");
+  }
+
+  // xdg-open notes its argument and its process id, then runs `then`.
+  void UseOpener(const std::string& then) {
+    const auto opener = dir_.Path() / "bin" / "xdg-open";
+    testing::WriteFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opener_log_.string() +
+                                   "\"\necho $$ > \"" + opener_pid_.string() + "\"\n" + then +
+                                   "\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  }
+
+  // Listens on the display socket until the returned descriptor is closed.
+  int Listen() {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(fd, 4), 0);
+    return fd;
+  }
+
+  std::string Log(const std::filesystem::path& log) const {
+    return std::filesystem::exists(log) ? testing::ReadFile(log) : std::string();
+  }
+  std::string Shown() const { return (dir_.Path() / "OutPut" / "r.TXT").string() + "\n"; }
+
+  testing::TempDir dir_;
+  std::string saved_path_;
+  std::string socket_ = (dir_.Path() / "wayland-0").string();
+  std::filesystem::path pager_log_ = dir_.Path() / "pager.log";
+  std::filesystem::path opener_log_ = dir_.Path() / "opener.log";
+  std::filesystem::path opener_pid_ = dir_.Path() / "opener.pid";
+  MemoryConsole console_;
+  PosixServices services_{dir_.Path(), console_, nullptr, nullptr};
+};
+
+// The display answers and xdg-open takes the file: the pager is not started.
+TEST_F(GraphicalSessionTest, TheDesktopViewerShowsTheFileWhenItCan) {
+  const int fd = Listen();
+  UseOpener("exit 0");
+  services_.OpenWithViewer("OutPut/r.TXT");
+  ::close(fd);
+  EXPECT_EQ(Log(opener_log_), Shown());
+  EXPECT_EQ(Log(pager_log_), "");
+}
+
+// xdg-open fails (no viewer for text, no desktop behind the display): the pager shows the file.
+TEST_F(GraphicalSessionTest, AFailingOpenerFallsBackToThePager) {
+  const int fd = Listen();
+  for (const char* then : {"exit 3", "kill -KILL $$"}) {
+    SCOPED_TRACE(then);
+    std::filesystem::remove(pager_log_);
+    std::filesystem::remove(opener_log_);
+    UseOpener(then);
+    services_.OpenWithViewer("OutPut/r.TXT");
+    EXPECT_EQ(Log(opener_log_), Shown());
+    EXPECT_EQ(Log(pager_log_), Shown());
+  }
+  ::close(fd);
+}
+
+// A display left over from a session that is gone (its socket file, or nothing at all): xdg-open
+// is not even tried.
+TEST_F(GraphicalSessionTest, AStaleDisplayGoesStraightToThePager) {
+  UseOpener("exit 0");
+  services_.OpenWithViewer("OutPut/r.TXT");  // no socket file
+  ::close(Listen());                         // a socket file nobody listens on
+  services_.OpenWithViewer("OutPut/r.TXT");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("DISPLAY", "unix:59000", 1);  // an X display that is not there
+  services_.OpenWithViewer("OutPut/r.TXT");
+  ::unsetenv("DISPLAY");
+  EXPECT_EQ(Log(opener_log_), "");
+  EXPECT_EQ(Log(pager_log_), Shown() + Shown() + Shown());
+}
+
+// An opener still busy after its time limit is taken to be showing the file; it is not waited
+// for any longer.
+TEST_F(GraphicalSessionTest, AnOpenerStillBusyAfterTheLimitCountsAsShowing) {
+  const int fd = Listen();
+  UseOpener("sleep 30");
+  const auto start = std::chrono::steady_clock::now();
+  services_.OpenWithViewer("OutPut/r.TXT");
+  const auto took = std::chrono::steady_clock::now() - start;
+  ::close(fd);
+  ASSERT_TRUE(std::filesystem::exists(opener_pid_));
+  const int pid = std::stoi(testing::ReadFile(opener_pid_));
+  ::kill(pid, SIGKILL);
+  services_.PauseMilliseconds(0);  // reaps it
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_GE(took, std::chrono::seconds(2));
+  EXPECT_EQ(Log(pager_log_), "");
 }
 
 void NoteStop(int) {}

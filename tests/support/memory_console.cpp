@@ -60,6 +60,7 @@ std::optional<int> MemoryConsole::ListBox(const ListBoxRequest& request) {
   // A program that is ending shows no more boxes.
   if (quit_status_) return std::nullopt;
   list_boxes_.push_back(request);
+  if (on_list_box_) on_list_box_(request);
   // No scripted answer left: cancel, so that a test cannot hang here.
   if (list_box_answers_.empty()) {
     QuitAtScriptEnd();

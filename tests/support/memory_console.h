@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ class MemoryConsole final : public Console {
   // The user gives up once the script has run out: a blocking call that finds no scripted input
   // quits with `status` instead of taking Enter, Cancel or a key.
   void QuitWhenScriptEnds(int status = 0) { quit_when_script_ends_ = status; }
+  // Runs whenever a list box opens, before it gives its answer: to look at the screen as the
+  // user sees it then, or to change what the next step finds on disk.
+  void OnListBox(std::function<void(const ListBoxRequest&)> hook) {
+    on_list_box_ = std::move(hook);
+  }
 
   void MoveTo(int row, int column) override { screen_.MoveTo(row, column); }
   int Row() const override { return screen_.Row(); }
@@ -96,6 +102,7 @@ class MemoryConsole final : public Console {
   std::string title_;
   std::vector<std::pair<std::string, std::string>> message_boxes_;
   std::vector<ListBoxRequest> list_boxes_;
+  std::function<void(const ListBoxRequest&)> on_list_box_;
 };
 
 }  // namespace radikon
