@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/terminal_boxes.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminal_session.h"
 
@@ -51,8 +52,10 @@ struct TerminalConsole::Impl {
 };
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string* problem) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    if (problem != nullptr) *problem = "standard input and output must be a terminal";
+  // Before anything is written: a terminal that cannot be used is left untouched.
+  std::string reason;
+  if (!TerminalUsable(&reason)) {
+    if (problem != nullptr) *problem = reason;
     return nullptr;
   }
   // Only the character type: numbers keep being written the C way.
@@ -94,13 +97,17 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string* problem) {
   impl->session.drawing.SetLook(look);
   wrefresh(stdscr);
   ArmTerminalRestore();
-  // Asks the terminal for the console's size; terminals that do not resize themselves ignore it.
-  std::string resize = "\033[8;";
-  resize += std::to_string(kConsoleRows);
-  resize += ';';
-  resize += std::to_string(kConsoleColumns);
-  resize += 't';
-  WriteOut(resize);
+  // A terminal smaller than the console is asked to grow (terminals that do not resize
+  // themselves ignore it), and to go back to its size on the way out.
+  if (LINES < kConsoleRows || COLS < kConsoleColumns) {
+    RestoreSizeAtExit(LINES, COLS);
+    std::string resize = "\033[8;";
+    resize += std::to_string(std::max(LINES, kConsoleRows));
+    resize += ';';
+    resize += std::to_string(std::max(COLS, kConsoleColumns));
+    resize += 't';
+    WriteOut(resize);
+  }
   impl->session.ShowAll();
   return std::unique_ptr<TerminalConsole>(new TerminalConsole(std::move(impl)));
 }
@@ -281,14 +288,14 @@ void TerminalConsole::Redraw() {
 }
 
 void TerminalConsole::Suspend() {
-  WriteOut("\033[?1003l\033[?1006l");
+  MouseReportingOff();
   def_prog_mode();
-  endwin();
+  endwin();  // the keypad mode, the cursor, the normal screen
 }
 
 void TerminalConsole::Resume() {
   reset_prog_mode();
-  WriteOut("\033[?1003h\033[?1006h");
+  MouseReportingOn();
   clearok(curscr, TRUE);
   impl_->session.ShowAll();
 }

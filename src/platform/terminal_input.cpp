@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/escape_sequence.h"
 
 namespace radikon {
 namespace {
 
 constexpr int kDoubleClickMs = 400;
-// How long the rest of a mouse report may take to arrive once its start is there.
-constexpr int kReportRestMs = 25;
+// How long the rest of an escape sequence may take to arrive once its start is there.
+constexpr int kSequenceRestMs = 25;
 
 }  // namespace
 
@@ -123,34 +124,66 @@ TerminalInput TerminalInputReader::FromReport(const MouseReport& report) {
   }
 }
 
-bool TerminalInputReader::ReadMouseReport(MouseReport* report) {
+TerminalInput TerminalInputReader::AfterEscape() {
   // What follows the ESC: (curses result, character) as read, to be put back when it turns out
-  // to be no report.
+  // not to belong to the ESC.
   std::vector<std::pair<int, wint_t>> read;
   std::string text;
-  MouseReportParse parse = MouseReportParse::kIncomplete;
-  while (parse == MouseReportParse::kIncomplete) {
-    // A lone Esc has already waited for what might follow it; the rest of a report that has
-    // begun is on its way.
-    wtimeout(stdscr, text.empty() ? 0 : kReportRestMs);
+  MouseReport report;
+  std::size_t length = 0;
+  EscapeSequenceParse parse = EscapeSequenceParse::kIncomplete;
+  bool alt_wide = false;  // Alt with a character beyond ASCII
+  while (parse == EscapeSequenceParse::kIncomplete) {
+    // A lone Esc has already waited for what might follow it (curses's escape delay); the rest
+    // of a sequence that has begun is on its way.
+    wtimeout(stdscr, text.empty() ? 0 : kSequenceRestMs);
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
     if (result == ERR) break;
     read.emplace_back(result, ch);
-    if (result != OK || ch > 255) break;
+    // A key of its own, or a character no sequence holds (bytes beyond ASCII only as X10
+    // coordinates); right after the ESC, such a character is Alt with it.
+    if (result != OK || ch > 255 || (text.empty() && ch > 127)) {
+      alt_wide = result == OK && text.empty();
+      break;
+    }
     text += static_cast<char>(ch);
-    parse = ParseMouseReport(text, report);
+    parse = ParseEscapeSequence(text, &report, &length);
   }
-  if (parse == MouseReportParse::kComplete) return true;
+  TerminalInput in;
+  in.type = TerminalInput::Type::kOther;
+  std::size_t used = 0;  // of `read`
+  switch (parse) {
+    case EscapeSequenceParse::kIncomplete:
+      // Cut short ("[" or "O" alone are Alt with that key): dropped. Nothing at all: Esc.
+      used = alt_wide ? 1 : text.size();
+      if (used == 0) {
+        in.type = TerminalInput::Type::kChar;
+        in.code = kEscapeKey;
+      }
+      break;
+    case EscapeSequenceParse::kNotSequence:
+      in.type = TerminalInput::Type::kChar;
+      in.code = kEscapeKey;
+      break;
+    case EscapeSequenceParse::kMouse:
+      used = length;
+      in = FromReport(report);
+      break;
+    case EscapeSequenceParse::kUnknown:
+      used = length;
+      break;
+  }
   // The input queue gives back first what was put back last.
-  for (auto it = read.rbegin(); it != read.rend(); ++it) {
-    if (it->first == KEY_CODE_YES) {
-      ungetch(static_cast<int>(it->second));
+  for (std::size_t i = read.size(); i > used; --i) {
+    const auto& [result, ch] = read[i - 1];
+    if (result == KEY_CODE_YES) {
+      ungetch(static_cast<int>(ch));
     } else {
-      unget_wch(static_cast<wchar_t>(it->second));
+      unget_wch(static_cast<wchar_t>(ch));
     }
   }
-  return false;
+  return in;
 }
 
 TerminalInput TerminalInputReader::Next(int timeout_ms) {
@@ -177,10 +210,7 @@ TerminalInput TerminalInputReader::Next(int timeout_ms) {
     in.code = static_cast<int>(ch);
     return in;
   }
-  if (ch == static_cast<wint_t>(kEscapeKey)) {
-    MouseReport report;
-    if (ReadMouseReport(&report)) return FromReport(report);
-  }
+  if (ch == static_cast<wint_t>(kEscapeKey)) return AfterEscape();
   in.type = ch <= 255 ? TerminalInput::Type::kChar : TerminalInput::Type::kOther;
   in.code = static_cast<int>(ch);
   return in;

@@ -2,7 +2,8 @@
 
 // Input decoding for the terminal console: curses keys, mouse reports (from curses, or SGR and
 // X10 bytes that curses left undecoded), resizes and a terminal that hung up, sorted into one
-// kind of input. Used only inside the terminal console.
+// kind of input; other escape sequences that curses left undecoded are dropped, never read as
+// Esc. Used only inside the terminal console.
 
 #include <chrono>
 
@@ -41,9 +42,9 @@ class TerminalInputReader {
 
  private:
   TerminalInput FromCursesMouse();
-  // After an ESC: a mouse report curses did not decode, or false with the characters read for it
-  // put back.
-  bool ReadMouseReport(MouseReport* report);
+  // After an ESC that curses did not decode: a mouse report, kOther for a sequence or Alt with a
+  // key (dropped), or the Esc key itself; what does not belong to the ESC is put back.
+  TerminalInput AfterEscape();
   TerminalInput FromReport(const MouseReport& report);
   // A press of `button` at a cell; `double_click` when the terminal already said so.
   TerminalInput Press(int button, int row, int column, bool double_click);

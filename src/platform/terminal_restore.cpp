@@ -4,24 +4,30 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace radikon {
 namespace {
 
-// Every mouse mode the console may have switched on, off again; and the pointer tracking that
-// the terminal console switches on (any motion, SGR coordinates).
+// The mouse modes the console switches on (see MouseReportingOn), and every one off again.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1003h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
-constexpr char kMouseOn[] = "\033[?1003h\033[?1006h";
 constexpr char kAttributesOff[] = "\033[0m";
 
 constexpr std::size_t kSequenceSize = 128;
 char g_cursor_normal[kSequenceSize] = "\033[?25h";
 char g_normal_screen[kSequenceSize] = "\033[?1049l";
+// The keypad's and cursor keys' application mode off (curses switches it on with keypad()).
+char g_keypad_off[kSequenceSize] = "";
+// The resize request back to the size found at start; empty when none was asked for.
+char g_size_back[kSequenceSize] = "";
 
 volatile std::sig_atomic_t g_armed = 0;
 bool g_prepared = false;
@@ -52,8 +58,10 @@ void RestoreFromSignal() {
   g_armed = 0;
   WriteAll(kMouseOff);
   WriteAll(kAttributesOff);
+  WriteAll(g_keypad_off);
   WriteAll(g_cursor_normal);
   WriteAll(g_normal_screen);
+  WriteAll(g_size_back);
   if (g_have_modes) tcsetattr(g_modes_fd, TCSADRAIN, &g_saved_modes);
 }
 
@@ -114,7 +122,30 @@ void RestoreTerminal() {
   g_armed = 0;
   WriteAll(kMouseOff);
   curs_set(1);
-  endwin();  // the cursor, the normal screen and the terminal modes
+  WriteAll(g_keypad_off);  // endwin switches it off too, though not every curses does
+  endwin();                // the cursor, the normal screen and the terminal modes
+  WriteAll(g_size_back);
+}
+
+void RestoreSizeAtExit(int rows, int columns) {
+  // Written here, not in a handler: formatting numbers is no async-signal-safe work.
+  char text[kSequenceSize];
+  const int n = std::snprintf(text, sizeof text, "\033[8;%d;%dt", rows, columns);
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof text) return;
+  // The first byte last: a signal in between finds the request empty, never half-made.
+  g_size_back[0] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::memcpy(g_size_back + 1, text + 1, static_cast<std::size_t>(n));
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_size_back[0] = text[0];
+}
+
+void MouseReportingOn() {
+  WriteAll(kMouseOn);
+}
+
+void MouseReportingOff() {
+  WriteAll(kMouseOff);
 }
 
 void PrepareTerminalRestore() {
@@ -132,6 +163,7 @@ void PrepareTerminalRestore() {
 void ArmTerminalRestore() {
   CopySequence("cnorm", g_cursor_normal);
   CopySequence("rmcup", g_normal_screen);
+  CopySequence("rmkx", g_keypad_off);
   struct sigaction current;
   if (!g_chain_stop && sigaction(SIGTSTP, nullptr, &current) == 0 &&
       (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler != SIG_DFL &&

@@ -292,8 +292,10 @@ TEST_F(MainLoopTest, AReportThatCannotBeWrittenIsNamedOnceAndNothingIsShown) {
     ASSERT_EQ(console.MessageBoxes().size(), 1u);
     const auto& [text, title] = console.MessageBoxes()[0];
     EXPECT_EQ(title, "Report Not Written");
-    EXPECT_NE(text.find("OutPut/Cs-137_1.TXT: " + reason(c.error) + "."), std::string::npos)
-        << text;
+    std::string said = "OutPut/Cs-137_1.TXT: ";
+    said += reason(c.error);
+    said += '.';
+    EXPECT_NE(text.find(said), std::string::npos) << text;
     EXPECT_EQ(text.find("To retain"), std::string::npos);
     EXPECT_TRUE(user.opened.empty());
     EXPECT_EQ(console.RowText(41), " Click on an element to list its radioisotopes.");
@@ -332,9 +334,9 @@ TEST_F(MainLoopTest, AWriteCutShortKeepsWhatWasWrittenBefore) {
   EXPECT_EQ(status, 0);
   ASSERT_EQ(console_.MessageBoxes().size(), 1u);
   const std::string& text = console_.MessageBoxes()[0].first;
-  EXPECT_NE(text.find("OutPut/Cs-137_1.TXT: " + std::generic_category().message(EFBIG)),
-            std::string::npos)
-      << text;
+  std::string said = "OutPut/Cs-137_1.TXT: ";
+  said += std::generic_category().message(EFBIG);
+  EXPECT_NE(text.find(said), std::string::npos) << text;
   EXPECT_NE(text.find("The data sets written before are in OutPut/Cs-137_1.TXT."),
             std::string::npos)
       << text;
@@ -383,7 +385,11 @@ TEST_F(MainLoopTest, ListsOpenWithAnEmptyStatusLineAndMarkWhatWasWritten) {
   ASSERT_EQ(status_at_box.size(), 7u);
   for (std::size_t i : {0u, 1u, 5u, 6u}) EXPECT_EQ(status_at_box[i], "") << "list box " << i;
   const std::vector<std::string> plain = DataSetItems("Cs-137");
-  const auto marked = [&](std::size_t row) { return "*" + plain[row - 1]; };
+  const auto marked = [&](std::size_t row) {
+    std::string row_text = "*";
+    row_text += plain[row - 1];
+    return row_text;
+  };
   EXPECT_EQ(boxes[1].rows, plain);
   EXPECT_EQ(boxes[1].title, "RADIKON Cs-137 Dosimetric Data Sets");
   std::vector<std::string> after_decay = plain;
@@ -408,7 +414,9 @@ TEST_F(MainLoopTest, ListsOpenWithAnEmptyStatusLineAndMarkWhatWasWritten) {
     }
     ASSERT_FALSE(aligned_plain[i].empty());
     EXPECT_EQ(aligned_plain[i][0], ' ') << i;
-    EXPECT_EQ(aligned[i], "*" + aligned_plain[i].substr(1)) << i;
+    std::string expected = "*";
+    expected += aligned_plain[i].substr(1);
+    EXPECT_EQ(aligned[i], expected) << i;
   }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The ways out of radikon that do not go through "Exit program", in a tmux terminal: q at the
 # "enlarge the terminal" screen at start-up, and mid-run from inside a list box, ends radikon
-# with status 0 and the terminal put back; a terminal that hangs up while SIGHUP is ignored (as
-# under nohup) ends it with status 129 instead of leaving it reading nothing for ever.
+# with status 0; Ctrl+C, SIGTERM and SIGHUP end it with 128 + the signal; a terminal that hangs
+# up while SIGHUP is ignored (as under nohup) ends it with status 129 instead of leaving it
+# reading nothing for ever. Each puts the terminal back as found (tmux's mode flags), and so does
+# Ctrl+Z while radikon is stopped, which gets its modes back with fg.
 # Usage: radikon_quit_smoke.sh RADIKON SAMPLE_ROOT
 set -euo pipefail
 radikon=$(realpath "$1")
@@ -10,23 +12,33 @@ sample=$(realpath "$2")
 . "$(dirname "$0")/tmux_harness.sh"
 harness_init radikon-quit "$sample"
 
-restored() {  # the terminal modes radikon switched on are off again
-  local modes
-  modes=$(tmux -L "$sock" display -p -t S '#{mouse_any_flag}#{mouse_all_flag}#{mouse_sgr_flag}#{alternate_on}#{cursor_flag}')
-  [ "$modes" = "00001" ] || fail "terminal not restored after $1 (any-motion, all, sgr, alternate, cursor = $modes)"
+running() {  # radikon's screen is up with every mode it uses on, so that restored can fail
+  wait_for "Click on an element to list its radioisotopes."
+  case $(modes) in
+    11111?) ;;
+    *) fail "radikon's terminal modes are not on while it runs: $(modes)" ;;
+  esac
 }
 
-# Too small from the start: the size message, then q.
-harness_start 70 20 "TERM=xterm-256color '$radikon'"
+# What radikon writes to the terminal, from its start (the pane's command waits for the pipe).
+record() { tmux -L "$sock" pipe-pane -t S "cat > '$dir/output'"; }
+size_requests() { tr -d '\n' < "$dir/output" | grep -ao $'\e\\[8;[0-9]*;[0-9]*t' | tr -d $'\e' | tr '\n' ' '; }
+
+# Too small from the start: the terminal is asked for the console's size and for its own again
+# at the end; the size message, then q.
+harness_start 70 20 "sleep 0.3; TERM=xterm-256color '$radikon'"
+record
 wait_for "RADIKON needs a terminal of at least 80 x 24"
 keys q
 wait_exit
 restored "q at start-up"
+[ "$(size_requests)" = "[8;44;97t [8;20;70t " ] || fail "size requests at 70 x 20: $(size_requests)"
 tmux -L "$sock" kill-server
 rm -f "$dir/exit"
 
-# Mid-run: a list box is open when the terminal shrinks.
-harness_start 100 46 "TERM=xterm-256color '$radikon'"
+# Mid-run: a list box is open when the terminal shrinks. Large enough at start: no size request.
+harness_start 100 46 "sleep 0.3; TERM=xterm-256color '$radikon'"
+record
 wait_for "Click on an element to list its radioisotopes."
 move 5 20
 wait_for "Cesium: Cs"
@@ -37,6 +49,42 @@ wait_for "RADIKON needs a terminal of at least 80 x 24"
 keys q
 wait_exit
 restored "q mid-run"
+[ -z "$(size_requests)" ] || fail "size requests at 100 x 46: $(size_requests)"
+tmux -L "$sock" kill-server
+rm -f "$dir/exit"
+
+# Signals: Ctrl+C typed, SIGTERM and SIGHUP sent.
+for how in C-c TERM HUP; do
+  harness_start 100 46 "TERM=xterm-256color '$radikon'"
+  running
+  case $how in
+    C-c) keys C-c; status=130 ;;
+    TERM) kill -TERM "$(program_pid)"; status=143 ;;
+    HUP) kill -HUP "$(program_pid)"; status=129 ;;
+  esac
+  wait_status "$status"
+  restored "$how"
+  tmux -L "$sock" kill-server
+  rm -f "$dir/exit"
+done
+
+# Ctrl+Z in an interactive shell: the terminal is put back while radikon is stopped, and fg
+# brings its screen and modes back.
+harness_start 100 46 "bash --norc --noprofile -i"
+keys "PS1='$ '; TERM=tmux-256color '$radikon'" Enter
+running
+keys C-z
+wait_for "Stopped"
+restored "Ctrl+Z"
+keys "fg" Enter
+running
+move 5 20                       # the mouse still works: the pointer over Cs
+wait_for "Cesium: Cs"
+keys C-c
+wait_for "$ "
+keys 'echo "EXIT=$?" > "'"$dir/exit"'"' Enter
+wait_status 130
+restored "fg and Ctrl+C"
 tmux -L "$sock" kill-server
 rm -f "$dir/exit"
 

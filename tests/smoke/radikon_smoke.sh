@@ -3,7 +3,7 @@
 # hover, click an element, cancel the list and click again, choose a nuclide and a data set,
 # cancel, read the report in the pager, close the message box, open the three documents, leave
 # through "Exit program"; then checks the report file and that the terminal was put back (no
-# mouse reporting, normal screen, cursor shown).
+# mouse reporting, no keypad mode, normal screen, cursor shown), also while the pager runs.
 # Usage: radikon_smoke.sh RADIKON SAMPLE_ROOT RADIKON_REPORT
 set -euo pipefail
 radikon=$(realpath "$1")
@@ -12,8 +12,14 @@ radikon_report=$(realpath "$3")
 . "$(dirname "$0")/tmux_harness.sh"
 harness_init radikon-smoke "$sample"
 
-# The pager notes every file it is given, so the documents of the menu buttons can be checked.
-printf '#!/bin/sh\necho "$1" >> "%s/viewed"\ncat "$1"\n' "$dir" > "$dir/pager"
+# The pager notes every file it is given, so the documents of the menu buttons can be checked,
+# and the terminal modes it was given the terminal in (from tmux, as `modes` reads them).
+cat > "$dir/pager" <<EOF
+#!/bin/sh
+echo "\$1" >> "$dir/viewed"
+tmux display -p '#{alternate_on}#{keypad_flag}#{keypad_cursor_flag}#{mouse_any_flag}#{mouse_sgr_flag}#{cursor_flag}' >> "$dir/pager-modes"
+cat "\$1"
+EOF
 chmod +x "$dir/pager"
 harness_start 100 46 \
   "env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm-256color PAGER='$dir/pager' '$radikon'"
@@ -50,13 +56,14 @@ done
 viewed=$(sed 's|.*/||' "$dir/viewed" 2>/dev/null | tr '\n' ' ')
 [ "$viewed" = "Cs-131_1.TXT Nuclides.TXT SkinDose.TXT UserGuide.txt " ] ||
   fail "the pager was given: $viewed"
+pager_modes=$(sort -u "$dir/pager-modes" | tr '\n' ' ')
+[ "$pager_modes" = "000001 " ] || fail "the pager got the terminal with modes on: $pager_modes"
 move 6 35                       # the Exit button
 wait_for "Exit program"
 click 6 35
 wait_exit
 
-modes=$(tmux -L "$sock" display -p -t S '#{mouse_any_flag}#{mouse_all_flag}#{mouse_sgr_flag}#{alternate_on}#{cursor_flag}')
-[ "$modes" = "00001" ] || fail "terminal not restored (any-motion, all, sgr, alternate, cursor = $modes)"
+restored "Exit program"
 
 expected=$("$radikon_report" --root "$dir/root" Cs-131 decay | od -c)
 actual=$(od -c < "$dir/root/OutPut/Cs-131_1.TXT")

@@ -3,8 +3,8 @@
 #                                   a copy of the data root, and a private tmux server
 #   harness_start COLS ROWS COMMAND runs COMMAND in dir/root in a COLS x ROWS pane; its exit
 #                                   status is written to dir/exit
-# Then: screen, fail, wait_for, wait_gone, keys, SGR mouse input (move, click, hover_button) and
-# wait_exit.
+# Then: screen, fail, wait_for, wait_gone, keys, mouse input (move, click, hover_button; SGR
+# reports, or X10 ones with mouse_protocol=x10), modes, restored, wait_exit and wait_status.
 
 harness_init() {
   command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
@@ -48,12 +48,31 @@ wait_gone() {  # wait_gone TEXT [SECONDS]
 }
 
 keys() { tmux -L "$sock" send-keys -t S "$@"; }
-mouse() {  # mouse CODE COLUMN ROW[M|m]: an SGR report at a console cell
-  local row=${3%[Mm]} end=${3: -1}
-  tmux -L "$sock" send-keys -t S -l $'\e[<'"$1;$(($2 + console_shift));$((row + row_shift))$end"
+mouse_protocol=sgr
+mouse() {  # mouse CODE COLUMN ROW M|m (m: the release), at a console cell
+  local column=$(($2 + console_shift)) row=$(($3 + row_shift))
+  if [ "$mouse_protocol" = x10 ]; then
+    # ESC [ M and three bytes, each the value plus 32; X10 has no release code of its own but 3.
+    local code=$1
+    [ "$4" = m ] && code=3
+    tmux -L "$sock" send-keys -t S -H 1b 5b 4d \
+      "$(printf %x $((code + 32)))" "$(printf %x $((column + 32)))" "$(printf %x $((row + 32)))"
+  else
+    tmux -L "$sock" send-keys -t S -l $'\e[<'"$1;$column;$row$4"
+  fi
 }
-move() { mouse 35 "$1" "$2M"; }
-click() { mouse 0 "$1" "$2M"; sleep 0.05; mouse 0 "$1" "$2m"; }
+move() { mouse 35 "$1" "$2" M; }
+esc_then_move() {  # esc_then_move COLUMN ROW: Esc and a motion report in one write
+  local column=$(($1 + console_shift)) row=$(($2 + row_shift))
+  if [ "$mouse_protocol" = x10 ]; then
+    tmux -L "$sock" send-keys -t S -H 1b 1b 5b 4d 43 "$(printf %x $((column + 32)))" \
+      "$(printf %x $((row + 32)))"
+  else
+    tmux -L "$sock" send-keys -t S -l $'\e\e[<35;'"$column;${row}M"
+  fi
+}
+click() { mouse 0 "$1" "$2" M; sleep 0.05; mouse 0 "$1" "$2" m; }
+wheel() { mouse $((64 + ($1 > 0))) "$2" "$3" M; }  # wheel -1|1 COLUMN ROW: up or down
 
 # Moves the pointer over a menu button until the status line (from column 73) names it: the
 # picture shows the labels too, and a move sent while radikon discards input is lost.
@@ -66,7 +85,28 @@ hover_button() {  # hover_button COLUMN ROW LABEL
   done
 }
 
-wait_exit() {  # the program has ended with status 0
+wait_status() {  # wait_status STATUS: the program has ended with STATUS
   for _ in $(seq 100); do [ -s "$dir/exit" ] && break; sleep 0.1; done
-  [ "$(cat "$dir/exit" 2>/dev/null)" = "EXIT=0" ] || fail "radikon did not end with status 0"
+  local got
+  got=$(cat "$dir/exit" 2>/dev/null || true)
+  [ "$got" = "EXIT=$1" ] || fail "radikon did not end with status $1 (${got:-still running})"
+}
+wait_exit() { wait_status 0; }
+
+# The terminal modes as tmux keeps them: alternate screen, keypad, cursor keys' application mode,
+# any-motion mouse, SGR mouse, cursor shown. A terminal left as it was found gives 000001.
+modes() {
+  tmux -L "$sock" display -p -t S \
+    '#{alternate_on}#{keypad_flag}#{keypad_cursor_flag}#{mouse_any_flag}#{mouse_sgr_flag}#{cursor_flag}'
+}
+restored() {  # restored WHAT: every mode the program switched on is off again
+  local now
+  now=$(modes)
+  [ "$now" = "000001" ] ||
+    fail "terminal not restored after $1 (alternate, keypad, cursor keys, any-motion, sgr, cursor = $now)"
+}
+
+# The process id of the program the pane's shell runs.
+program_pid() {
+  ps -o pid= --ppid "$(tmux -L "$sock" display -p -t S '#{pane_pid}')" | head -n 1 | tr -d ' '
 }
