@@ -266,6 +266,14 @@ int RunRadikon(AppContext& app) {
     bool show_focus = focus.row != 0;
     searching = false;
     typed.clear();
+    // The terminal may have been resized while a list, a report run or a document had it.
+    if (const MainScreenLayout now = CurrentLayout(console); now.compact != layout.compact) {
+      console.SetColors(kBrightWhite, kBlue);
+      console.Clear();
+      app.gfx.Window(PictureState::kShown);
+      console.SetColors(kYellow, kBlue);
+      layout = now;
+    }
     console.ShowCursor(false);
     ShowClickPrompt(console, app.root, layout);
     while (true) {

@@ -736,3 +736,29 @@ TEST_F(MainLoopTest, TheCompactScreenKeepsItsLinesInsideEightyByTwentyFour) {
 
 }  // namespace
 }  // namespace radikon
+
+namespace radikon {
+namespace {
+
+// The terminal shrinks while the radionuclide list is up: back on the main screen everything is
+// laid out for the small terminal, with nothing of the large layout left below it.
+TEST_F(MainLoopTest, AResizeWhileAListIsUpLaysTheMainScreenOutAgain) {
+  std::vector<std::string> rows;
+  user_.Add({CellX(1), CellY(6), true, [&] {  // Cs
+               console_.AnswerListBox(std::nullopt);
+               console_.SetView(ViewSize{24, 80});
+             }});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               for (int r = 1; r <= 44; ++r) rows.push_back(console_.RowText(r));
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(rows.size(), 44u);
+  const MainScreenLayout layout = LayoutForView(24, 80);
+  EXPECT_EQ(rows[static_cast<std::size_t>(layout.prompt_row - 1)],
+            " Click on an element to list its radioisotopes.");
+  EXPECT_EQ(rows[static_cast<std::size_t>(layout.hint_row - 1)], KeyHint(layout));
+  for (std::size_t r = 24; r < rows.size(); ++r) EXPECT_EQ(rows[r], "") << "row " << r + 1;
+}
+
+}  // namespace
+}  // namespace radikon
