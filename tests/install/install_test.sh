@@ -153,7 +153,12 @@ check_completion() {  # check_completion EXPECTED WORD...
 sample_root=$prefix/share/radikon/sample
 check_completion "--root" --ro
 check_completion "Cs-134 Cs-134m" --root "$sample_root" Cs-134
-check_completion "decay external risk-external" --root "$sample_root" Kr-85 ""
+check_completion "all decay external risk-external" --root "$sample_root" Kr-85 ""
+# Comma lists: the part after the last comma, and "all" only alone.
+check_completion "Cs-137,Sr-85 Cs-137,Sr-89 Cs-137,Sr-90" --root "$sample_root" Cs-137,Sr-
+check_completion "decay,ingestion decay,ingestion-30day" --root "$sample_root" Kr-85,Cs-137 decay,ing
+check_completion "" --root "$sample_root" Kr-85 decay,ing
+check_completion "all" --root "$sample_root" all al
 check_completion "inhalation-30day-mono inhalation-30day-icrp inhalation-30day-lognormal inhalation-30day-arbitrary" \
   --root "$sample_root" Cs-137 inhalation-30
 check_completion "aerodynamic.inp" --root "$sample_root" Cs-137 inhalation-arbitrary --aerosol-file aero

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <fstream>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -95,7 +96,8 @@ TEST_F(BatchCommandTest, MissingFilesExitWithOneAndTheReportsOwnMessage) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "radikon-report: Unable to find the file DATA/RK_ING.HDB\n"
-            "radikon-report: Fatal error in routine RedDose\n");
+            "radikon-report: Fatal error in routine RedDose\n"
+            "radikon-report: the ingestion report of Cs-137 could not be made; skipped\n");
   EXPECT_EQ(r.out, "");
 
   fs::remove(dir_.Path() / "DATA" / "RADIKON.NDX");
@@ -296,7 +298,10 @@ TEST_F(BatchCommandTest, InhalationDataProblemsExitWithOne) {
   EXPECT_EQ(r.out, "");
   r = RunOnRoot({"Cs-137", "inhalation-arbitrary", "--aerosol-file", "none.inp"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "radikon-report: Unable to find the file Input/none.inp\n");
+  EXPECT_EQ(r.err,
+            "radikon-report: Unable to find the file Input/none.inp\n"
+            "radikon-report: the inhalation-arbitrary report of Cs-137 could not be made; "
+            "skipped\n");
   // A missing region file ends the report with the file named, and nothing of it is written:
   // not the deposition table made before the file was missed.
   fs::remove(dir_.Path() / "DATA" / "AI.HDB");
@@ -310,6 +315,315 @@ TEST_F(BatchCommandTest, InhalationDataProblemsExitWithOne) {
   r = RunOnRoot({"-o", file.string(), "Cs-137", "inhalation-mono", "--ad", "1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(testing::ReadFile(file), "earlier report\r\n");
+}
+
+// Several reports in one run are exactly the single reports, one after another: nuclide by
+// nuclide, and for each in the order the data sets were asked for (for all, the menu order).
+TEST_F(BatchCommandTest, ListsAndAllGiveTheSingleReportsInOrder) {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::string> kept = {"decay",           "external",      "ingestion",
+                                         "ingestion-30day", "risk-external", "risk-ingestion",
+                                         "risk-inhalation"};
+  Pairs every_decay, every_nuclide_all;
+  // Ce-144's records point past the ends of the files: its reports are skipped.
+  for (const auto& name : testing::FixtureNuclides()) {
+    if (name == "Ce-144") continue;
+    every_decay.emplace_back(name, "decay");
+    if (name == "Kr-85") {
+      for (const char* set : {"decay", "external", "risk-external"})
+        every_nuclide_all.emplace_back(name, set);
+    } else {
+      for (const auto& set : kept) every_nuclide_all.emplace_back(name, set);
+    }
+  }
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> size;  // the size options, given to the single runs too
+    Pairs reports;
+  } cases[] = {
+      {{"Cs-137,Pu-239,I-131", "ingestion"},
+       {},
+       {{"Cs-137", "ingestion"}, {"Pu-239", "ingestion"}, {"I-131", "ingestion"}}},
+      {{"Pu-239,cs-137", "risk-ingestion,decay"},
+       {},
+       {{"Pu-239", "risk-ingestion"},
+        {"Pu-239", "decay"},
+        {"Cs-137", "risk-ingestion"},
+        {"Cs-137", "decay"}}},
+      {{"Tc-99m,Tc-99m", "external"}, {}, {{"Tc-99m", "external"}, {"Tc-99m", "external"}}},
+      {{"Cs-137", "inhalation-mono,inhalation-30day-mono"},
+       {"--ad", "2"},
+       {{"Cs-137", "inhalation-mono"}, {"Cs-137", "inhalation-30day-mono"}}},
+      {{"all", "decay"}, {}, every_decay},
+      {{"all", "all"}, {}, every_nuclide_all},
+      {{"Kr-85", "all"},
+       {},
+       {{"Kr-85", "decay"}, {"Kr-85", "external"}, {"Kr-85", "risk-external"}}},
+      {{"Cs-137", "all"},
+       {"--amad", "1"},
+       {{"Cs-137", "decay"},
+        {"Cs-137", "external"},
+        {"Cs-137", "ingestion"},
+        {"Cs-137", "inhalation-icrp"},
+        {"Cs-137", "ingestion-30day"},
+        {"Cs-137", "inhalation-30day-icrp"},
+        {"Cs-137", "risk-external"},
+        {"Cs-137", "risk-ingestion"},
+        {"Cs-137", "risk-inhalation"}}},
+      {{"Pu-239", "all"},
+       {"--amad", "3", "--sg", "2"},
+       {{"Pu-239", "decay"},
+        {"Pu-239", "external"},
+        {"Pu-239", "ingestion"},
+        {"Pu-239", "inhalation-icrp"},
+        {"Pu-239", "inhalation-lognormal"},
+        {"Pu-239", "ingestion-30day"},
+        {"Pu-239", "inhalation-30day-icrp"},
+        {"Pu-239", "inhalation-30day-lognormal"},
+        {"Pu-239", "risk-external"},
+        {"Pu-239", "risk-ingestion"},
+        {"Pu-239", "risk-inhalation"}}},
+      {{"Kr-85,Cs-137", "all"},
+       {"--ad", "2", "--aerosol-file", "aerosol.inp"},
+       {{"Kr-85", "decay"},
+        {"Kr-85", "external"},
+        {"Kr-85", "risk-external"},
+        {"Cs-137", "decay"},
+        {"Cs-137", "external"},
+        {"Cs-137", "ingestion"},
+        {"Cs-137", "inhalation-mono"},
+        {"Cs-137", "inhalation-arbitrary"},
+        {"Cs-137", "ingestion-30day"},
+        {"Cs-137", "inhalation-30day-mono"},
+        {"Cs-137", "inhalation-30day-arbitrary"},
+        {"Cs-137", "risk-external"},
+        {"Cs-137", "risk-ingestion"},
+        {"Cs-137", "risk-inhalation"}}},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = ::testing::PrintToString(c.args);
+    std::string expected;
+    for (const auto& [nuclide, set] : c.reports) {
+      std::vector<std::string> single = {nuclide, set};
+      // A single run takes only the size options its data set needs.
+      if (set.starts_with("inhalation-")) {
+        for (std::size_t i = 0; i + 1 < c.size.size(); i += 2) {
+          const bool lognormal = set.ends_with("-lognormal");
+          const bool wanted = (c.size[i] == "--ad" && set.ends_with("-mono")) ||
+                              (c.size[i] == "--amad" && (set.ends_with("-icrp") || lognormal)) ||
+                              (c.size[i] == "--sg" && lognormal) ||
+                              (c.size[i] == "--aerosol-file" && set.ends_with("-arbitrary"));
+          if (wanted) single.insert(single.end(), {c.size[i], c.size[i + 1]});
+        }
+      }
+      const Result one = RunOnRoot(single);
+      ASSERT_EQ(one.status, 0) << ::testing::PrintToString(single) << one.err;
+      ASSERT_FALSE(one.out.empty());
+      expected += one.out;
+    }
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), c.size.begin(), c.size.end());
+    const Result r = RunOnRoot(args);
+    if (c.args[0] == "all") {
+      EXPECT_EQ(r.status, 1) << shown;
+      EXPECT_NE(r.err.find("the decay report of Ce-144 could not be made; skipped\n"),
+                std::string::npos)
+          << r.err;
+    } else {
+      EXPECT_EQ(r.status, 0) << shown << r.err;
+      EXPECT_EQ(r.err, "") << shown;
+    }
+    EXPECT_TRUE(r.out == expected)
+        << shown << ": " << r.out.size() << " bytes, not " << expected.size();
+  }
+}
+
+// What cannot be had is said, one line each, and skipped; the rest is written; exit 1.
+TEST_F(BatchCommandTest, SkipsWhatCannotBeHadAndWritesTheRest) {
+  const auto single = [&](const char* nuclide, const char* set) {
+    std::vector<std::string> args = {nuclide, set};
+    if (std::string_view(set).starts_with("inhalation")) args.insert(args.end(), {"--ad", "1"});
+    const Result r = RunOnRoot(args);
+    EXPECT_EQ(r.status, 0) << nuclide << " " << set << ": " << r.err;
+    return r.out;
+  };
+  // Ce-144's records point past the ends of the files: its reports fail.
+  const struct {
+    std::vector<std::string> args;
+    std::string expected_out;
+    std::vector<std::string> said;  // the skip lines, in order
+  } cases[] = {
+      {{"Cs-137,Xx-999,Kr-85", "decay,ingestion"},
+       single("Cs-137", "decay") + single("Cs-137", "ingestion") + single("Kr-85", "decay"),
+       {"radikon-report: no nuclide 'Xx-999' in DATA/RADIKON.NDX; skipped: decay, ingestion\n",
+        "radikon-report: Kr-85 has no ingestion data (it has external and decay data only); "
+        "skipped\n"}},
+      {{"Ce-144,Cs-137", "inhalation-mono,decay", "--ad", "1"},
+       single("Cs-137", "inhalation-mono") + single("Cs-137", "decay"),
+       {"radikon-report: the inhalation-mono report of Ce-144 could not be made; skipped\n",
+        "radikon-report: the decay report of Ce-144 could not be made; skipped\n"}},
+      {{"Xx-999,Cs-137", "all"},
+       "",  // not compared: Cs-137's whole menu
+       {"radikon-report: no nuclide 'Xx-999' in DATA/RADIKON.NDX; skipped: all\n"}},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = ::testing::PrintToString(c.args);
+    const Result r = RunOnRoot(c.args);
+    EXPECT_EQ(r.status, 1) << shown;
+    if (!c.expected_out.empty()) {
+      EXPECT_TRUE(r.out == c.expected_out) << shown;
+    }
+    EXPECT_FALSE(r.out.empty()) << shown;
+    std::size_t at = 0;
+    for (const auto& line : c.said) {
+      const std::size_t found = r.err.find(line, at);
+      EXPECT_NE(found, std::string::npos) << shown << ": " << line << " in\n" << r.err;
+      if (found != std::string::npos) at = found + line.size();
+    }
+    EXPECT_NE(r.err.find("skipped"), std::string::npos);
+  }
+  // With all, a data set the nuclide does not have is not asked for: nothing is skipped.
+  const Result r = RunOnRoot({"Kr-85,Cs-137", "all", "--amad", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+// --lf gives the same reports with LF line ends, for pipes.
+TEST_F(BatchCommandTest, LfWritesTheReportsWithLfLineEnds) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"all", "decay"}, {"Cs-137,Pu-239", "all", "--amad", "1"}}) {
+    const Result crlf = RunOnRoot(args);
+    ASSERT_NE(crlf.out.find("\r\n"), std::string::npos);
+    std::string expected;
+    for (std::size_t i = 0; i < crlf.out.size(); ++i) {
+      if (crlf.out[i] == '\r' && i + 1 < crlf.out.size() && crlf.out[i + 1] == '\n') continue;
+      expected += crlf.out[i];
+    }
+    std::vector<std::string> with_lf = args;
+    with_lf.push_back("--lf");
+    const Result lf = RunOnRoot(with_lf);
+    EXPECT_EQ(lf.status, crlf.status);
+    EXPECT_TRUE(lf.out == expected) << ::testing::PrintToString(args);
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
+  }
+}
+
+TEST_F(BatchCommandTest, OutputFileIsAppendedOrReplacedWhole) {
+  const fs::path folder = dir_.Path() / "out";
+  fs::create_directory(folder);
+  const fs::path file = folder / "report.TXT";
+  const std::string earlier = "earlier report\r\n";
+  const std::string two = RunOnRoot({"Cs-137,Kr-85", "decay"}).out;
+  const std::string cs_decay = RunOnRoot({"Cs-137", "decay"}).out;
+  ASSERT_FALSE(two.empty());
+  const auto only_the_file = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    return names == std::vector<std::string>{"report.TXT"};
+  };
+
+  // Appending adds the run's reports; --overwrite puts them in the file's place, keeping its
+  // permissions.
+  testing::WriteFile(file, earlier);
+  Result r = RunOnRoot({"-o", file.string(), "Cs-137,Kr-85", "decay"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(testing::ReadFile(file) == earlier + two);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  r = RunOnRoot({"-o", file.string(), "--overwrite", "Cs-137,Kr-85", "decay"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(testing::ReadFile(file) == two);
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(only_the_file());
+  // A run with something skipped still writes the others.
+  r = RunOnRoot({"-o", file.string(), "--overwrite", "Xx-999,Cs-137", "decay"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(testing::ReadFile(file) == cs_decay);
+  EXPECT_TRUE(only_the_file());
+
+  // Runs that make nothing, or cannot put their output in place, leave the file as it was and
+  // no temporary file behind.
+  const std::vector<std::vector<std::string>> failing = {
+      {"Xx-999,Yy-1", "decay"},
+      {"Ce-144", "inhalation-mono,inhalation-30day-mono", "--ad", "1"},
+      {"Kr-85", "ingestion,risk-ingestion"},
+  };
+  for (const auto& args : failing) {
+    for (const bool overwrite : {false, true}) {
+      testing::WriteFile(file, earlier);
+      std::vector<std::string> with_file = {"-o", file.string()};
+      if (overwrite) with_file.push_back("--overwrite");
+      with_file.insert(with_file.end(), args.begin(), args.end());
+      r = RunOnRoot(with_file);
+      EXPECT_EQ(r.status, 1) << ::testing::PrintToString(with_file);
+      EXPECT_EQ(testing::ReadFile(file), earlier) << ::testing::PrintToString(with_file);
+      EXPECT_TRUE(only_the_file()) << ::testing::PrintToString(with_file);
+    }
+  }
+  // A folder where the file should be: the reports are made, the rename fails.
+  fs::remove(file);
+  fs::create_directory(file);
+  r = RunOnRoot({"-o", file.string(), "--overwrite", "Cs-137", "decay,external"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write the reports to " + file.string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("left as it was"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(fs::is_empty(file));
+  EXPECT_TRUE(only_the_file());
+  // A folder that is not there: nothing is made.
+  r = RunOnRoot({"-o", (folder / "none" / "x.TXT").string(), "--overwrite", "Cs-137", "decay"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(folder / "none"));
+}
+
+TEST_F(BatchCommandTest, OutputDashIsStandardOutput) {
+  const Result plain = RunOnRoot({"Cs-137,I-131", "decay,external"});
+  ASSERT_EQ(plain.status, 0);
+  const Result dash = RunOnRoot({"-o", "-", "Cs-137,I-131", "decay,external"});
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_TRUE(dash.out == plain.out);
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// Usage is checked as a whole before anything is looked up or written.
+TEST_F(BatchCommandTest, BadListsAndOptionsAreBadUsage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"Cs-137", "decay,nonsense"}, "unknown data set 'nonsense'"},
+      {{"Xx-999,Cs-137", "decay,bogus"}, "unknown data set 'bogus'"},
+      {{"Cs-137,,Pu-239", "decay"}, "an empty NUCLIDE in 'Cs-137,,Pu-239'"},
+      {{",Cs-137", "decay"}, "an empty NUCLIDE"},
+      {{"Cs-137", "decay,"}, "an empty DATASET in 'decay,'"},
+      {{"all,Cs-137", "decay"}, "'all' stands alone"},
+      {{"Cs-137", "decay,all"}, "'all' stands alone"},
+      {{"Cs-137", "decay,ingestion", "--ad", "1"}, "--ad does not apply to decay, ingestion"},
+      {{"all", "all", "--sg", "2"}, "--sg does not apply to all"},
+      {{"Cs-137", "inhalation-mono,inhalation-icrp", "--ad", "1"}, "inhalation-icrp needs --amad"},
+      {{"Cs-137", "decay,inhalation-30day-arbitrary"}, "needs --aerosol-file"},
+      {{"Cs-137", "all", "--amad", "0"}, "--amad must be greater than 0"},
+      {{"all", "all", "--amad", "1", "--sg", "1.001"}, "counts 2.62 % of this aerosol"},
+      {{"Cs-137", "decay", "--overwrite"}, "--overwrite needs -o FILE"},
+      {{"Cs-137", "decay", "-o", "-", "--overwrite"}, "--overwrite needs -o FILE"},
+  };
+  const fs::path file = dir_.Path() / "untouched.TXT";
+  for (const auto& c : cases) {
+    const std::string shown = ::testing::PrintToString(c.args);
+    std::vector<std::string> args = c.args;
+    if (std::find(args.begin(), args.end(), "--overwrite") == args.end()) {
+      args.insert(args.end(), {"-o", file.string()});
+    }
+    const Result r = RunOnRoot(args);
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << r.err;
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << shown;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(file)) << shown;
+  }
 }
 
 // The installed program, run as users run it: exit status and the exact bytes on stdout.

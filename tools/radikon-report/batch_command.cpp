@@ -2,17 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/data_sets.h"
+#include "batch_destination.h"
+#include "batch_request.h"
 #include "data/data_root.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
-#include "deposition/log_normal.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 
@@ -24,61 +24,18 @@ constexpr int kDataProblem = 1;
 
 struct Options {
   std::optional<std::string> root;  // --root; without it the usual search
-  std::string output_file;
+  std::string output_file;          // -o; "-" is standard output
+  bool overwrite = false;
+  bool lf = false;
   std::string nuclide;
   std::string data_set;
-  std::optional<std::string> list;  // present with --list; the element, or empty for all
-  std::optional<double> ad, amad, sg;
-  std::optional<std::string> aerosol_file;
+  SizeOptions size;
 };
-
-// Checks the size options against the data set: the ones it needs are there and usable, no
-// others are given. Returns a message for the user, or empty text.
-std::string SizeOptionProblem(DataSet set, const Options& opt) {
-  const SizeCase size_case = IsInhalationDose(set) ? SizeCaseOf(set) : SizeCase::kMono;
-  const bool wants_ad = IsInhalationDose(set) && size_case == SizeCase::kMono;
-  const bool wants_amad =
-      IsInhalationDose(set) && (size_case == SizeCase::kIcrp || size_case == SizeCase::kLogNormal);
-  const bool wants_sg = IsInhalationDose(set) && size_case == SizeCase::kLogNormal;
-  const bool wants_file = IsInhalationDose(set) && size_case == SizeCase::kArbitrary;
-  const std::string name(InfoOf(set).command_name);
-  const auto check = [&](bool wanted, bool given, const char* option) -> std::string {
-    if (wanted && !given) return name + " needs " + option;
-    if (!wanted && given) return std::string(option) + " does not apply to " + name;
-    return {};
-  };
-  for (const auto& problem : {check(wants_ad, opt.ad.has_value(), "--ad"),
-                              check(wants_amad, opt.amad.has_value(), "--amad"),
-                              check(wants_sg, opt.sg.has_value(), "--sg"),
-                              check(wants_file, opt.aerosol_file.has_value(), "--aerosol-file")}) {
-    if (!problem.empty()) return problem;
-  }
-  if (wants_ad && !(*opt.ad > 0 && std::isfinite(*opt.ad))) return "--ad must be greater than 0";
-  if (wants_amad && !(*opt.amad > 0 && std::isfinite(*opt.amad))) {
-    return "--amad must be greater than 0";
-  }
-  if (wants_sg && !(*opt.sg > 1 && std::isfinite(*opt.sg))) return "--sg must be greater than 1";
-  if (wants_sg) {
-    const auto bounds = LogNormalBounds(*opt.amad, *opt.sg);
-    if (!bounds) return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
-    if (std::string refusal = LogNormalRefusal(*opt.amad, *opt.sg, *bounds); !refusal.empty()) {
-      return refusal;
-    }
-  }
-  if (wants_file) {
-    const std::string& file = *opt.aerosol_file;
-    if (file.empty() || file == "." || file == ".." ||
-        file.find_first_of("/\\") != std::string::npos) {
-      return "--aerosol-file takes the name of a file in the Input folder, without a path";
-    }
-  }
-  return {};
-}
 
 std::string Usage() {
   return "Usage:\n"
-         "  radikon-report [--root DIR] [-o FILE] NUCLIDE DATASET [--ad UM] [--amad UM] [--sg SG]"
-         " [--aerosol-file NAME]\n"
+         "  radikon-report [--root DIR] [-o FILE [--overwrite]] [--lf] NUCLIDE[,...] DATASET[,...]"
+         " [--ad UM] [--amad UM] [--sg SG] [--aerosol-file NAME]\n"
          "  radikon-report [--root DIR] --list [ELEMENT]\n"
          "Run 'radikon-report --help' for the data sets and options.\n";
 }
@@ -140,104 +97,193 @@ int ListNuclides(const NuclideIndex& index, const std::string& element, std::ost
   return kExitOk;
 }
 
-int RunReport(const Options& opt, const DataRoot& root, const NuclideIndex& index,
-              std::ostream& out, std::ostream& err) {
-  const auto data_set = DataSetFromName(opt.data_set);
-  if (!data_set) {
-    err << "radikon-report: unknown data set '" << opt.data_set << "'; the data sets are:\n"
-        << DataSetNames() << Usage();
-    return kExitUsage;
-  }
-  if (const std::string problem = SizeOptionProblem(*data_set, opt); !problem.empty()) {
-    err << "radikon-report: " << problem << "\n" << Usage();
-    return kExitUsage;
-  }
+// One report made for one nuclide and data set, whole, in memory.
+struct MadeReport {
+  const NuclideRecord& record;
+  DataSet set;
+  const MemoryReportOutput& output;
+};
 
-  NuclideRecord record;
-  if (index.FindNuclideIgnoringCase(opt.nuclide, &record) == 0) {
-    err << "radikon-report: no nuclide '" << opt.nuclide << "' in DATA/RADIKON.NDX\n";
+// The report file's bytes, or with --lf its CR LF line ends made LF.
+std::string ReportText(const MadeReport& report, const Options& opt) {
+  const std::string& text = report.output.Text();
+  if (!opt.lf) return text;
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  return lines;
+}
+
+// Hands a made report to where the run's output goes. Other forms of output than the report
+// text would be made here.
+bool Deliver(const MadeReport& report, const Options& opt, BatchDestination& destination) {
+  return destination.Add(ReportText(report, opt));
+}
+
+void SayCannotWrite(const BatchDestination& destination, int reports, std::ostream& err) {
+  err << "radikon-report: cannot write the " << (reports == 1 ? "report" : "reports") << " to "
+      << destination.Where();
+  if (destination.Error() != 0) err << ": " << std::strerror(destination.Error());
+  err << (destination.IsFile() ? " (the file is left as it was)" : "") << "\n";
+}
+
+std::string JoinedDataSets(const BatchRequest& request) {
+  if (request.all_data_sets) return "all";
+  std::string words;
+  for (const DataSet set : request.data_sets) {
+    if (!words.empty()) words += ", ";
+    words += InfoOf(set).command_name;
+  }
+  return words;
+}
+
+// Runs every report of the request, nuclide by nuclide and for each in the order of its data
+// sets. A nuclide or data set that cannot be had is said on `err` and skipped; the others are
+// still written. Returns the exit status.
+int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& root,
+               const NuclideIndex& index, std::ostream& out, std::ostream& err) {
+  BatchDestination destination(opt.output_file.empty() || opt.output_file == "-"
+                                   ? BatchDestination::Kind::kStandardOutput
+                               : opt.overwrite ? BatchDestination::Kind::kReplace
+                                               : BatchDestination::Kind::kAppend,
+                               out, opt.output_file);
+  if (!destination.Begin()) {
+    SayCannotWrite(destination, 2, err);
     return kDataProblem;
   }
-  const std::string shown = TrimmedNuclideName(record.NuclideName);
-  if (!IsOffered(record, *data_set)) {
-    err << "radikon-report: " << shown << " has no " << opt.data_set << " data ("
-        << (record.IsExternalOnly() ? "it has external and decay data only"
-                                    : "it has no internal data")
-        << ")\n";
-    return kDataProblem;
-  }
 
-  // The report is made in memory and goes out only when it is whole: a report that stops part
-  // way leaves nothing behind, neither in FILE nor on standard output.
-  MemoryReportOutput output;
-  StreamConsole console(err, "radikon-report: ");
-  const ReportContext ctx{root, console, output};
-  // The options the data set needs have been checked; the others are not asked for.
-  GivenSizeStep size;
-  size.ad = opt.ad.value_or(0);
-  size.amad = opt.amad.value_or(0);
-  size.sg = opt.sg.value_or(0);
-  size.aerosol_file = opt.aerosol_file.value_or("");
-  if (RunReport(*data_set, record, ctx, size) != ReportStatus::kWritten) return kDataProblem;
-  bool written = false;
-  errno = 0;
-  if (opt.output_file.empty()) {
-    out.write(output.Text().data(), static_cast<std::streamsize>(output.Text().size()));
-    out.flush();
-    written = static_cast<bool>(out);
+  // The nuclides in the order asked for; nothing for a name the index does not have.
+  std::vector<std::optional<NuclideRecord>> records;
+  if (request.all_nuclides) {
+    for (auto& record : index.AllRecords()) records.emplace_back(std::move(record));
   } else {
-    written = AppendWhole(opt.output_file, output.Text());
+    for (const auto& name : request.nuclides) {
+      NuclideRecord record;
+      if (index.FindNuclideIgnoringCase(name, &record) == 0) {
+        records.emplace_back();
+      } else {
+        records.emplace_back(std::move(record));
+      }
+    }
   }
-  if (!written) {
-    const int error = errno;
-    err << "radikon-report: cannot write the report to "
-        << (opt.output_file.empty() ? std::string("standard output") : opt.output_file);
-    if (error != 0) err << ": " << std::strerror(error);
-    err << (opt.output_file.empty() ? "" : " (the file is left as it was)") << "\n";
+
+  // The options the data sets need have been checked; the others are not asked for.
+  GivenSizeStep size;
+  size.ad = opt.size.ad.value_or(0);
+  size.amad = opt.size.amad.value_or(0);
+  size.sg = opt.size.sg.value_or(0);
+  size.aerosol_file = opt.size.aerosol_file.value_or("");
+
+  bool skipped = false;
+  int delivered = 0;
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    if (!records[n]) {
+      err << "radikon-report: no nuclide '" << request.nuclides[n]
+          << "' in DATA/RADIKON.NDX; skipped: " << JoinedDataSets(request) << "\n";
+      skipped = true;
+      continue;
+    }
+    const NuclideRecord& record = *records[n];
+    const std::string shown = TrimmedNuclideName(record.NuclideName);
+    for (const DataSet set : RequestedDataSets(request, record)) {
+      const std::string_view set_name = InfoOf(set).command_name;
+      if (!IsOffered(record, set)) {
+        err << "radikon-report: " << shown << " has no " << set_name << " data ("
+            << (record.IsExternalOnly() ? "it has external and decay data only"
+                                        : "it has no internal data")
+            << "); skipped\n";
+        skipped = true;
+        continue;
+      }
+      // Each report is made in memory and goes out only when it is whole: one that stops part
+      // way leaves nothing behind.
+      MemoryReportOutput output;
+      StreamConsole console(err, "radikon-report: ");
+      const ReportContext ctx{root, console, output};
+      if (RunReport(set, record, ctx, size) != ReportStatus::kWritten) {
+        err << "radikon-report: the " << set_name << " report of " << shown
+            << " could not be made; skipped\n";
+        skipped = true;
+        continue;
+      }
+      if (!Deliver(MadeReport{record, set, output}, opt, destination)) {
+        SayCannotWrite(destination, delivered + 1, err);
+        return kDataProblem;
+      }
+      ++delivered;
+    }
+  }
+  if (!destination.Finish()) {
+    SayCannotWrite(destination, delivered, err);
     return kDataProblem;
   }
-  return kExitOk;
+  return skipped ? kDataProblem : kExitOk;
 }
 
 }  // namespace
 
 int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "RADIKON batch reports: writes one data set's report for one radionuclide, exactly as the "
-      "interactive program appends it to its report file.",
+      "RADIKON batch reports: writes the reports of data sets of radionuclides, exactly as the "
+      "interactive program appends them to its report file. NUCLIDE and DATASET each take one "
+      "name, a comma-separated list (Cs-137,Sr-90,I-131 or decay,ingestion) or the word all.",
       "radikon-report"};
   app.footer(
-      "The report goes to standard output (CR LF line ends), or is appended to FILE; the "
-      "reports' messages and warnings go to standard error, each line beginning with "
-      "\"radikon-report:\". A report is written whole or not at all: one that stops part way "
-      "writes nothing, and a write to FILE that fails part way is taken back.\n\nExit status: 0 "
-      "written, 1 a data problem (unknown nuclide, missing, damaged or unusable file, a data set "
-      "the nuclide does not have), 2 bad usage (also a size the dialogs would refuse, such as a "
-      "log-normal aerosol the 500-size integration cannot resolve).");
+      "NUCLIDE all is every nuclide of the index, in index order. DATASET all is every data set "
+      "the nuclide has, in the order of the data-set menu; the inhalation doses only with their "
+      "size options: --ad brings the -mono ones, --amad the -icrp ones, --amad with --sg the "
+      "-lognormal ones too, --aerosol-file the -arbitrary ones.\n\n"
+      "The reports go out one after another, nuclide by nuclide and for each in the order the "
+      "data sets were asked for: to standard output (CR LF line ends; LF with --lf), or appended "
+      "to FILE (all of the run's reports in one piece, or nothing), or with --overwrite put in "
+      "FILE's place once all of them are written. Each report is written whole or not at all. "
+      "The reports' messages and warnings go to standard error, each line beginning with "
+      "\"radikon-report:\".\n\n"
+      "A nuclide the index does not have, a data set the nuclide does not have (when named), or "
+      "a report that cannot be made (missing, damaged or unusable file) is said on standard "
+      "error and skipped; the other reports are still written.\n\n"
+      "Exit status: 0 all written, 1 a data problem (something skipped, or the output could not "
+      "be written), 2 bad usage (also a size the dialogs would refuse, such as a log-normal "
+      "aerosol the 500-size integration cannot resolve).\n\n"
+      "Examples:\n"
+      "  radikon-report Cs-137,Sr-90,I-131 ingestion\n"
+      "  radikon-report all decay --lf\n"
+      "  radikon-report Cs-137 all --amad 1 -o -\n"
+      "  radikon-report -o Cs-137.TXT --overwrite Cs-137 decay,external");
   Options opt;
   std::string list_value;
   app.add_option("--root", opt.root,
                  "Folder that holds DATA/ and Input/ (default: the current directory when it "
                  "holds DATA/, else $RADIKON_ROOT, else the user's copy of the sample)")
       ->option_text("DIR");
-  app.add_option("-o,--output", opt.output_file, "Append the report to FILE instead of stdout")
+  app.add_option("-o,--output", opt.output_file,
+                 "Append the reports to FILE instead of standard output (- is standard output)")
       ->option_text("FILE");
+  app.add_flag(
+      "--overwrite", opt.overwrite,
+      "Replace FILE instead of appending to it (only after all of the run's reports are written)");
+  app.add_flag("--lf", opt.lf, "Write LF line ends instead of CR LF (for pipes)");
   auto* list = app.add_option("--list", list_value,
                               "List the nuclides of the index, or of one ELEMENT, with the data "
                               "sets each has")
                    ->expected(0, 1)
                    ->option_text("[ELEMENT]");
-  app.add_option("NUCLIDE", opt.nuclide, "Radionuclide as written: Cs-137, H-3, Tc-99m");
+  app.add_option("NUCLIDE", opt.nuclide,
+                 "Radionuclide as written (Cs-137, H-3, Tc-99m), a comma-separated list, or all");
   std::string data_sets;
   for (const auto& info : AllDataSets()) {
-    data_sets += data_sets.empty() ? "Data set: " : ", ";
+    data_sets += data_sets.empty() ? "Data set, a comma-separated list, or all: " : ", ";
     data_sets += info.command_name;
   }
   app.add_option("DATASET", opt.data_set, data_sets);
-  app.add_option("--ad", opt.ad, "Aerodynamic diameter in um (inhalation-mono, -30day-mono)");
-  app.add_option("--amad", opt.amad, "AMAD in um (inhalation-icrp, -lognormal and 30-day)");
-  app.add_option("--sg", opt.sg, "Geometric standard deviation (inhalation-lognormal, 30-day)");
-  app.add_option("--aerosol-file", opt.aerosol_file,
+  app.add_option("--ad", opt.size.ad, "Aerodynamic diameter in um (inhalation-mono, -30day-mono)");
+  app.add_option("--amad", opt.size.amad, "AMAD in um (inhalation-icrp, -lognormal and 30-day)");
+  app.add_option("--sg", opt.size.sg,
+                 "Geometric standard deviation (inhalation-lognormal, 30-day)");
+  app.add_option("--aerosol-file", opt.size.aerosol_file,
                  "Aerosol definition file in Input/ (inhalation-arbitrary, 30-day)");
   AddVersionFlag(app);
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
@@ -251,6 +297,25 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "radikon-report: a NUCLIDE and a DATASET are needed\n" << Usage();
     return kExitUsage;
   }
+  if (opt.overwrite && (opt.output_file.empty() || opt.output_file == "-")) {
+    err << "radikon-report: --overwrite needs -o FILE\n" << Usage();
+    return kExitUsage;
+  }
+  std::optional<BatchRequest> request;
+  if (!listing) {
+    std::string problem;
+    bool unknown_data_set = false;
+    request = MakeBatchRequest(opt.nuclide, opt.data_set, opt.size, &problem, &unknown_data_set);
+    if (!request) {
+      err << "radikon-report: " << problem;
+      if (unknown_data_set)
+        err << "; the data sets are:\n" << DataSetNames();
+      else
+        err << "\n";
+      err << Usage();
+      return kExitUsage;
+    }
+  }
 
   const auto root_path = ChooseDataRoot("radikon-report", opt.root, err);
   if (!root_path) return kDataProblem;
@@ -262,7 +327,7 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kDataProblem;
   }
   if (listing) return ListNuclides(*index, list_value, out, err);
-  return RunReport(opt, root, *index, out, err);
+  return RunReports(opt, *request, root, *index, out, err);
 }
 
 }  // namespace radikon
