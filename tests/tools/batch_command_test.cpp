@@ -567,7 +567,9 @@ TEST_F(BatchCommandTest, OutputFileIsAppendedOrReplacedWhole) {
   fs::create_directory(file);
   r = RunOnRoot({"-o", file.string(), "--overwrite", "Cs-137", "decay,external"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("cannot write the reports to " + file.string()), std::string::npos) << r.err;
+  std::string cannot = "cannot write the reports to ";
+  cannot += file.string();
+  EXPECT_NE(r.err.find(cannot), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("left as it was"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_TRUE(fs::is_empty(file));
