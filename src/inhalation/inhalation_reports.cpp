@@ -98,7 +98,7 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
         out.dep = aerosol.fractions;
         out.first = aerosol.stats.mean;
         out.deposition_text = text.Text();
-        out.parameters.size_case = "arbitrary";
+        out.parameters.size_case += "arbitrary";
         out.parameters.aerosol_file = shown;
         out.parameters.mean = aerosol.stats.mean;
         out.parameters.median = aerosol.stats.median;
@@ -161,7 +161,7 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
     WarnOutside(ctx.console, "AMAD", *amad, "ICRP66.TXT", table->amad.front(), table->amad.back(),
                 "the end column is used");
     out.first = *amad;
-    out.parameters.size_case = "icrp";
+    out.parameters.size_case += "icrp";
     out.parameters.amad = *amad;
     if (ctx.values) {
       ctx.values->NoteFile({DataRoot::ShownPath(kDataFolder, kIcrp66File), *path, ""});
@@ -179,7 +179,7 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
       WarnOutside(ctx.console, "AD", *ad, "RADIKON.DEP", file->diameter.front(),
                   file->diameter.back(), "its end pieces are extended");
       out.first = *ad;
-      out.parameters.size_case = "mono";
+      out.parameters.size_case += "mono";
       out.parameters.ad = *ad;
       out.dep = MonoDepositionFractions(*file, *ad);
       WriteDepositionTable(text, name, out.dep, kMonoDepositionTitle, MonoDepositionSubtitle(*ad));
@@ -215,7 +215,7 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
       }
       out.first = values->amad;
       out.second = values->sg;
-      out.parameters.size_case = "lognormal";
+      out.parameters.size_case += "lognormal";
       out.parameters.amad = values->amad;
       out.parameters.sg = values->sg;
       out.dep = LogNormalDepositionFractions(LinearDepositionTable(*file), values->amad, values->sg,
@@ -379,8 +379,8 @@ void AddDepositionRows(const InhalationRowBase& base, const DepositionFractions&
   for (std::size_t r = 0; r <= kRegionCount; ++r) {
     for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
       ValueRow row = InhalationRow(base, "deposition fraction", "");
-      row.measure = "deposition fraction";
-      row.quantity = r < kRegionCount ? std::string(kRegionCodes[r]) : std::string("Total");
+      row.measure += "deposition fraction";
+      row.quantity += r < kRegionCount ? kRegionCodes[r] : std::string_view("Total");
       row.age_group = kAgeGroupNames[a];
       if (r < kRegionCount) {
         row.value = dep[r][a];
@@ -390,7 +390,7 @@ void AddDepositionRows(const InhalationRowBase& base, const DepositionFractions&
         for (std::size_t q = 0; q < kRegionCount; ++q) total += dep[q][a];
         row.value = total;
       }
-      row.unit = "1";
+      row.unit += "1";
       base.rows.Add(std::move(row));
     }
   }
@@ -422,7 +422,7 @@ void AddAgeRows(const InhalationRowBase& base, std::string_view table, std::stri
     row.quantity = quantity;
     row.age_group = kAgeGroupNames[a];
     row.value = values[a];
-    row.unit = "Sv/Bq";
+    row.unit += "Sv/Bq";
     base.rows.Add(std::move(row));
   }
 }

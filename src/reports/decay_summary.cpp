@@ -26,9 +26,9 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view name, 
     if (ctx.values) {
       ValueRow row;
       row.nuclide = Trim(name);
-      row.table = "decay data";
-      row.measure = "decay line";
-      row.quantity = "line";
+      row.table += "decay data";
+      row.measure += "decay line";
+      row.quantity += "line";
       row.text = line;
       ctx.values->Add(std::move(row));
     }

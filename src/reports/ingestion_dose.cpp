@@ -35,7 +35,7 @@ void AddLineRows(const SetRows& target, const std::string& quantity, std::string
   for (std::size_t a = 0; a < kAgeGroupCount && a < target.set.rows.size(); ++a) {
     ValueRow row;
     row.nuclide = target.nuclide;
-    row.table = "f1=";
+    row.table += "f1=";
     row.table += Trim(target.set.rows[a].label);
     row.form = target.form;
     row.measure = quantity == "EFFECTIVE" && target.measure == "equivalent dose"

@@ -128,9 +128,9 @@ TEST(ValueCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
   };
   for (const QuotingCase& c : cases) {
     ValueRow row;
-    row.nuclide = "Cs-137";
+    row.nuclide += "Cs-137";
     row.text = c.text;
-    row.quantity = "line";
+    row.quantity += "line";
     const std::string csv = Csv({row});
     std::string expected_field = ",";
     expected_field += c.written;
@@ -164,7 +164,7 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
     ValueRow row;
     row.value = v;
     SizeParameters size;
-    size.size_case = "lognormal";
+    size.size_case += "lognormal";
     size.amad = v;
     row.size = size;
     rows.push_back(row);
@@ -187,7 +187,7 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
 
 TEST(ValueCsvTest, NoValueIsAnEmptyField) {
   ValueRow row;
-  row.text = "Cs-137 T1/2 = 30.1 y";
+  row.text += "Cs-137 T1/2 = 30.1 y";
   const Records records = ParseCsv(Csv({row}));
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1][Column("value")], "");
@@ -242,9 +242,9 @@ TEST_F(ValueFileTest, CsvOfAReportReadsBackToItsRows) {
 TEST_F(ValueFileTest, JsonHoldsTheRowsAndWhereTheyCameFrom) {
   ValueRows values = PlutoniumRows();
   ValueRow line;
-  line.nuclide = "Pu-239";
-  line.quantity = "line";
-  line.text = "a line, with \"quotes\"";
+  line.nuclide += "Pu-239";
+  line.quantity += "line";
+  line.text += "a line, with \"quotes\"";
   values.Add(line);
   const auto now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} +
                    std::chrono::hours{19} + std::chrono::minutes{21} + std::chrono::seconds{52};
