@@ -103,8 +103,10 @@ bool IsAcute(DataSet set) {
          set == DataSet::kInhalation30DayLogNormal || set == DataSet::kInhalation30DayArbitrary;
 }
 
-ReportStatus RunReport(DataSet set, const NuclideRecord& r, const ReportContext& ctx,
-                       SizeStep& size) {
+namespace {
+
+ReportStatus RunDataSet(DataSet set, const NuclideRecord& r, const ReportContext& ctx,
+                        SizeStep& size) {
   const std::string_view name = r.NuclideName;
   // Inhalation data come in three sets (absorption types F, M, S) per chemical form, one form or
   // two; any other count would make reports without dose tables or of other nuclides' rows.
@@ -142,6 +144,19 @@ ReportStatus RunReport(DataSet set, const NuclideRecord& r, const ReportContext&
     default:
       return ReportStatus::kMissingData;
   }
+}
+
+}  // namespace
+
+ReportStatus RunReport(DataSet set, const NuclideRecord& record, const ReportContext& ctx,
+                       SizeStep& size) {
+  if (!ctx.values) return RunDataSet(set, record, ctx, size);
+  ctx.values->SetDataSet(InfoOf(set).command_name);
+  const std::size_t before = ctx.values->Rows().size();
+  const ReportStatus status = RunDataSet(set, record, ctx, size);
+  // Rows stand for a report written whole, as the batch command writes only those.
+  if (status != ReportStatus::kWritten) ctx.values->KeepFirst(before);
+  return status;
 }
 
 }  // namespace radikon

@@ -50,7 +50,9 @@ SizeCase SizeCaseOf(DataSet set);
 bool IsAcute(DataSet set);
 
 // Runs the report of a data set with the arguments taken from the nuclide record, as the
-// data-set menu does; the inhalation doses get their size from `size`.
+// data-set menu does; the inhalation doses get their size from `size`. With `ctx.values` set,
+// the report's rows are stamped with the data set's batch name; a report that is not written
+// (any status but kWritten) leaves no rows.
 ReportStatus RunReport(DataSet set, const NuclideRecord& record, const ReportContext& ctx,
                        SizeStep& size);
 

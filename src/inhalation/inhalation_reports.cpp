@@ -21,6 +21,7 @@
 #include "reports/open_data_file.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -33,6 +34,7 @@ struct SizeOutcome {
   double first = 0;   // AD, AMAD, or the mean diameter of an aerosol file
   double second = 0;  // S_g
   std::string deposition_text;
+  SizeParameters parameters;  // the size as the value rows give it
 };
 
 SizeOutcome Stop(ReportStatus status) {
@@ -96,6 +98,11 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
         out.dep = aerosol.fractions;
         out.first = aerosol.stats.mean;
         out.deposition_text = text.Text();
+        out.parameters.size_case += "arbitrary";
+        out.parameters.aerosol_file = shown;
+        out.parameters.mean = aerosol.stats.mean;
+        out.parameters.median = aerosol.stats.median;
+        if (ctx.values) ctx.values->NoteFile({shown, *path, ""});
         return out;
       }
       refusal += "The aerosol file ";
@@ -154,6 +161,11 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
     WarnOutside(ctx.console, "AMAD", *amad, "ICRP66.TXT", table->amad.front(), table->amad.back(),
                 "the end column is used");
     out.first = *amad;
+    out.parameters.size_case += "icrp";
+    out.parameters.amad = *amad;
+    if (ctx.values) {
+      ctx.values->NoteFile({DataRoot::ShownPath(kDataFolder, kIcrp66File), *path, ""});
+    }
     out.dep = Icrp66DepositionFractions(*table, *amad);
     WriteDepositionTable(text, name, out.dep, kIcrpDepositionTitle, IcrpDepositionSubtitle(*amad));
   } else {
@@ -167,6 +179,8 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
       WarnOutside(ctx.console, "AD", *ad, "RADIKON.DEP", file->diameter.front(),
                   file->diameter.back(), "its end pieces are extended");
       out.first = *ad;
+      out.parameters.size_case += "mono";
+      out.parameters.ad = *ad;
       out.dep = MonoDepositionFractions(*file, *ad);
       WriteDepositionTable(text, name, out.dep, kMonoDepositionTitle, MonoDepositionSubtitle(*ad));
     } else {
@@ -201,6 +215,9 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
       }
       out.first = values->amad;
       out.second = values->sg;
+      out.parameters.size_case += "lognormal";
+      out.parameters.amad = values->amad;
+      out.parameters.sg = values->sg;
       out.dep = LogNormalDepositionFractions(LinearDepositionTable(*file), values->amad, values->sg,
                                              *bounds);
       WriteDepositionTable(text, name, out.dep, kLogNormalDepositionTitle,
@@ -340,6 +357,81 @@ std::string OpeningText(const ReportContext& ctx, DoseKind kind, bool vapour,
   return text;
 }
 
+// What the rows of one inhalation report share.
+struct InhalationRowBase {
+  ValueRows& rows;
+  std::string nuclide;
+  const SizeParameters& size;
+};
+
+ValueRow InhalationRow(const InhalationRowBase& base, std::string_view table,
+                       std::string_view form) {
+  ValueRow row;
+  row.nuclide = base.nuclide;
+  row.table = table;
+  row.form = form;
+  row.size = base.size;
+  return row;
+}
+
+// The deposition table's fractions, and its total row, per region and age group.
+void AddDepositionRows(const InhalationRowBase& base, const DepositionFractions& dep) {
+  for (std::size_t r = 0; r <= kRegionCount; ++r) {
+    for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+      ValueRow row = InhalationRow(base, "deposition fraction", "");
+      row.measure += "deposition fraction";
+      row.quantity += r < kRegionCount ? kRegionCodes[r] : std::string_view("Total");
+      row.age_group = kAgeGroupNames[a];
+      if (r < kRegionCount) {
+        row.value = dep[r][a];
+      } else {
+        // Summed as the table sums it, in region order.
+        double total = 0;
+        for (std::size_t q = 0; q < kRegionCount; ++q) total += dep[q][a];
+        row.value = total;
+      }
+      row.unit += "1";
+      base.rows.Add(std::move(row));
+    }
+  }
+}
+
+// The rows of one printed organ line: a value per age group.
+void AddOrganLine(const InhalationRowBase& base, std::string_view table, std::string_view form,
+                  const std::string& label,
+                  const std::array<std::vector<double>, kAgeGroupCount>& doses, std::size_t k,
+                  std::string_view measure, std::string_view let, std::string_view unit) {
+  for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+    ValueRow row = InhalationRow(base, table, form);
+    row.measure = measure;
+    row.quantity = QuantityName(label);
+    row.age_group = kAgeGroupNames[a];
+    row.let = let;
+    row.value = doses[a][k];
+    row.unit = unit;
+    base.rows.Add(std::move(row));
+  }
+}
+
+void AddAgeRows(const InhalationRowBase& base, std::string_view table, std::string_view form,
+                std::string_view quantity, std::string_view measure,
+                const std::array<double, kAgeGroupCount>& values) {
+  for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+    ValueRow row = InhalationRow(base, table, form);
+    row.measure = measure;
+    row.quantity = quantity;
+    row.age_group = kAgeGroupNames[a];
+    row.value = values[a];
+    row.unit += "Sv/Bq";
+    base.rows.Add(std::move(row));
+  }
+}
+
+// The form description a set's heading shows, or empty.
+std::string FormOfSet(const std::vector<std::string>& descriptions, std::size_t t, int set_count) {
+  return set_count > 3 ? Trim(descriptions[t < 3 ? 0 : 1]) : std::string();
+}
+
 }  // namespace
 
 ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size, SizeCase size_case,
@@ -362,6 +454,21 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
   const auto descriptions = FormDescriptions(ctx, stored_name, set_count, read_descriptions);
   const OrganDoses h = CombineRegions(sized.dep, *doses);
   const EffectiveDoses eff = EffectiveDose(doses->labels, h.low);
+  if (ctx.values) {
+    const InhalationRowBase base{*ctx.values, trimmed, sized.parameters};
+    AddDepositionRows(base, sized.dep);
+    for (std::size_t t = 0; t < sets; ++t) {
+      const std::string form = FormOfSet(descriptions, t, set_count);
+      const std::string_view type = kAbsorptionTypeLetters[t % 6];
+      for (std::size_t k = 0; k < doses->labels.size(); ++k) {
+        if (IsHiddenColumnName(doses->labels[k])) continue;
+        AddOrganLine(base, type, form, doses->labels[k], h.low[t], k, "equivalent dose", "",
+                     "Sv/Bq");
+      }
+      AddAgeRows(base, type, form, "REMAINDER", "equivalent dose", eff.remainder[t]);
+      AddAgeRows(base, type, form, "EFFECTIVE", "effective dose", eff.effective[t]);
+    }
+  }
 
   ReportText report;
   const int indent = static_cast<int>(trimmed.size()) + 2;
@@ -421,6 +528,23 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
   const std::string trimmed = Trim(stored_name);
   const auto descriptions = FormDescriptions(ctx, stored_name, set_count, set_count > 3);
   const OrganDoses h = CombineRegions(sized.dep, *doses);
+  if (ctx.values) {
+    const InhalationRowBase base{*ctx.values, trimmed, sized.parameters};
+    AddDepositionRows(base, sized.dep);
+    for (std::size_t t = 0; t < sets; ++t) {
+      const std::string form = FormOfSet(descriptions, t, set_count);
+      const std::string_view type = kAbsorptionTypeLetters[t % 6];
+      for (std::size_t k = 0; k < doses->labels.size(); ++k) {
+        if (IsHiddenColumnName(doses->labels[k])) continue;
+        AddOrganLine(base, type, form, doses->labels[k], h.low[t], k, "absorbed dose",
+                     Trim(doses->let_label), "Gy/Bq");
+        if (doses->let_count == 2) {
+          AddOrganLine(base, type, form, doses->labels[k], h.high[t], k, "absorbed dose", "H",
+                       "Gy/Bq");
+        }
+      }
+    }
+  }
 
   std::string_view heading = "Absorption Type \\\\ Aerodynamic Diameter (um) = ##.####";
   if (size_case == SizeCase::kLogNormal) {

@@ -7,6 +7,7 @@
 #include "reports/risk_reports.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -21,6 +22,32 @@ void WriteFormHeading(ReportText& report, std::size_t name_length, const std::st
   for (const auto& row : form.rows) report.Put(FormatText(" \\       \\", row.label));
   report.EndLine();
   report.Rule(69);
+}
+
+// The rows of the vapour forms' tables. Their coefficients do not depend on the aerosol size,
+// so the rows carry none.
+void AddFormRows(ValueRows& rows, const std::string& nuclide,
+                 const std::vector<std::string>& descriptions,
+                 const std::vector<std::string>& labels, const std::vector<DoseSet>& forms,
+                 std::string_view measure, std::string_view unit) {
+  for (std::size_t v = 0; v < forms.size(); ++v) {
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      if (IsHiddenColumnName(labels[k])) continue;
+      const std::string quantity = QuantityName(labels[k]);
+      for (std::size_t a = 0; a < forms[v].rows.size() && a < kAgeGroupCount; ++a) {
+        ValueRow row;
+        row.nuclide = nuclide;
+        row.table = Trim(descriptions[v]);
+        row.measure =
+            quantity == "EFFECTIVE" && measure == "equivalent dose" ? "effective dose" : measure;
+        row.quantity = quantity;
+        row.age_group = kAgeGroupNames[a];
+        row.value = forms[v].rows[a].values[k];
+        row.unit = unit;
+        rows.Add(std::move(row));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -39,6 +66,9 @@ ReportStatus VaporCommittedTable(const ReportContext& ctx, ReportText& report, i
   const auto descriptions =
       ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
   const auto forms = ReadComputedSets(*file, kVaporHdbLayout, vap_dose_rec, form_count);
+  if (ctx.values) {
+    AddFormRows(*ctx.values, name, descriptions, labels, forms, "equivalent dose", "Sv/Bq");
+  }
 
   report.Line(" ");
   for (std::size_t v = 0; v < forms.size(); ++v) {
@@ -69,6 +99,9 @@ ReportStatus VaporAcuteTable(const ReportContext& ctx, ReportText& report, int v
   const auto descriptions =
       ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
   const auto forms = ReadComputedSets(*file, kVaporIntLayout, vap_acute_rec, form_count);
+  if (ctx.values) {
+    AddFormRows(*ctx.values, name, descriptions, labels, forms, "absorbed dose", "Gy/Bq");
+  }
 
   for (std::size_t v = 0; v < forms.size(); ++v) {
     WriteFormHeading(report, name.size(), descriptions[v], forms[v]);

@@ -3,10 +3,11 @@
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
-ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name*/, int decay_rec,
+ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view name, int decay_rec,
                                int line_count) {
   const auto file = OpenDataFile(ctx, kDecayFile, kDecayNotice);
   if (!file) return ReportStatus::kMissingData;
@@ -19,7 +20,18 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view /*name
   for (int i = 1; i <= line_count; ++i) {
     const auto record = ReadWholeRecord(*file, std::int64_t{decay_rec} + i - 1, &problem);
     if (!record) return RefuseDamagedFile(ctx.console, kDecayFile.name, problem);
-    report.Put(" ").Line(TrimRight(ReplaceBars(FieldText(*record, 0, 94))));
+    const std::string line = TrimRight(ReplaceBars(FieldText(*record, 0, 94)));
+    report.Put(" ").Line(line);
+    // The summary is text: its lines go over as they are, without a value.
+    if (ctx.values) {
+      ValueRow row;
+      row.nuclide = Trim(name);
+      row.table += "decay data";
+      row.measure += "decay line";
+      row.quantity += "line";
+      row.text = line;
+      ctx.values->Add(std::move(row));
+    }
   }
   report.EmptyLine();
   return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;

@@ -12,6 +12,7 @@
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -27,6 +28,41 @@ constexpr std::array<int, kColumns> kRowOrder = {2,  23, 3,  4,  5,  8, 9,  10, 
 std::string ValueText(std::string_view record, int k) {
   const auto field = kExternalLayout.ValueField(k);
   return FieldText(record, field.offset, field.width);
+}
+
+// The seven tables as the column headings name them, with the unit of their values.
+struct ExposureMode {
+  std::string_view table;
+  std::string_view unit;
+};
+constexpr std::array<ExposureMode, kExternalTableCount> kExposureModes = {{
+    {"air submersion", "Sv per Bq s/m3"},
+    {"water immersion", "Sv per Bq s/m3"},
+    {"ground surface", "Sv per Bq s/m2"},
+    {"ground volume 1 cm", "Sv per Bq s/m3"},
+    {"ground volume 5 cm", "Sv per Bq s/m3"},
+    {"ground volume 15 cm", "Sv per Bq s/m3"},
+    {"ground volume infinite", "Sv per Bq s/m3"},
+}};
+
+// A row per printed cell, in the table's row order; a blank field has no value.
+void AddRows(ValueRows& rows, const std::string& nuclide,
+             const std::array<std::string, kColumns>& names,
+             const std::array<std::string, kExternalTableCount>& values) {
+  for (const int k : kRowOrder) {
+    const std::string quantity = QuantityName(names[static_cast<std::size_t>(k - 1)]);
+    for (std::size_t t = 0; t < kExternalTableCount; ++t) {
+      ValueRow row;
+      row.nuclide = nuclide;
+      row.table = kExposureModes[t].table;
+      row.measure = quantity == "EFFECTIVE" ? "effective dose" : "equivalent dose";
+      row.quantity = quantity;
+      const std::string text = ValueText(values[t], k);
+      if (!Trim(text).empty()) row.value = NumberFromText(text);
+      row.unit = kExposureModes[t].unit;
+      rows.Add(std::move(row));
+    }
+  }
 }
 
 }  // namespace
@@ -66,6 +102,7 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, std::string_view name, 
     values[static_cast<std::size_t>(t)] = tables[static_cast<std::size_t>(t)]->Read(ext_dose_rec);
   }
 
+  if (ctx.values) AddRows(*ctx.values, Trim(name), names, values);
   ReportText report;
   MarkIllustrative(report, std::any_of(tables.begin(), tables.end(), [](const auto& table) {
                      return HoldsIllustrativeValues(*table);

@@ -12,10 +12,47 @@
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
 namespace {
+
+// What the rows of one set's table share.
+struct SetRows {
+  ValueRows& rows;
+  std::string nuclide;
+  std::string form;
+  const DoseSet& set;
+  std::string_view measure;
+  std::string_view unit;
+};
+
+// The rows of one printed line: column `quantity`, a value per age group from `value(age)`.
+template <typename Value>
+void AddLineRows(const SetRows& target, const std::string& quantity, std::string_view let,
+                 Value value) {
+  for (std::size_t a = 0; a < kAgeGroupCount && a < target.set.rows.size(); ++a) {
+    ValueRow row;
+    row.nuclide = target.nuclide;
+    row.table += "f1=";
+    row.table += Trim(target.set.rows[a].label);
+    row.form = target.form;
+    row.measure = quantity == "EFFECTIVE" && target.measure == "equivalent dose"
+                      ? std::string_view("effective dose")
+                      : target.measure;
+    row.quantity = quantity;
+    row.age_group = kAgeGroupNames[a];
+    row.let = let;
+    row.value = value(a);
+    row.unit = target.unit;
+    target.rows.Add(std::move(row));
+  }
+}
+
+std::string FormOf(const std::vector<std::string>& descriptions, int f1_count, int f) {
+  return f1_count > 1 ? Trim(descriptions[static_cast<std::size_t>(f)]) : std::string();
+}
 
 // The title's second line: the form's description under the first word after the name when the
 // nuclide has several f1 values, otherwise a line of blanks.
@@ -55,6 +92,19 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, std::string_view name,
   const auto descriptions = Descriptions(ctx, name, f1_count);
 
   const std::string trimmed = Trim(name);
+  if (ctx.values) {
+    for (int f = 0; f < f1_count; ++f) {
+      const DoseSet& set = sets[static_cast<std::size_t>(f)];
+      const std::string form = FormOf(descriptions, f1_count, f);
+      const SetRows target{*ctx.values, trimmed, form, set, "equivalent dose", "Sv/Bq"};
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (IsHiddenColumnName(columns[k])) continue;
+        // As printed: the stored text read as a number.
+        AddLineRows(target, QuantityName(columns[k]), "",
+                    [&](std::size_t a) { return NumberFromText(set.rows[a].value_texts[k]); });
+      }
+    }
+  }
   ReportText report;
   MarkIllustrative(report, HoldsIllustrativeValues(*file));
   for (int f = 0; f < f1_count; ++f) {
@@ -99,6 +149,25 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, std::string_view 
   const auto descriptions = Descriptions(ctx, name, f1_count);
 
   const std::string trimmed = Trim(name);
+  if (ctx.values) {
+    const std::string low_let = Trim(let_code);
+    for (int f = 0; f < f1_count; ++f) {
+      const DoseSet& set = sets[static_cast<std::size_t>(f)];
+      const std::string form = FormOf(descriptions, f1_count, f);
+      const SetRows target{*ctx.values, trimmed, form, set, "absorbed dose", "Gy/Bq"};
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (IsHiddenColumnName(columns[k])) continue;
+        const std::string quantity = QuantityName(columns[k]);
+        AddLineRows(target, quantity, low_let,
+                    [&](std::size_t a) { return set.rows[a].values[k]; });
+        if (!high_let) continue;
+        // A set without high-LET records prints zeros on its H lines.
+        AddLineRows(target, quantity, "H", [&](std::size_t a) {
+          return set.high_let.empty() ? 0.0 : set.high_let[a].values[k];
+        });
+      }
+    }
+  }
   ReportText report;
   MarkIllustrative(report, HoldsIllustrativeValues(*file));
   for (int f = 0; f < f1_count; ++f) {

@@ -6,15 +6,18 @@
 #include "data/data_root.h"
 #include "platform/message_console.h"
 #include "reports/report_output.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
 // What a report needs from its caller: where the data are, where its messages go, and where its
-// text goes. Passed explicitly; reports keep nothing between runs.
+// text goes. Passed explicitly; reports keep nothing between runs. With `values` set, reports
+// also put every number they print there as a row; the text stays the same either way.
 struct ReportContext {
   const DataRoot& root;
   MessageConsole& console;
   ReportOutput& output;
+  ValueRows* values = nullptr;
 };
 
 // How a report ended. A report that does not write has already told the user why on the

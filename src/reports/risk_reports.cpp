@@ -12,6 +12,7 @@
 #include "reports/report_text.h"
 #include "reports/template_format.h"
 #include "reports/text.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -55,6 +56,43 @@ std::vector<RiskEntry> ReadBlock(const RecordFile& file, const RiskLayout& layou
   return block;
 }
 
+struct ExternalRiskMode {
+  std::string_view table;
+  std::string_view unit;
+};
+
+// Where the risk rows go and what they share.
+struct RiskRowTarget {
+  ValueRows& rows;
+  std::string nuclide;
+};
+
+// The mortality or morbidity row of one entry, under the site of the line it is printed on (the
+// first block's, as stored). `blank_is_zero`: the table prints a blank field as zero (it formats
+// the number); otherwise it prints the field as stored and a blank has no value.
+void AddRiskRow(const RiskRowTarget& target, std::string_view table, std::string_view form,
+                std::string_view site, const RiskEntry& entry, bool mortality,
+                std::string_view unit, bool blank_is_zero) {
+  const std::string& text = mortality ? entry.mortality : entry.morbidity;
+  ValueRow row;
+  row.nuclide = target.nuclide;
+  row.table = table;
+  row.form = form;
+  row.measure = mortality ? "mortality risk" : "morbidity risk";
+  row.quantity = site;
+  if (blank_is_zero || !Trim(text).empty()) row.value = NumberFromText(text);
+  row.unit = unit;
+  target.rows.Add(std::move(row));
+}
+
+// Its mortality row, then its morbidity row, as the tables print them side by side.
+void AddRiskRows(const RiskRowTarget& target, std::string_view table, std::string_view form,
+                 std::string_view site, const RiskEntry& entry, std::string_view unit,
+                 bool blank_is_zero) {
+  AddRiskRow(target, table, form, site, entry, true, unit, blank_is_zero);
+  AddRiskRow(target, table, form, site, entry, false, unit, blank_is_zero);
+}
+
 ReportStatus Finish(const ReportContext& ctx, ReportText& report) {
   return ctx.output.Append(report.Text()) ? ReportStatus::kWritten : ReportStatus::kOutputFailed;
 }
@@ -94,6 +132,23 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, std::string_view name
   for (int t = 1; t <= 3; ++t)
     types[static_cast<std::size_t>(t - 1)] =
         ReadBlock(*file, kInhalationRiskLayout, inh_risk_rec, t);
+  if (ctx.values) {
+    const RiskRowTarget target{*ctx.values, trimmed};
+    for (int s = 0; s < kCancerSites; ++s) {
+      for (std::size_t t = 0; t < 3; ++t) {
+        const auto i = static_cast<std::size_t>(s);
+        AddRiskRows(target, kAbsorptionTypeLetters[t], "", Trim(types[0][i].site), types[t][i],
+                    "risk per Bq", false);
+      }
+    }
+    for (int v = 1; v <= vap_form_count; ++v) {
+      const auto block = ReadBlock(*file, kInhalationRiskLayout, inh_risk_rec, 3 + v);
+      const std::string form = Trim(descriptions[static_cast<std::size_t>(v - 1)]);
+      for (const RiskEntry& e : block) {
+        AddRiskRows(target, form, "", Trim(e.site), e, "risk per Bq", false);
+      }
+    }
+  }
   for (int s = 0; s < kCancerSites; ++s) {
     const auto i = static_cast<std::size_t>(s);
     report.Put(" ").Put(ProperCase(types[0][i].site));
@@ -138,6 +193,25 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, std::string_view name,
     return RefuseDamagedFile(ctx.console, kIngestionRiskFile.name, problem);
   }
 
+  if (ctx.values) {
+    const RiskRowTarget target{*ctx.values, Trim(name)};
+    std::vector<std::string> printed_sites;  // the first block's, as the lines show
+    for (const auto& e : ReadBlock(*file, kIngestionRiskLayout, ing_risk_rec, 1)) {
+      printed_sites.push_back(Trim(e.site));
+    }
+    for (int f = 1; f <= f1_count; ++f) {
+      // The tables do not name the f1 value; they come in the order of the ingestion sets.
+      std::string form = "f1 set ";
+      form += std::to_string(f);
+      const auto tap = ReadBlock(*file, kIngestionRiskLayout, ing_risk_rec, 2 * f - 1);
+      const auto diet = ReadBlock(*file, kIngestionRiskLayout, ing_risk_rec, 2 * f);
+      for (int s = 0; s < kCancerSites; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        AddRiskRows(target, "tap water", form, printed_sites[i], tap[i], "risk per Bq", false);
+        AddRiskRows(target, "diet", form, printed_sites[i], diet[i], "risk per Bq", false);
+      }
+    }
+  }
   ReportText report;
   MarkIllustrative(report, HoldsIllustrativeValues(*file));
   report.Line(Trim(name) + " Ingestion Mortality and Morbidity Risk Coefficients");
@@ -182,6 +256,23 @@ ReportStatus WriteExternalRisk(const ReportContext& ctx, std::string_view name, 
     modes[static_cast<std::size_t>(m - 1)] = ReadBlock(*file, kExternalRiskLayout, ext_risk_rec, m);
   }
 
+  if (ctx.values) {
+    constexpr std::array<ExternalRiskMode, 3> kModes = {{{"air submersion", "risk per Bq s/m3"},
+                                                         {"ground surface", "risk per Bq s/m2"},
+                                                         {"ground volume", "risk per Bq s/kg"}}};
+    const RiskRowTarget target{*ctx.values, Trim(name)};
+    // In the table's order: a site's mortality in the three modes, then its morbidity.
+    for (int s = 0; s < kCancerSites; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      const std::string site = Trim(modes[0][i].site);
+      for (const bool mortality : {true, false}) {
+        for (std::size_t m = 0; m < modes.size(); ++m) {
+          AddRiskRow(target, kModes[m].table, "", site, modes[m][i], mortality, kModes[m].unit,
+                     true);
+        }
+      }
+    }
+  }
   ReportText report;
   MarkIllustrative(report, HoldsIllustrativeValues(*file));
   report.Line(Trim(name) + " External Mortality and Morbidity Risk Coefficients");
