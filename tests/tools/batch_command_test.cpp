@@ -665,3 +665,62 @@ TEST_F(BatchCommandTest, TheProgramItself) {
 
 }  // namespace
 }  // namespace radikon
+
+#include <nlohmann/json.hpp>
+
+namespace radikon {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// As data, a run of several reports is one CSV with one header, or one JSON document, holding
+// the rows of each report in the order of the text reports; the text output stays the default.
+TEST_F(BatchCommandTest, FormatsGiveOneTableOrDocumentForTheWholeRun) {
+  const Result text = RunOnRoot({"Cs-137,I-131", "ingestion"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(RunOnRoot({"--format", "text", "Cs-137,I-131", "ingestion"}).out, text.out);
+
+  const Result csv = RunOnRoot({"--format", "csv", "Cs-137,I-131", "ingestion"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.find('\r'), std::string::npos);
+  const auto lines = LinesOf(csv.out);
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("nuclide,data_set,", 0), 0u) << lines[0];
+  std::size_t headers = 0;
+  std::size_t cs = 0;
+  std::size_t iodine = 0;
+  for (const std::string& line : lines) {
+    headers += line.rfind("nuclide,", 0) == 0;
+    if (line.rfind("Cs-137,ingestion,", 0) == 0) {
+      EXPECT_EQ(iodine, 0u) << "Cs-137's rows come first, as its report does";
+      ++cs;
+    }
+    iodine += line.rfind("I-131,ingestion,", 0) == 0;
+  }
+  EXPECT_EQ(headers, 1u);
+  EXPECT_GT(cs, 0u);
+  EXPECT_GT(iodine, 0u);
+  EXPECT_EQ(cs + iodine + 1, lines.size());
+  // Each nuclide alone gives its own rows under the same header.
+  const auto alone = LinesOf(RunOnRoot({"--format", "csv", "I-131", "ingestion"}).out);
+  EXPECT_EQ(alone.size(), iodine + 1);
+
+  const Result json = RunOnRoot({"--format", "json", "Cs-137,I-131", "ingestion"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["values"].size(), cs + iodine);
+  EXPECT_EQ(document["provenance"]["program"], "radikon-report");
+  EXPECT_FALSE(document["provenance"]["files"].empty());
+
+  const Result bad = RunOnRoot({"--format", "xml", "Cs-137", "ingestion"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.out.empty());
+}
+
+}  // namespace
+}  // namespace radikon

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -15,6 +16,8 @@
 #include "data/nuclide_index.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
+#include "reports/value_output.h"
+#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -27,6 +30,7 @@ struct Options {
   std::string output_file;          // -o; "-" is standard output
   bool overwrite = false;
   bool lf = false;
+  std::string format = "text";  // text, csv or json
   std::string nuclide;
   std::string data_set;
   SizeOptions size;
@@ -117,10 +121,25 @@ std::string ReportText(const MadeReport& report, const Options& opt) {
   return lines;
 }
 
-// Hands a made report to where the run's output goes. Other forms of output than the report
-// text would be made here.
+// Hands a made report to where the run's output goes: its text at once; as data, its rows stay
+// with the run's and go out together at the end (one CSV header, one JSON document).
 bool Deliver(const MadeReport& report, const Options& opt, BatchDestination& destination) {
+  if (opt.format != "text") return true;
   return destination.Add(ReportText(report, opt));
+}
+
+// The run's values as CSV or JSON.
+std::string ValuesText(const Options& opt, const DataRoot& root, const ValueRows& values) {
+  std::ostringstream text;
+  if (opt.format == "csv") {
+    WriteCsv(values.Rows(), text);
+  } else {
+    const Provenance provenance =
+        DescribeValues("radikon-report", std::string(RadikonVersion()), root, values,
+                       std::chrono::system_clock::now());
+    WriteJson(values.Rows(), provenance, text);
+  }
+  return text.str();
 }
 
 void SayCannotWrite(const BatchDestination& destination, int reports, std::ostream& err) {
@@ -179,6 +198,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
 
   bool skipped = false;
   int delivered = 0;
+  ValueRows values;  // the numbers of every report made, for --format csv and json
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (!records[n]) {
       err << "radikon-report: no nuclide '" << request.nuclides[n]
@@ -202,7 +222,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       // way leaves nothing behind.
       MemoryReportOutput output;
       StreamConsole console(err, "radikon-report: ");
-      const ReportContext ctx{root, console, output};
+      const ReportContext ctx{root, console, output, opt.format == "text" ? nullptr : &values};
       if (RunReport(set, record, ctx, size) != ReportStatus::kWritten) {
         err << "radikon-report: the " << set_name << " report of " << shown
             << " could not be made; skipped\n";
@@ -215,6 +235,10 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       }
       ++delivered;
     }
+  }
+  if (opt.format != "text" && delivered > 0 && !destination.Add(ValuesText(opt, root, values))) {
+    SayCannotWrite(destination, delivered, err);
+    return kDataProblem;
   }
   if (!destination.Finish()) {
     SayCannotWrite(destination, delivered, err);
@@ -252,7 +276,9 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "  radikon-report Cs-137,Sr-90,I-131 ingestion\n"
       "  radikon-report all decay --lf\n"
       "  radikon-report Cs-137 all --amad 1 -o -\n"
-      "  radikon-report -o Cs-137.TXT --overwrite Cs-137 decay,external");
+      "  radikon-report -o Cs-137.TXT --overwrite Cs-137 decay,external\n"
+      "  radikon-report --format csv Cs-137,Sr-90,I-131 ingestion > ingestion.csv\n"
+      "  radikon-report --format json Pu-239 inhalation-icrp --amad 5");
   Options opt;
   std::string list_value;
   app.add_option("--root", opt.root,
@@ -265,7 +291,13 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   app.add_flag(
       "--overwrite", opt.overwrite,
       "Replace FILE instead of appending to it (only after all of the run's reports are written)");
-  app.add_flag("--lf", opt.lf, "Write LF line ends instead of CR LF (for pipes)");
+  app.add_flag("--lf", opt.lf, "Write the text reports with LF line ends instead of CR LF (for pipes)");
+  app.add_option("--format", opt.format,
+                 "text (the reports, the default), csv (one row per value, RFC 4180, LF line "
+                 "ends, one header) or json (the same rows under \"values\", with \"provenance\": "
+                 "program, data root, data-set titles, the files read, sizes, time made)")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->option_text("FORMAT");
   auto* list = app.add_option("--list", list_value,
                               "List the nuclides of the index, or of one ELEMENT, with the data "
                               "sets each has")
