@@ -1,11 +1,63 @@
 #include "reports/decay_summary.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "reports/open_data_file.h"
 #include "reports/report_text.h"
 #include "reports/text.h"
 #include "reports/value_rows.h"
 
 namespace radikon {
+
+namespace {
+
+// The words after `key` in `line` up to a run of two blanks or a "(", trimmed; empty when the
+// line does not hold `key`.
+std::string StatedAfter(std::string_view line, std::string_view key) {
+  const std::size_t at = line.find(key);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = line.substr(at + key.size());
+  const std::size_t end = std::min(rest.find("  "), rest.find('('));
+  return Trim(rest.substr(0, end));
+}
+
+// The half-life and the decay modes where a summary line states them ("T1/2 = 6.015 h",
+// "Decay modes: IT, B-"), as rows of their own beside the line.
+void AddStatedFacts(const ReportContext& ctx, const std::string& nuclide, const std::string& line) {
+  const std::string half_life = StatedAfter(line, "T1/2 = ");
+  const std::size_t blank = half_life.find(' ');
+  if (blank != std::string::npos) {
+    const std::string number = half_life.substr(0, blank);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() + number.size() && std::isfinite(value)) {
+      ValueRow row;
+      row.nuclide = nuclide;
+      row.table += "decay data";
+      row.measure += "half-life";
+      row.quantity += "T1/2";
+      row.value = value;
+      row.unit = Trim(half_life.substr(blank + 1));
+      ctx.values->Add(std::move(row));
+    }
+  }
+  for (const std::string_view key : {"Decay modes: ", "Decay mode: "}) {
+    const std::string modes = StatedAfter(line, key);
+    if (modes.empty()) continue;
+    ValueRow row;
+    row.nuclide = nuclide;
+    row.table += "decay data";
+    row.measure += "decay modes";
+    row.quantity += "modes";
+    row.text = modes;
+    ctx.values->Add(std::move(row));
+    break;
+  }
+}
+
+}  // namespace
 
 ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view name, int decay_rec,
                                int line_count) {
@@ -31,6 +83,7 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, std::string_view name, 
       row.quantity += "line";
       row.text = line;
       ctx.values->Add(std::move(row));
+      AddStatedFacts(ctx, Trim(name), line);
     }
   }
   report.EmptyLine();

@@ -302,25 +302,49 @@ TEST_F(ValueRowsTest, ExternalBlankFieldsAreRowsWithoutAValue) {
   EXPECT_GT(blanks, 0) << "the fixture's Tc-99m has blank fields";
 }
 
-// Decay data are text: one row per summary line, the line itself and no value.
+// Decay data are text: one row per summary line, the line itself and no value; the half-life
+// and the decay modes where a line states them are rows of their own.
 TEST_F(ValueRowsTest, DecayLinesAreRowsOfText) {
-  for (const char* nuclide : {"Cs-137", "Tc-99m"}) {
+  struct Case {
+    const char* nuclide;
+    const char* half_life;  // as the summary writes it, empty where it states none
+    const char* unit;
+    const char* modes;
+  };
+  for (const Case c : {Case{"Cs-137", "3.01E+01", "y", "B-"}, Case{"Tc-99m", "", "", ""}}) {
     ValueRows values;
-    const RunResult run = Run(nuclide, DataSet::kDecay, &values);
+    const RunResult run = Run(c.nuclide, DataSet::kDecay, &values);
     ASSERT_EQ(run.status, ReportStatus::kWritten);
-    EXPECT_EQ(run.text, Run(nuclide, DataSet::kDecay, nullptr).text);
+    EXPECT_EQ(run.text, Run(c.nuclide, DataSet::kDecay, nullptr).text);
     const std::vector<std::string> lines = Lines(run.text);
-    // The summary lines, then the empty line that ends the section.
-    ASSERT_EQ(lines.size(), values.Rows().size() + 1) << nuclide;
-    for (std::size_t i = 0; i < values.Rows().size(); ++i) {
-      const ValueRow& row = values.Rows()[i];
-      std::string shown = " ";
-      shown += row.text;
-      EXPECT_EQ(shown, lines[i]);
-      EXPECT_EQ(row.quantity, "line");
+    std::vector<const ValueRow*> line_rows;
+    std::vector<const ValueRow*> facts;
+    for (const ValueRow& row : values.Rows()) {
       EXPECT_EQ(row.data_set, "decay");
-      EXPECT_TRUE(std::isnan(row.value));
+      (row.measure == "decay line" ? line_rows : facts).push_back(&row);
     }
+    // The summary lines, then the empty line that ends the section.
+    ASSERT_EQ(lines.size(), line_rows.size() + 1) << c.nuclide;
+    for (std::size_t i = 0; i < line_rows.size(); ++i) {
+      std::string shown = " ";
+      shown += line_rows[i]->text;
+      EXPECT_EQ(shown, lines[i]);
+      EXPECT_EQ(line_rows[i]->quantity, "line");
+      EXPECT_TRUE(std::isnan(line_rows[i]->value));
+    }
+    if (*c.half_life == '\0') {
+      EXPECT_TRUE(facts.empty()) << c.nuclide;
+      continue;
+    }
+    ASSERT_EQ(facts.size(), 2u) << c.nuclide;
+    EXPECT_EQ(facts[0]->measure, "half-life");
+    EXPECT_EQ(facts[0]->value, std::strtod(c.half_life, nullptr));
+    EXPECT_EQ(facts[0]->unit, c.unit);
+    std::string stated = "T1/2 = ";
+    stated += c.half_life;
+    EXPECT_NE(run.text.find(stated), std::string::npos);
+    EXPECT_EQ(facts[1]->measure, "decay modes");
+    EXPECT_EQ(facts[1]->text, c.modes);
   }
 }
 
