@@ -112,4 +112,28 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
   return std::nullopt;
 }
 
+std::optional<Activity> ParseAmount(std::string_view written, std::string* problem) {
+  const std::string_view text = Trimmed(written);
+  for (const std::string_view per : {"m3", "m2", "kg"}) {
+    std::string suffix = " s/";
+    suffix += per;
+    if (!text.ends_with(suffix)) continue;
+    auto activity = ParseActivity(text.substr(0, text.size() - suffix.size()), problem);
+    if (!activity) return std::nullopt;
+    activity->text = text;
+    activity->per = per;
+    return activity;
+  }
+  return ParseActivity(text, problem);
+}
+
+std::string AmountUnit(const Activity& amount) {
+  std::string unit = "Bq";
+  if (!amount.per.empty()) {
+    unit += " s/";
+    unit += amount.per;
+  }
+  return unit;
+}
+
 }  // namespace radikon

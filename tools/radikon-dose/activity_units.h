@@ -24,10 +24,20 @@ std::string ActivityUnitList();
 struct Activity {
   double becquerel = 0;
   std::string text;  // as written, blanks at the ends removed
+  // Empty for an activity; "m3", "m2" or "kg" for an integrated concentration ("5 kBq s/m3"),
+  // whose becquerel are then Bq s per that.
+  std::string per;
 };
 
 // Reads a number, optional blanks and a unit. Returns nothing with the reason in `problem` for
 // a missing number or unit, an unknown unit, a negative or non-finite number. Zero is accepted.
 std::optional<Activity> ParseActivity(std::string_view text, std::string* problem);
+
+// An activity, or an integrated concentration: an activity, blanks and "s/m3", "s/m2" or "s/kg"
+// ("5 kBq s/m3"). The same problems as ParseActivity.
+std::optional<Activity> ParseAmount(std::string_view text, std::string* problem);
+
+// "Bq", "Bq s/m3": the unit of an amount's `becquerel`.
+std::string AmountUnit(const Activity& amount);
 
 }  // namespace radikon

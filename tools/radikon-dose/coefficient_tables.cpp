@@ -12,7 +12,7 @@ namespace {
 
 bool IsDose(const ValueRow& row) {
   return (row.measure == "equivalent dose" || row.measure == "effective dose") &&
-         row.unit == "Sv/Bq";
+         (row.unit == "Sv/Bq" || row.unit.starts_with("Sv per Bq s/"));
 }
 
 // The number after "f1=", NaN when there is none.
@@ -124,6 +124,17 @@ std::vector<CoefficientTable> InhalationTables(const std::vector<ValueRow>& rows
     table->rows.push_back(row);
   }
   return tables;
+}
+
+std::vector<CoefficientTable> ExternalTables(const std::vector<ValueRow>& rows,
+                                             const std::string& table) {
+  CoefficientTable found;
+  found.label = table;
+  for (const ValueRow& row : rows) {
+    if (IsDose(row) && row.table == table) found.rows.push_back(row);
+  }
+  if (found.rows.empty()) return {};
+  return {std::move(found)};
 }
 
 std::optional<TableChoice> ChooseTable(const std::vector<CoefficientTable>& tables,

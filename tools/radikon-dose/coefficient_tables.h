@@ -28,6 +28,10 @@ std::vector<CoefficientTable> IngestionTables(const std::vector<ValueRow>& rows)
 // The tables of a committed inhalation report's rows: absorption types per form, then vapours.
 std::vector<CoefficientTable> InhalationTables(const std::vector<ValueRow>& rows);
 
+// The one table of an external dose report's rows named `table` ("air submersion"), or none.
+std::vector<CoefficientTable> ExternalTables(const std::vector<ValueRow>& rows,
+                                             const std::string& table);
+
 // What the user asked for of the tables; nothing where they left the choice open.
 struct TableWish {
   std::optional<std::string> type;  // "F", "M", "S"

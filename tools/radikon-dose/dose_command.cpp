@@ -35,7 +35,8 @@ struct Options {
 std::string Usage() {
   return "Usage:\n"
          "  radikon-dose [--root DIR] NUCLIDE ROUTE ACTIVITY [--amad UM | --ad UM] [--type F|M|S]"
-         " [--f1 VALUE] [--form TEXT] [--age AGE] [--rem] [--format text|csv|json]\n"
+         " [--f1 VALUE] [--form TEXT] [--depth DEPTH] [--age AGE] [--rem]"
+         " [--format text|csv|json]\n"
          "  radikon-dose [--root DIR] --intakes FILE.csv [options]\n"
          "Run 'radikon-dose --help' for the routes, units and options.\n";
 }
@@ -83,13 +84,14 @@ std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream
     intake.where = "command line";
     intake.nuclide = opt.intake[0];
     intake.route = Lower(opt.intake[1]);
+    // "10 kBq" and "5 kBq s/m3" may come as words of their own.
     std::string activity = opt.intake[2];
-    if (opt.intake.size() > 3) {
+    for (std::size_t w = 3; w < opt.intake.size(); ++w) {
       activity += ' ';
-      activity += opt.intake[3];
+      activity += opt.intake[w];
     }
     std::string problem;
-    const auto parsed = ParseActivity(activity, &problem);
+    const auto parsed = ParseAmount(activity, &problem);
     if (!parsed) {
       SayProblem(err, intake.where, problem, kExitUsage);
       return std::nullopt;
@@ -100,6 +102,8 @@ std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream
     intake.ad = opt.defaults.ad;
     intake.type = opt.defaults.type;
     intake.f1 = opt.defaults.f1;
+    intake.form = opt.defaults.form;
+    intake.depth = opt.defaults.depth;
     intakes.push_back(std::move(intake));
   }
   for (Intake& intake : intakes) {
@@ -113,9 +117,13 @@ std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream
 
 std::string Help() {
   std::string footer =
-      "ROUTE is ingestion (the committed dose coefficients of the ingestion data set) or "
+      "ROUTE is ingestion (the committed dose coefficients of the ingestion data set), "
       "inhalation (the committed inhalation dose coefficients, for an aerosol of --amad, "
-      "default 1 um, or mono-dispersed of --ad).\n\n"
+      "default 1 um, or mono-dispersed of --ad), or an external exposure with the external "
+      "dose coefficients: external-air (air submersion; ACTIVITY an integrated concentration "
+      "in Bq s/m3, such as \"5 kBq s/m3\"), external-ground (ground surface, Bq s/m2) or "
+      "external-soil (a volume source in the soil, Bq s/m3, with --depth). External doses "
+      "have no age group and are summed apart from the age groups of the intakes.\n\n"
       "ACTIVITY is a number and a unit, with or without a blank (10kBq, \"10 kBq\", 1e3Bq); the "
       "units are Bq, kBq, MBq, GBq, TBq, Ci, mCi, uCi (also written with the micro sign), nCi "
       "and pCi (1 Ci = 3.7E10 Bq exactly). Zero is accepted; a negative or non-finite activity is "
@@ -127,8 +135,9 @@ std::string Help() {
       "of the element, for ingestion the first f1 table, and the first chemical form; standard "
       "error says which was used and lists the others.\n\n"
       "--intakes FILE.csv: a header row naming the columns nuclide, route, activity and any of "
-      "amad, type, f1, form, then one intake per row (RFC 4180; blank lines ignored). --amad, "
-      "--ad, --type, --f1 and --form are the defaults of rows that leave them empty.\n\n"
+      "amad, type, f1, form, depth, then one intake per row (RFC 4180; blank lines ignored). "
+      "--amad, "
+      "--ad, --type, --f1, --form and --depth are the defaults of rows that leave them empty.\n\n"
       "Text output: doses with 3 significant digits and an SI prefix (Sv, mSv, microsievert "
       "with the micro sign, nSv, pSv), with --rem a second table in rem (1 rem = 0.01 Sv). "
       "--format csv and json: one row per intake, age group and quantity, then the totals, "
@@ -144,6 +153,7 @@ std::string Help() {
       "  radikon-dose Pu-239 inhalation 2Bq --amad 5 --type S\n"
       "  radikon-dose I-131 inhalation \"3 kBq\" --age 1y --rem\n"
       "  radikon-dose Pu-239 ingestion 1uCi --f1 1e-4\n"
+      "  radikon-dose Cs-137 external-ground \"2 MBq s/m2\"\n"
       "  radikon-dose --intakes intakes.csv --format json > doses.json";
   return footer;
 }
@@ -164,7 +174,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("INTAKE", opt.intake,
                  "NUCLIDE ROUTE ACTIVITY, such as Cs-137 ingestion 10kBq (the unit may also be a "
                  "word of its own: 10 kBq)")
-      ->expected(3, 4);
+      ->expected(3, 5);
   auto* file = app.add_option("--intakes", opt.intakes_file,
                               "CSV file of intakes, one per row, instead of NUCLIDE ROUTE ACTIVITY")
                    ->option_text("FILE");
@@ -187,6 +197,10 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("--form", opt.defaults.form,
                  "A chemical form (part of its description, any case) where the data have several")
       ->option_text("TEXT");
+  app.add_option("--depth", opt.defaults.depth,
+                 "external-soil: depth of the source in the soil, 1cm, 5cm, 15cm or infinite")
+      ->check(CLI::IsMember({"1cm", "5cm", "15cm", "infinite"}))
+      ->option_text("DEPTH");
   std::string ages = "Only this age group: ";
   ages += AgeGroupNameList();
   app.add_option("--age", opt.age, ages)->option_text("AGE");

@@ -34,14 +34,6 @@ void PadLeft(std::string& line, std::string_view text, std::size_t width) {
   line += text;
 }
 
-std::vector<std::string> AgeColumns(const DoseResults& results) {
-  std::vector<std::string> ages;
-  for (const auto name : kAgeGroupNames) {
-    if (!results.age || *results.age == name) ages.emplace_back(name);
-  }
-  return ages;
-}
-
 // A cell of the table: the quantity, the age group, the dose in Sv, and a mark.
 struct Cell {
   std::string quantity;
@@ -54,11 +46,28 @@ std::string Label(const std::string& quantity) {
   return quantity == "EFFECTIVE" ? std::string("Effective dose") : quantity;
 }
 
-void WriteTable(const std::vector<Cell>& cells, const std::vector<std::string>& ages, bool rem,
-                std::ostream& out) {
+// The age groups the cells have, in the data's order; external doses, of no age group, last.
+std::vector<std::string> AgeColumns(const std::vector<Cell>& cells) {
+  std::vector<std::string> ages;
+  for (const auto name : kAgeGroupNames) {
+    if (std::any_of(cells.begin(), cells.end(),
+                    [&](const Cell& c) { return c.age_group == name; })) {
+      ages.emplace_back(name);
+    }
+  }
+  if (std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.age_group.empty(); })) {
+    ages.emplace_back();
+  }
+  return ages;
+}
+
+void WriteTable(const std::vector<Cell>& cells, bool committed, bool rem, std::ostream& out) {
+  const auto ages = AgeColumns(cells);
   std::string line;
-  PadRight(line, rem ? "Committed dose (rem)" : "Committed dose (Sv)", kQuantityWidth);
-  for (const auto& age : ages) PadLeft(line, age, kCellWidth);
+  std::string heading = committed ? "Committed dose" : "Dose";
+  heading += rem ? " (rem)" : " (Sv)";
+  PadRight(line, heading, kQuantityWidth);
+  for (const auto& age : ages) PadLeft(line, age.empty() ? "Any age" : age, kCellWidth);
   out << line << '\n';
   std::vector<std::string> quantities;
   for (const Cell& cell : cells) {
@@ -87,13 +96,18 @@ void WriteTable(const std::vector<Cell>& cells, const std::vector<std::string>& 
   }
 }
 
-void WriteTables(const std::vector<Cell>& cells, const DoseResults& results, std::ostream& out) {
-  const auto ages = AgeColumns(results);
-  WriteTable(cells, ages, false, out);
+// `committed`: only intakes, no external exposure, are behind the cells.
+void WriteTables(const std::vector<Cell>& cells, bool committed, const DoseResults& results,
+                 std::ostream& out) {
+  WriteTable(cells, committed, false, out);
   if (results.rem) {
     out << '\n';
-    WriteTable(cells, ages, true, out);
+    WriteTable(cells, committed, true, out);
   }
+}
+
+bool IsExternal(const IntakeDoses& intake) {
+  return intake.data_set == "external";
 }
 
 std::string Number(double value) {
@@ -136,6 +150,7 @@ std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
                                 i.intake.route,
                                 i.intake.activity.text,
                                 std::optional<double>(i.intake.activity.becquerel),
+                                AmountUnit(i.intake.activity),
                                 i.data_set,
                                 i.table,
                                 i.form,
@@ -145,6 +160,7 @@ std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
                                 d.quantity,
                                 d.measure,
                                 Value(d.coefficient),
+                                d.coefficient_unit,
                                 Value(d.dose)};
       if (results.rem) row.emplace_back(Value(SievertToRem(d.dose)));
       row.emplace_back(std::optional<double>(1.0));
@@ -164,12 +180,14 @@ std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
                               std::string(),
                               std::string(),
                               std::string(),
+                              std::string(),
                               std::optional<double>(),
                               std::optional<double>(),
                               t.age_group,
                               t.quantity,
                               t.measure,
                               std::optional<double>(),
+                              std::string(),
                               Value(t.dose)};
     if (results.rem) row.emplace_back(Value(SievertToRem(t.dose)));
     row.emplace_back(std::optional<double>(static_cast<double>(t.intakes)));
@@ -208,34 +226,45 @@ void WriteDoseText(const DoseResults& results, std::ostream& out) {
     const IntakeDoses& i = results.intakes[n];
     out << "Intake " << (n + 1) << " (" << i.intake.where << "): " << i.nuclide << ", "
         << i.intake.route << ", " << i.intake.activity.text << " = "
-        << Number(i.intake.activity.becquerel) << " Bq" << AerosolText(i.intake) << '\n';
+        << Number(i.intake.activity.becquerel) << ' ' << AmountUnit(i.intake.activity)
+        << AerosolText(i.intake) << '\n';
     out << "Coefficients: " << i.data_set << ", " << i.table;
     if (!i.form.empty()) out << " (" << i.form << ')';
     out << '\n';
     std::vector<Cell> cells;
     for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
-    WriteTables(cells, results, out);
+    WriteTables(cells, !IsExternal(i), results, out);
     out << '\n';
   }
   const int count = static_cast<int>(results.intakes.size());
   // One intake is its own total.
   if (count == 1) return;
   out << "Total of " << count << (count == 1 ? " intake" : " intakes") << '\n';
+  // A total is partial when an intake of its age group (or, external, of none) lacks it.
+  auto intakes_of_age = [&](const std::string& age) {
+    return std::count_if(results.intakes.begin(), results.intakes.end(), [&](const auto& i) {
+      return std::any_of(i.doses.begin(), i.doses.end(),
+                         [&](const DoseValue& d) { return d.age_group == age; });
+    });
+  };
   std::vector<Cell> cells;
   bool partial = false;
   for (const TotalDose& t : results.totals) {
-    cells.push_back(Cell{t.quantity, t.age_group, t.dose, t.intakes < count});
-    partial = partial || t.intakes < count;
+    const bool lacking = t.intakes < intakes_of_age(t.age_group);
+    cells.push_back(Cell{t.quantity, t.age_group, t.dose, lacking});
+    partial = partial || lacking;
   }
-  WriteTables(cells, results, out);
+  WriteTables(cells, std::none_of(results.intakes.begin(), results.intakes.end(), IsExternal),
+              results, out);
   if (partial) out << "* the sum of the intakes whose data give this organ, not of all of them\n";
 }
 
 std::vector<std::string> DoseColumnNames(bool rem) {
   std::vector<std::string> names = {
-      "kind",        "intake",   "where",   "nuclide",     "route",  "activity",
-      "activity_bq", "data_set", "table",   "form",        "amad",   "ad",
-      "age_group",   "quantity", "measure", "coefficient", "dose_sv"};
+      "kind",        "intake",        "where",    "nuclide", "route",       "activity",
+      "activity_bq", "activity_unit", "data_set", "table",   "form",        "amad",
+      "ad",          "age_group",     "quantity", "measure", "coefficient", "coefficient_unit",
+      "dose_sv"};
   if (rem) names.emplace_back("dose_rem");
   names.emplace_back("intakes");
   names.emplace_back("note");
@@ -273,6 +302,8 @@ void WriteDoseJson(const DoseResults& results, const Provenance& provenance, std
                        {"route", in.route},
                        {"activity", in.activity.text},
                        {"activity_bq", in.activity.becquerel},
+                       {"activity_unit", AmountUnit(in.activity)},
+                       {"depth", in.depth ? nlohmann::json(*in.depth) : nlohmann::json(nullptr)},
                        {"amad", OptionalNumber(in.ad ? std::nullopt : in.amad)},
                        {"ad", OptionalNumber(in.ad)},
                        {"type", in.type ? nlohmann::json(*in.type) : nlohmann::json(nullptr)},

@@ -9,8 +9,8 @@ namespace radikon {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kColumns = {"nuclide", "route", "activity", "amad",
-                                                      "type",    "f1",    "form"};
+constexpr std::array<std::string_view, 8> kColumns = {"nuclide", "route", "activity", "amad",
+                                                      "type",    "f1",    "form",     "depth"};
 
 std::string Lower(std::string_view text) {
   std::string lower;
@@ -121,7 +121,7 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
     if (known == kColumns.end()) {
       what += "unknown column '";
       what += name;
-      what += "' in the header (nuclide, route, activity, amad, type, f1, form)";
+      what += "' in the header (nuclide, route, activity, amad, type, f1, form, depth)";
     } else if (at[static_cast<std::size_t>(known - kColumns.begin())] >= 0) {
       what += "the header names '";
       what += name;
@@ -168,7 +168,7 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
       return std::nullopt;
     }
     std::string why;
-    const auto activity = ParseActivity(field(2), &why);
+    const auto activity = ParseAmount(field(2), &why);
     if (!activity) {
       *problem = LineProblem(row.line, why);
       return std::nullopt;
@@ -190,6 +190,7 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
     }
     if (const std::string f1 = field(5); !f1.empty()) intake.f1 = f1;
     if (const std::string form = field(6); !form.empty()) intake.form = form;
+    if (const std::string depth = field(7); !depth.empty()) intake.depth = Lower(depth);
     intakes.push_back(std::move(intake));
   }
   if (intakes.empty()) {

@@ -21,7 +21,7 @@ struct CsvRecord {
 std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem);
 
 // The intakes of an intakes file: a header row naming the columns (nuclide, route, activity,
-// and any of amad, type, f1, form, in any order, any case), then one intake per row. Empty
+// and any of amad, type, f1, form, depth, in any order, any case), then one intake per row. Empty
 // optional fields are left out. Returns nothing with "line N: …" in `problem` for the first bad
 // row; the intakes' route and choices are checked by CheckIntake afterwards.
 std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem);

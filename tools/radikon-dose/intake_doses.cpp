@@ -45,9 +45,11 @@ std::optional<IntakeDoses> ComputeIntakeDoses(const Intake& intake,
   }
   const std::string shown = TrimmedNuclideName(record.NuclideName);
   const bool inhalation = intake.route == "inhalation";
-  const DataSet set = !inhalation ? DataSet::kIngestion
-                      : intake.ad ? DataSet::kInhalationMono
-                                  : DataSet::kInhalationIcrp;
+  const std::string external = ExternalTable(intake);
+  const DataSet set = !external.empty() ? DataSet::kExternal
+                      : !inhalation     ? DataSet::kIngestion
+                      : intake.ad       ? DataSet::kInhalationMono
+                                        : DataSet::kInhalationIcrp;
   if (!IsOffered(record, set)) {
     *problem = shown;
     *problem += " has no ";
@@ -74,8 +76,10 @@ std::optional<IntakeDoses> ComputeIntakeDoses(const Intake& intake,
   }
   for (const FileRead& file : values.FilesRead()) ctx.files.NoteFile(file);
 
-  const std::vector<CoefficientTable> tables =
-      inhalation ? InhalationTables(values.Rows()) : IngestionTables(values.Rows());
+  const std::vector<CoefficientTable> tables = !external.empty()
+                                                   ? ExternalTables(values.Rows(), external)
+                                               : inhalation ? InhalationTables(values.Rows())
+                                                            : IngestionTables(values.Rows());
   if (tables.empty()) {
     *problem = "the ";
     *problem += InfoOf(set).command_name;
@@ -118,12 +122,14 @@ std::optional<IntakeDoses> ComputeIntakeDoses(const Intake& intake,
   for (const ValueRow& row : table.rows) {
     // A column without a name is no organ anyone can be told of.
     if (row.quantity.empty()) continue;
-    if (age && row.age_group != *age) continue;
+    // External coefficients belong to no age group; they stand whichever is asked for.
+    if (age && !row.age_group.empty() && row.age_group != *age) continue;
     DoseValue dose;
     dose.quantity = row.quantity;
     dose.measure = row.measure;
     dose.age_group = row.age_group;
     dose.coefficient = row.value;
+    dose.coefficient_unit = row.unit;
     dose.dose = row.value * intake.activity.becquerel;
     result.doses.push_back(std::move(dose));
   }

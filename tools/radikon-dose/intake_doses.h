@@ -12,13 +12,15 @@
 
 namespace radikon {
 
-// One committed dose of an intake: a coefficient of the table used times the activity.
+// One dose of an intake: a coefficient of the table used times the activity (or, for an
+// external exposure, times the integrated concentration).
 struct DoseValue {
-  std::string quantity;    // "EFFECTIVE" or the organ as the data name it
-  std::string measure;     // "effective dose" or "equivalent dose"
-  std::string age_group;   // as the data name it
-  double coefficient = 0;  // Sv/Bq; NaN where the data hold none
-  double dose = 0;         // Sv
+  std::string quantity;          // "EFFECTIVE" or the organ as the data name it
+  std::string measure;           // "effective dose" or "equivalent dose"
+  std::string age_group;         // as the data name it; empty for external exposure
+  double coefficient = 0;        // NaN where the data hold none
+  std::string coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
+  double dose = 0;               // Sv
 };
 
 // The doses of one intake, with what they were computed from.

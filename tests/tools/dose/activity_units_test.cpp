@@ -99,6 +99,31 @@ TEST(ActivityUnitsTest, RefusesWhatIsNoActivity) {
   }
 }
 
+TEST(ActivityUnitsTest, IntegratedConcentrationsTakeEveryActivityUnit) {
+  const struct {
+    const char* text;
+    double becquerel;
+    const char* per;
+  } cases[] = {
+      {"5 kBq s/m3", 5e3, "m3"},
+      {"5kBq s/m2", 5e3, "m2"},
+      {"2 uCi s/kg", 2 * kCi / 1e6, "kg"},
+      {"7 Bq", 7, ""},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    const auto amount = ParseAmount(c.text, &problem);
+    ASSERT_TRUE(amount) << c.text << ": " << problem;
+    EXPECT_DOUBLE_EQ(amount->becquerel, c.becquerel) << c.text;
+    EXPECT_EQ(amount->per, c.per) << c.text;
+  }
+  std::string problem;
+  EXPECT_FALSE(ParseAmount("5 kBq s/cm3", &problem));
+  EXPECT_NE(problem.find("unknown activity unit 'kBq s/cm3'"), std::string::npos) << problem;
+  EXPECT_FALSE(ParseAmount("5 kbq s/m3", &problem));
+  EXPECT_NE(problem.find("unknown activity unit 'kbq'"), std::string::npos) << problem;
+}
+
 TEST(DoseTextTest, ThreeSignificantDigitsWithAPrefix) {
   const struct {
     double sievert;

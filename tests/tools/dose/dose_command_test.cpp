@@ -96,7 +96,7 @@ double Coefficient(const std::vector<ValueRow>& rows, std::string_view table, st
                    std::string_view quantity, std::string_view age) {
   for (const ValueRow& row : rows) {
     if (row.table == table && row.form == form && row.quantity == quantity &&
-        row.age_group == age && row.unit == "Sv/Bq") {
+        row.age_group == age && row.unit.starts_with("Sv")) {
       return row.value;
     }
   }
@@ -180,6 +180,42 @@ TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Total of 2 intakes\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("* the sum of the intakes whose data give this organ"), std::string::npos);
+}
+
+TEST_F(DoseCommandTest, ExternalDosesAreTheCoefficientTimesTheIntegratedConcentration) {
+  const auto rows = ReportRows("Cs-137", DataSet::kExternal);
+  const struct {
+    std::vector<std::string> args;
+    std::string table;
+    double concentration;  // Bq s/m3 or Bq s/m2
+  } cases[] = {
+      {{"Cs-137", "external-air", "5", "kBq", "s/m3"}, "air submersion", 5e3},
+      {{"Cs-137", "external-ground", "2 MBq s/m2"}, "ground surface", 2e6},
+      {{"Cs-137", "external-soil", "3uCi s/m3", "--depth", "15cm"},
+       "ground volume 15 cm",
+       3 * 3.7e4},
+      {{"Cs-137", "external-soil", "1 Bq s/m3", "--depth", "infinite"},
+       "ground volume infinite",
+       1},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "csv", "--age", "5y"});
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << c.table << ": " << r.err;
+    std::size_t checked = 0;
+    for (const CsvRow& row : ParseCsv(r.out)) {
+      if (row.at("kind") != "intake" || row.at("quantity") != "EFFECTIVE") continue;
+      ++checked;
+      EXPECT_EQ(row.at("table"), c.table);
+      EXPECT_EQ(row.at("age_group"), "");  // the coefficients are of no age group
+      const double coefficient = Coefficient(rows, c.table, "", "EFFECTIVE", "");
+      EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_sv").c_str(), nullptr),
+                       coefficient * c.concentration)
+          << c.table;
+    }
+    EXPECT_EQ(checked, 1u) << c.table;
+  }
 }
 
 TEST_F(DoseCommandTest, ALeftOpenChoiceTakesTheDefaultAndSaysSo) {
@@ -273,6 +309,29 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
       {{"Tc-99m", "inhalation", "1Bq"}, "", 2, "the data name no default absorption type"},
       {{"Cs-137", "ingestion", "1Bq", "--age", "old"}, "", 2, "unknown age group 'old'"},
       {{"Cs-137", "ingestion", "1Bq", "--format", "xml"}, "", 2, "--format"},
+      {{"Cs-137", "ingestion", "1 kBq s/m3"},
+       "",
+       2,
+       "ingestion takes an activity (Bq), not Bq s/m3"},
+      {{"Cs-137", "external-air", "1 kBq"},
+       "",
+       2,
+       "external-air takes an integrated concentration in Bq s/m3, not Bq"},
+      {{"Cs-137", "external-ground", "1 kBq s/m3"}, "", 2, "in Bq s/m2, not Bq s/m3"},
+      {{"Cs-137", "external-soil", "1 kBq s/kg", "--depth", "5cm"},
+       "",
+       2,
+       "not Bq s/kg (the data's soil coefficients are for a volume source, per Bq s/m3)"},
+      {{"Cs-137", "external-soil", "1 kBq s/m3"}, "", 2, "external-soil needs the depth"},
+      {{"Cs-137", "external-air", "1 kBq s/m3", "--depth", "5cm"},
+       "",
+       2,
+       "a depth is for external-soil only"},
+      {{"Cs-137", "external-air", "1 kBq s/m3", "--type", "F"},
+       "",
+       2,
+       "is for intakes, not external-air"},
+      {{"Cs-137", "external-air", "-1 kBq s/m3"}, "", 2, "the activity '-1 kBq' is negative"},
       {{}, "", 2, "NUCLIDE ROUTE ACTIVITY or --intakes FILE is needed"},
       {{},
        "nuclide,route,activity\nCs-137,ingestion,1Bq\n\nPu-239,inhalation,5 pCi,x\n",
