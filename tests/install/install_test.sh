@@ -21,7 +21,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-programs="radikon radikon-report radikon-deposition Filguard"
+programs="radikon radikon-report radikon-deposition Filguard radikon-dose"
 expected="share/radikon/sample/DATA/RADIKON.NDX share/radikon/sample/Input/physical.inp
   share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/man/man1/radikon.1
   share/bash-completion/completions/radikon-report"

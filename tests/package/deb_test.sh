@@ -32,6 +32,7 @@ field Description | grep -q "illustrative" || fail "the description does not say
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition /usr/bin/Filguard \
+  /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1 \
   /usr/share/radikon/sample/DATA/RADIKON.NDX /usr/share/radikon/sample/DATA/I107SUM.DEC \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
   /usr/share/doc/radikon/UserGuide.txt /usr/share/man/man1/radikon.1 \
@@ -55,6 +56,10 @@ unpacked=$work/root/usr
 cmp -s "$work/report" "$work/expected" || fail "the unpacked program's report differs"
 "$unpacked/bin/radikon-report" --root "$unpacked/share/radikon/sample" Pu-239 inhalation-icrp \
   --amad 1 >/dev/null || fail "the unpacked program cannot write an inhalation report"
+"$unpacked/bin/radikon-dose" --root "$unpacked/share/radikon/sample" Cs-137 ingestion 10kBq \
+  >"$work/dose" || fail "the unpacked radikon-dose failed"
+head -1 "$work/dose" | grep -q "^ILLUSTRATIVE VALUES" ||
+  fail "radikon-dose on the sample does not say its values are illustrative"
 "$unpacked/bin/Filguard" --root "$unpacked/share/radikon/sample" </dev/null >"$work/filguard" ||
   fail "Filguard finds problems in the unpacked sample: $(tail -5 "$work/filguard")"
 echo "package test passed: $(basename "$deb"), Depends: $depends"

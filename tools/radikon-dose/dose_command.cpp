@@ -1,0 +1,276 @@
+#include "dose_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "activity_units.h"
+#include "age_choice.h"
+#include "app/command_line.h"
+#include "data/data_root.h"
+#include "data/nuclide_index.h"
+#include "dose_output.h"
+#include "intake.h"
+#include "intake_csv.h"
+#include "intake_doses.h"
+#include "reports/value_output.h"
+
+namespace radikon {
+
+namespace {
+
+struct Options {
+  std::optional<std::string> root;
+  std::vector<std::string> intake;  // NUCLIDE ROUTE ACTIVITY (the unit may be a word of its own)
+  std::optional<std::string> intakes_file;
+  IntakeDefaults defaults;
+  std::optional<std::string> age;
+  bool rem = false;
+  std::string format = "text";
+};
+
+std::string Usage() {
+  return "Usage:\n"
+         "  radikon-dose [--root DIR] NUCLIDE ROUTE ACTIVITY [--amad UM | --ad UM] [--type F|M|S]"
+         " [--f1 VALUE] [--form TEXT] [--depth DEPTH] [--age AGE] [--rem]"
+         " [--format text|csv|json]\n"
+         "  radikon-dose [--root DIR] --intakes FILE.csv [options]\n"
+         "Run 'radikon-dose --help' for the routes, units and options.\n";
+}
+
+int SayProblem(std::ostream& err, std::string_view where, std::string_view problem, int status) {
+  err << "radikon-dose: " << where << ": " << problem << '\n';
+  return status;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The intakes the command line or the intakes file gives, checked for syntax. Returns nothing
+// when the problem has been said on `err`.
+std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream& err) {
+  std::vector<Intake> intakes;
+  if (opt.intakes_file) {
+    std::ifstream in(*opt.intakes_file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+      // An empty file reads as a failed copy too; it holds no intakes either way.
+      std::string problem = "cannot read the intakes file, or it is empty";
+      SayProblem(err, *opt.intakes_file, problem, kExitUsage);
+      return std::nullopt;
+    }
+    std::string problem;
+    auto read = ReadIntakes(text.str(), &problem);
+    if (!read) {
+      // "FILE line 4: …" as for the rows' own problems.
+      err << "radikon-dose: " << *opt.intakes_file << (problem.starts_with("line ") ? " " : ": ")
+          << problem << '\n';
+      return std::nullopt;
+    }
+    for (Intake& intake : *read) {
+      std::string where = *opt.intakes_file;
+      where += ' ';
+      where += intake.where;
+      intake.where = std::move(where);
+    }
+    intakes = std::move(*read);
+  } else {
+    Intake intake;
+    intake.where = "command line";
+    intake.nuclide = opt.intake[0];
+    intake.route = Lower(opt.intake[1]);
+    // "10 kBq" and "5 kBq s/m3" may come as words of their own.
+    std::string activity = opt.intake[2];
+    for (std::size_t w = 3; w < opt.intake.size(); ++w) {
+      activity += ' ';
+      activity += opt.intake[w];
+    }
+    std::string problem;
+    const auto parsed = ParseAmount(activity, &problem);
+    if (!parsed) {
+      SayProblem(err, intake.where, problem, kExitUsage);
+      return std::nullopt;
+    }
+    intake.activity = *parsed;
+    // Options the route cannot use are refused here, where they were given for this intake.
+    intake.amad = opt.defaults.amad;
+    intake.ad = opt.defaults.ad;
+    intake.type = opt.defaults.type;
+    intake.f1 = opt.defaults.f1;
+    intake.form = opt.defaults.form;
+    intake.depth = opt.defaults.depth;
+    intakes.push_back(std::move(intake));
+  }
+  for (Intake& intake : intakes) {
+    if (const std::string problem = CheckIntake(intake, opt.defaults); !problem.empty()) {
+      SayProblem(err, intake.where, problem, kExitUsage);
+      return std::nullopt;
+    }
+  }
+  return intakes;
+}
+
+std::string Help() {
+  std::string footer =
+      "ROUTE is ingestion (the committed dose coefficients of the ingestion data set), "
+      "inhalation (the committed inhalation dose coefficients, for an aerosol of --amad, "
+      "default 1 um, or mono-dispersed of --ad), or an external exposure with the external "
+      "dose coefficients: external-air (air submersion; ACTIVITY an integrated concentration "
+      "in Bq s/m3, such as \"5 kBq s/m3\"), external-ground (ground surface, Bq s/m2) or "
+      "external-soil (a volume source in the soil, Bq s/m3, with --depth). External doses "
+      "have no age group and are summed apart from the age groups of the intakes.\n\n"
+      "ACTIVITY is a number and a unit, with or without a blank (10kBq, \"10 kBq\", 1e3Bq); the "
+      "units are Bq, kBq, MBq, GBq, TBq, Ci, mCi, uCi (also written with the micro sign), nCi "
+      "and pCi (1 Ci = 3.7E10 Bq exactly). Zero is accepted; a negative or non-finite activity is "
+      "not.\n\n"
+      "The dose is the coefficient of the table used times the activity in Bq: the committed "
+      "effective dose and the committed equivalent dose of every organ the data name, for each "
+      "age group (or the one of --age), per intake and summed over the intakes. Where the "
+      "nuclide has several tables and none is chosen: for inhalation the default absorption type "
+      "of the element, for ingestion the first f1 table, and the first chemical form; standard "
+      "error says which was used and lists the others.\n\n"
+      "--intakes FILE.csv: a header row naming the columns nuclide, route, activity and any of "
+      "amad, type, f1, form, depth, then one intake per row (RFC 4180; blank lines ignored). "
+      "--amad, "
+      "--ad, --type, --f1, --form and --depth are the defaults of rows that leave them empty.\n\n"
+      "Text output: doses with 3 significant digits and an SI prefix (Sv, mSv, microsievert "
+      "with the micro sign, nSv, pSv), with --rem a second table in rem (1 rem = 0.01 Sv). "
+      "--format csv and json: one row per intake, age group and quantity, then the totals, "
+      "at full precision in Sv; JSON adds the inputs and the files read with their titles. "
+      "Output made from illustrative coefficient files says so.\n\n"
+      "Exit status: 0 done, 1 a data problem (unknown nuclide, a route it has no data for, a "
+      "missing or damaged data file), 2 bad usage (syntax, unknown unit, a negative activity, an "
+      "unknown --type or --f1 for the nuclide, a bad row of the intakes file). On a problem one "
+      "line names the intake (\"command line\" or the file's line) and nothing is written to "
+      "standard output.\n\n"
+      "Examples:\n"
+      "  radikon-dose Cs-137 ingestion 10kBq\n"
+      "  radikon-dose Pu-239 inhalation 2Bq --amad 5 --type S\n"
+      "  radikon-dose I-131 inhalation \"3 kBq\" --age 1y --rem\n"
+      "  radikon-dose Pu-239 ingestion 1uCi --f1 1e-4\n"
+      "  radikon-dose Cs-137 external-ground \"2 MBq s/m2\"\n"
+      "  radikon-dose --intakes intakes.csv --format json > doses.json";
+  return footer;
+}
+
+}  // namespace
+
+int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "RADIKON doses of intakes: committed effective and equivalent doses of radionuclides taken "
+      "in by ingestion or inhalation, from the dose coefficients of the data root.",
+      "radikon-dose"};
+  app.footer(Help());
+  Options opt;
+  app.add_option("--root", opt.root,
+                 "Folder that holds DATA/ (default: the current directory when it holds DATA/, "
+                 "else $RADIKON_ROOT, else the user's copy of the sample)")
+      ->option_text("DIR");
+  app.add_option("INTAKE", opt.intake,
+                 "NUCLIDE ROUTE ACTIVITY, such as Cs-137 ingestion 10kBq (the unit may also be a "
+                 "word of its own: 10 kBq)")
+      ->expected(3, 5);
+  auto* file = app.add_option("--intakes", opt.intakes_file,
+                              "CSV file of intakes, one per row, instead of NUCLIDE ROUTE ACTIVITY")
+                   ->option_text("FILE");
+  auto* amad = app.add_option("--amad", opt.defaults.amad,
+                              "Inhalation: AMAD of the aerosol in um (default 1)")
+                   ->option_text("UM");
+  app.add_option("--ad", opt.defaults.ad,
+                 "Inhalation: aerodynamic diameter of a mono-dispersed aerosol in um")
+      ->option_text("UM")
+      ->excludes(amad);
+  app.add_option("--type", opt.defaults.type, "Inhalation: absorption type F, M or S")
+      ->transform([](std::string type) {
+        for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return type;
+      })
+      ->check(CLI::IsMember({"F", "M", "S"}))
+      ->option_text("F|M|S");
+  app.add_option("--f1", opt.defaults.f1, "Ingestion: the f1 value of the table (1e-4, 0.0001)")
+      ->option_text("VALUE");
+  app.add_option("--form", opt.defaults.form,
+                 "A chemical form (part of its description, any case) where the data have several")
+      ->option_text("TEXT");
+  app.add_option("--depth", opt.defaults.depth,
+                 "external-soil: depth of the source in the soil, 1cm, 5cm, 15cm or infinite")
+      ->check(CLI::IsMember({"1cm", "5cm", "15cm", "infinite"}))
+      ->option_text("DEPTH");
+  std::string ages = "Only this age group: ";
+  ages += AgeGroupNameList();
+  app.add_option("--age", opt.age, ages)->option_text("AGE");
+  app.add_flag("--rem", opt.rem, "Doses in rem as well as Sv (1 rem = 0.01 Sv)");
+  app.add_option("--format", opt.format, "text (the default), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->option_text("FORMAT");
+  AddVersionFlag(app);
+  if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
+
+  if (file->count() > 0 && !opt.intake.empty()) {
+    err << "radikon-dose: give NUCLIDE ROUTE ACTIVITY or --intakes FILE, not both\n" << Usage();
+    return kExitUsage;
+  }
+  if (file->count() == 0 && opt.intake.size() < 3) {
+    err << "radikon-dose: NUCLIDE ROUTE ACTIVITY or --intakes FILE is needed\n" << Usage();
+    return kExitUsage;
+  }
+  std::optional<std::string> age;
+  if (opt.age) {
+    age = AgeGroupFromName(*opt.age);
+    if (!age) {
+      std::string problem = "unknown age group '";
+      problem += *opt.age;
+      problem += "' (";
+      problem += AgeGroupNameList();
+      problem += ')';
+      return SayProblem(err, "command line", problem, kExitUsage);
+    }
+  }
+  const auto intakes = GivenIntakes(opt, err);
+  if (!intakes) return kExitUsage;
+
+  const auto root_path = ChooseDataRoot("radikon-dose", opt.root, err);
+  if (!root_path) return kDataProblemStatus;
+  const DataRoot root(*root_path);
+  std::string open_error;
+  const auto index = OpenNuclideIndex(root, &open_error);
+  if (!index) {
+    err << "radikon-dose: " << open_error << " (data root " << root_path->string() << ")\n";
+    return kDataProblemStatus;
+  }
+
+  ValueRows files;
+  const DoseContext ctx{root, *index, files, err};
+  DoseResults results;
+  results.age = age;
+  results.rem = opt.rem;
+  for (const Intake& intake : *intakes) {
+    std::string problem;
+    int status = kDataProblemStatus;
+    auto doses = ComputeIntakeDoses(intake, age, ctx, &problem, &status);
+    if (!doses) return SayProblem(err, intake.where, problem, status);
+    results.intakes.push_back(std::move(*doses));
+  }
+  results.totals = SumDoses(results.intakes);
+
+  // Everything is made before anything goes out: a problem leaves standard output empty.
+  std::ostringstream text;
+  if (opt.format == "csv") {
+    WriteDoseCsv(results, text);
+  } else if (opt.format == "json") {
+    const Provenance provenance = DescribeValues("radikon-dose", std::string(RadikonVersion()),
+                                                 root, files, std::chrono::system_clock::now());
+    WriteDoseJson(results, provenance, text);
+  } else {
+    WriteDoseText(results, text);
+  }
+  out << text.str();
+  return kExitOk;
+}
+
+}  // namespace radikon

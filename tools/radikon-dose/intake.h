@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "activity_units.h"
+
+namespace radikon {
+
+// One intake as the user gave it, checked for syntax but not yet against the data.
+struct Intake {
+  std::string where;  // "command line" or "line 3" of the intakes file, for messages
+  std::string nuclide;
+  // "ingestion", "inhalation", or an external exposure: "external-air", "external-ground",
+  // "external-soil"
+  std::string route;
+  Activity activity;  // for external exposures an integrated concentration
+  // Inhalation: the aerosol, AMAD (ICRP default aerosol) or, with ad, mono-dispersed.
+  std::optional<double> amad;
+  std::optional<double> ad;
+  std::optional<std::string> type;   // "F", "M" or "S"
+  std::optional<std::string> f1;     // ingestion: the f1 value as written
+  std::optional<std::string> form;   // part of a chemical form's description
+  std::optional<std::string> depth;  // external-soil: "1cm", "5cm", "15cm" or "infinite"
+};
+
+// The table of the external dose report an external route takes its coefficients from
+// ("air submersion"), empty for the other routes. The intake must have passed CheckIntake.
+std::string ExternalTable(const Intake& intake);
+
+// What an intake may leave out and the options give for all of them.
+struct IntakeDefaults {
+  std::optional<double> amad;
+  std::optional<double> ad;
+  std::optional<std::string> type;
+  std::optional<std::string> f1;
+  std::optional<std::string> form;
+  std::optional<std::string> depth;
+};
+
+// Checks the route, the aerosol and the table choice of an intake, the defaults filled in
+// where it leaves them out. Returns the reason when something is wrong, else empty.
+std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults);
+
+}  // namespace radikon
