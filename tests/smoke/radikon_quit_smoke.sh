@@ -14,10 +14,13 @@ harness_init radikon-quit "$sample"
 
 running() {  # radikon's screen is up with every mode it uses on, so that restored can fail
   wait_for "Click on an element to list its radioisotopes."
-  case $(modes) in
-    11111?) ;;
-    *) fail "radikon's terminal modes are not on while it runs: $(modes)" ;;
-  esac
+  # The modes follow the screen by a moment (after fg, for one, the program switches them on
+  # again once it runs): wait for them as for the text.
+  local deadline=$((SECONDS + 10)) now
+  until now=$(modes) && [[ $now == 11111? ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "radikon's terminal modes are not on while it runs: $now"
+    sleep 0.1
+  done
 }
 
 # What radikon writes to the terminal, from its start (the pane's command waits for the pipe).
