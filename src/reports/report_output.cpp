@@ -8,9 +8,6 @@
 
 namespace radikon {
 
-namespace {
-
-// Writes all of `bytes`, going on after interrupted or short writes.
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -26,6 +23,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+namespace {
 
 // Opens the file for appending; `created` tells whether this call made it.
 int OpenForAppend(const std::filesystem::path& path, bool* created) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_root.h"
@@ -37,6 +38,10 @@ Provenance DescribeValues(std::string program, std::string version, const DataRo
 
 // "2026-12-15T19:21:52Z".
 std::string UtcTimestamp(std::chrono::system_clock::time_point time);
+
+// A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a
+// quote or a line break.
+std::string CsvField(std::string_view text);
 
 // The CSV header's column names, in order.
 const std::vector<std::string>& ValueColumnNames();
