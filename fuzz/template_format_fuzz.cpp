@@ -16,7 +16,7 @@
 
 #include "check.h"
 #include "data/number_text.h"
-#include "reports/template_format.h"
+#include "data/template_format.h"
 
 namespace {
 

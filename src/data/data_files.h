@@ -122,6 +122,9 @@ inline constexpr RiskLayout kInhalationRiskLayout = RiskLayoutAt(18);
 // 30-day doses with optional high-LET rows. Record 1 is a title, record 2 the column names.
 
 inline constexpr int kAgeGroupCount = 6;
+// The age groups as the files and the tables head their columns, youngest first.
+inline constexpr std::array<std::string_view, kAgeGroupCount> kAgeGroupNames = {
+    "Newborn", "1 y old", "5 y old", "10 y old", "15 y old", "Adult"};
 
 // How the column names of record 2 are cleaned; each file family has its own habit, and the
 // reports print the names as the stored files make them.

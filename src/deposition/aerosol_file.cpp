@@ -5,9 +5,9 @@
 
 #include "data/number_text.h"
 #include "data/text_clean.h"
+#include "data/text_lines.h"
 #include "deposition/log_normal.h"
 #include "deposition/monotone_cubic.h"
-#include "reports/text_lines.h"
 
 namespace radikon {
 

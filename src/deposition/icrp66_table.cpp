@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "data/number_text.h"
+#include "data/text_lines.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/monotone_cubic.h"
-#include "reports/text_lines.h"
 
 namespace radikon {
 

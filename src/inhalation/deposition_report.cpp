@@ -1,8 +1,8 @@
 #include "inhalation/deposition_report.h"
 
+#include "data/template_format.h"
 #include "data/text_clean.h"
 #include "reports/report_context.h"
-#include "reports/template_format.h"
 
 namespace radikon {
 

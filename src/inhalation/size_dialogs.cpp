@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "data/number_text.h"
+#include "data/template_format.h"
 #include "data/text_clean.h"
 #include "deposition/log_normal.h"
 #include "platform/yes_no_prompt.h"
-#include "reports/template_format.h"
 #include "reports/text.h"
 
 namespace radikon {

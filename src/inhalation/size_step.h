@@ -6,12 +6,10 @@
 
 #include "data/data_root.h"
 #include "inhalation/size_dialogs.h"
+#include "model/size_deposition.h"
 #include "platform/console.h"
 
 namespace radikon {
-
-// The four ways an inhalation report learns the aerosol's size.
-enum class SizeCase { kMono, kIcrp, kLogNormal, kArbitrary };
 
 // Where an inhalation report gets its size values: the dialogs on the console in the terminal
 // program, the command-line options in the batch command. An empty answer means leave: the

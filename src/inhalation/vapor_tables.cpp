@@ -1,13 +1,9 @@
 #include "inhalation/vapor_tables.h"
 
-#include "data/dose_records.h"
+#include "data/template_format.h"
+#include "data/text_clean.h"
 #include "reports/dose_table_lines.h"
-#include "reports/form_descriptions.h"
-#include "reports/open_data_file.h"
-#include "reports/risk_reports.h"
-#include "reports/template_format.h"
 #include "reports/text.h"
-#include "reports/value_rows.h"
 
 namespace radikon {
 
@@ -24,93 +20,36 @@ void WriteFormHeading(ReportText& report, std::size_t name_length, const std::st
   report.Rule(69);
 }
 
-// The rows of the vapour forms' tables. Their coefficients do not depend on the aerosol size,
-// so the rows carry none.
-void AddFormRows(ValueRows& rows, const std::string& nuclide,
-                 const std::vector<std::string>& descriptions,
-                 const std::vector<std::string>& labels, const std::vector<DoseSet>& forms,
-                 std::string_view measure, std::string_view unit) {
-  for (std::size_t v = 0; v < forms.size(); ++v) {
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-      if (IsHiddenColumnName(labels[k])) continue;
-      const std::string quantity = QuantityName(labels[k]);
-      for (std::size_t a = 0; a < forms[v].rows.size() && a < kAgeGroupCount; ++a) {
-        ValueRow row;
-        row.nuclide = nuclide;
-        row.table = Trim(descriptions[v]);
-        row.measure =
-            quantity == "EFFECTIVE" && measure == "equivalent dose" ? "effective dose" : measure;
-        row.quantity = quantity;
-        row.age_group = kAgeGroupNames[a];
-        row.value = forms[v].rows[a].values[k];
-        row.unit = unit;
-        rows.Add(std::move(row));
-      }
-    }
-  }
-}
-
 }  // namespace
 
-ReportStatus VaporCommittedTable(const ReportContext& ctx, ReportText& report, int vap_dose_rec,
-                                 int form_count) {
-  const auto file = OpenDataFile(ctx, kVaporHdbFile, kDoseNoticeWithWait);
-  if (!file) return ReportStatus::kMissingData;
-  if (std::string problem; !CheckDoseRecords(*file, kVaporHdbLayout, vap_dose_rec, form_count,
-                                             std::nullopt, &problem)) {
-    return RefuseDamagedFile(ctx.console, kVaporHdbFile.name, problem);
-  }
-  const auto labels = ReadColumnNames(*file, kVaporHdbLayout);
-  const std::string stored_name = FieldText(file->Read(vap_dose_rec), 0, 7);
-  const std::string name = Trim(stored_name);
-  const auto descriptions =
-      ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
-  const auto forms = ReadComputedSets(*file, kVaporHdbLayout, vap_dose_rec, form_count);
-  if (ctx.values) {
-    AddFormRows(*ctx.values, name, descriptions, labels, forms, "equivalent dose", "Sv/Bq");
-  }
-
+void WriteVaporCommittedTables(ReportText& report, const VapourDoses& vapour) {
+  const std::size_t name_length = Trim(vapour.stored_name).size();
   report.Line(" ");
-  for (std::size_t v = 0; v < forms.size(); ++v) {
-    WriteFormHeading(report, name.size(), descriptions[v], forms[v]);
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-      if (IsHiddenColumnName(labels[k])) continue;
-      report.Put(FormatText("\\       \\ ", ProperCase(labels[k])));
-      for (const auto& row : forms[v].rows) report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+  for (std::size_t v = 0; v < vapour.forms.size(); ++v) {
+    WriteFormHeading(report, name_length, vapour.descriptions[v], vapour.forms[v]);
+    for (std::size_t k = 0; k < vapour.columns.size(); ++k) {
+      if (IsHiddenColumnName(vapour.columns[k])) continue;
+      report.Put(FormatText("\\       \\ ", ProperCase(vapour.columns[k])));
+      for (const auto& row : vapour.forms[v].rows) {
+        report.Put(FormatNumber("##.##^^^^ ", row.values[k]));
+      }
       report.EndLine();
     }
     report.Rule(69);
     report.Line(" ").Line(" ");
   }
-  return ReportStatus::kWritten;
 }
 
-ReportStatus VaporAcuteTable(const ReportContext& ctx, ReportText& report, int vap_acute_rec,
-                             int form_count) {
-  const auto file = OpenDataFile(ctx, kVaporIntFile, kDoseNoticeWithWait);
-  if (!file) return ReportStatus::kMissingData;
-  if (std::string problem; !CheckDoseRecords(*file, kVaporIntLayout, vap_acute_rec, form_count,
-                                             std::nullopt, &problem)) {
-    return RefuseDamagedFile(ctx.console, kVaporIntFile.name, problem);
-  }
-  const auto labels = ReadColumnNames(*file, kVaporIntLayout);
-  const std::string stored_name = FieldText(file->Read(vap_acute_rec), 0, 7);
-  const std::string name = Trim(stored_name);
-  const auto descriptions =
-      ReadFormDescriptions(ctx.root, kVaporDescriptionsFile, stored_name, form_count);
-  const auto forms = ReadComputedSets(*file, kVaporIntLayout, vap_acute_rec, form_count);
-  if (ctx.values) {
-    AddFormRows(*ctx.values, name, descriptions, labels, forms, "absorbed dose", "Gy/Bq");
-  }
-
-  for (std::size_t v = 0; v < forms.size(); ++v) {
-    WriteFormHeading(report, name.size(), descriptions[v], forms[v]);
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-      if (IsHiddenColumnName(labels[k])) continue;
-      report.Put(FormatText("\\       \\ ", ProperCase(labels[k])));
+void WriteVaporAcuteTables(ReportText& report, const VapourDoses& vapour) {
+  const std::size_t name_length = Trim(vapour.stored_name).size();
+  for (std::size_t v = 0; v < vapour.forms.size(); ++v) {
+    WriteFormHeading(report, name_length, vapour.descriptions[v], vapour.forms[v]);
+    for (std::size_t k = 0; k < vapour.columns.size(); ++k) {
+      if (IsHiddenColumnName(vapour.columns[k])) continue;
+      report.Put(FormatText("\\       \\ ", ProperCase(vapour.columns[k])));
       // The values become text at once and fill ten-character fields: a three-digit exponent
       // leaves no blank after the value.
-      for (const auto& row : forms[v].rows) {
+      for (const auto& row : vapour.forms[v].rows) {
         report.Put(FormatText("\\        \\", FormatNumber("##.##^^^^", row.values[k])));
       }
       report.EndLine();
@@ -118,7 +57,6 @@ ReportStatus VaporAcuteTable(const ReportContext& ctx, ReportText& report, int v
     report.Rule(69);
     report.EmptyLine().EmptyLine();
   }
-  return ReportStatus::kWritten;
 }
 
 }  // namespace radikon

@@ -1,7 +1,7 @@
 #include "reports/dose_table_lines.h"
 
+#include "data/template_format.h"
 #include "reports/report_context.h"
-#include "reports/template_format.h"
 #include "reports/text.h"
 
 namespace radikon {

@@ -7,7 +7,7 @@
 namespace radikon {
 
 bool HoldsIllustrativeValues(const RecordFile& file) {
-  return file.Read(1).find(kIllustrativeMarker) != std::string::npos;
+  return OriginOfTitle(file.Read(1)).label == DataLabel::kIllustrative;
 }
 
 bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpec> files) {
@@ -31,6 +31,19 @@ bool IllustrativeDataInUse(const DataRoot& root) {
 
 void MarkIllustrative(ReportText& report, bool illustrative) {
   if (illustrative) report.Line(kIllustrativeReportLine);
+}
+
+void MarkOrigin(ReportText& report, const DataOrigin& origin) {
+  switch (origin.label) {
+    case DataLabel::kIllustrative:
+      report.Line(kIllustrativeReportLine);
+      break;
+    case DataLabel::kComputed:
+      report.Line(origin.source);
+      break;
+    case DataLabel::kAsPublished:
+      break;
+  }
 }
 
 }  // namespace radikon

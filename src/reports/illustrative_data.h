@@ -6,6 +6,7 @@
 #include "data/data_files.h"
 #include "data/data_root.h"
 #include "data/record_file.h"
+#include "model/data_origin.h"
 #include "reports/report_text.h"
 
 namespace radikon {
@@ -13,7 +14,6 @@ namespace radikon {
 // A coefficient file made for trying the program out (the sample data set) says so in its first
 // record. Reports made from such a file begin with kIllustrativeReportLine, so that a printed or
 // copied report cannot pass for a dose assessment; reports from reference data are unchanged.
-inline constexpr std::string_view kIllustrativeMarker = "ILLUSTRATIVE VALUES, NOT REFERENCE DATA";
 inline constexpr std::string_view kIllustrativeReportLine =
     "ILLUSTRATIVE VALUES, NOT REFERENCE DATA: not for dose assessment";
 // What the interactive program shows while it works on such data.
@@ -33,5 +33,8 @@ bool IllustrativeDataInUse(const DataRoot& root);
 
 // Begins `report` with kIllustrativeReportLine when `illustrative`.
 void MarkIllustrative(ReportText& report, bool illustrative);
+// Begins `report` with what its values are: kIllustrativeReportLine for illustrative values,
+// the title that says from what for computed ones, nothing for published data and a user's own.
+void MarkOrigin(ReportText& report, const DataOrigin& origin);
 
 }  // namespace radikon

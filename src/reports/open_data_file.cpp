@@ -4,19 +4,6 @@
 
 namespace radikon {
 
-namespace {
-
-// Record 1 of a data file as a title: printable characters only (no record end, no padding).
-std::string TitleOf(const RecordFile& file) {
-  std::string title;
-  for (const char c : file.Read(1)) {
-    if (c >= ' ' && c <= '~') title += c;
-  }
-  return Trim(title);
-}
-
-}  // namespace
-
 void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
                      const MissingFileNotice& notice) {
   console.Print(notice.prefix);
@@ -26,10 +13,12 @@ void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
   if (notice.wait_for_key) console.WaitForKey();
 }
 
-ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
-                               std::string_view problem) {
+namespace {
+
+ReportStatus RefuseDamagedShownFile(MessageConsole& console, std::string_view shown,
+                                    std::string_view problem) {
   std::string text = "The file ";
-  text += DataRoot::ShownPath(kDataFolder, name);
+  text += shown;
   text += " cannot be used: ";
   text += problem;
   text += "; the report is not written.";
@@ -38,18 +27,20 @@ ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
   return ReportStatus::kBadData;
 }
 
-std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
-                                         const MissingFileNotice& notice) {
-  std::unique_ptr<RecordFile> file;
-  const auto path = ctx.root.Find(kDataFolder, spec.name);
-  if (path) file = RecordFile::Open(*path, spec.record_length, nullptr);
-  const std::string shown = DataRoot::ShownPath(kDataFolder, spec.name);
-  if (!file) {
-    ShowMissingFile(ctx.console, shown, notice);
-  } else if (ctx.values) {
-    ctx.values->NoteFile({shown, *path, TitleOf(*file)});
+}  // namespace
+
+ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
+                               std::string_view problem) {
+  return RefuseDamagedShownFile(console, DataRoot::ShownPath(kDataFolder, name), problem);
+}
+
+ReportStatus ShowLoadError(MessageConsole& console, const LoadError& error,
+                           const MissingFileNotice& notice) {
+  if (error.kind == LoadError::Kind::kMissing) {
+    ShowMissingFile(console, error.file, notice);
+    return ReportStatus::kMissingData;
   }
-  return file;
+  return RefuseDamagedShownFile(console, error.file, error.problem);
 }
 
 }  // namespace radikon

@@ -5,6 +5,7 @@
 
 #include "data/data_files.h"
 #include "data/record_file.h"
+#include "model/load_error.h"
 #include "reports/report_context.h"
 
 namespace radikon {
@@ -21,15 +22,15 @@ inline constexpr MissingFileNotice kDoseNotice{"Unable to find the file ", true,
 inline constexpr MissingFileNotice kDoseNoticeWithWait{"Unable to find the file ", true, true};
 inline constexpr MissingFileNotice kTableNotice{"Unable to find the file ", false, true};
 
-// Opens a record file of DATA/. When it is missing or cannot be read, the console gets the
-// notice with the path ("DATA/<name>") and the result is empty.
-std::unique_ptr<RecordFile> OpenDataFile(const ReportContext& ctx, const RecordFileSpec& spec,
-                                         const MissingFileNotice& notice);
-
 // Tells the user that a data file is damaged and the report is not written:
 // "The file DATA/<name> cannot be used: <problem>." Returns ReportStatus::kBadData.
 ReportStatus RefuseDamagedFile(MessageConsole& console, std::string_view name,
                                std::string_view problem);
+
+// Tells the user why a table could not be loaded: a missing file with `notice`
+// (ReportStatus::kMissingData), a damaged one as RefuseDamagedFile does (kBadData).
+ReportStatus ShowLoadError(MessageConsole& console, const LoadError& error,
+                           const MissingFileNotice& notice);
 
 void ShowMissingFile(MessageConsole& console, std::string_view shown_path,
                      const MissingFileNotice& notice);

@@ -23,12 +23,4 @@ void ValueRows::KeepFirst(std::size_t count) {
   if (count < rows_.size()) rows_.resize(count);
 }
 
-std::string QuantityName(std::string_view label) {
-  std::string name = Trim(label);
-  std::string upper = name;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == "E" || upper == "EFFECTIVE") return "EFFECTIVE";
-  return name;
-}
-
 }  // namespace radikon

@@ -8,20 +8,11 @@
 #include <string_view>
 #include <vector>
 
-namespace radikon {
+#include "model/loaded_data.h"
+#include "model/size_deposition.h"
+#include "model/vocabulary.h"
 
-// How an inhalation report learnt the aerosol's size, with the values it used. Only the values
-// of the size case are set.
-struct SizeParameters {
-  std::string size_case;  // "mono", "icrp", "lognormal" or "arbitrary"
-  std::optional<double> ad;
-  std::optional<double> amad;
-  std::optional<double> sg;
-  std::string aerosol_file;  // "Input/<name>" for an aerosol file
-  // An aerosol file's mean diameter (the dose tables head it as the AMAD) and median.
-  std::optional<double> mean;
-  std::optional<double> median;
-};
+namespace radikon {
 
 // One value of a report in tidy form: what it belongs to, then the value at full precision as
 // read or computed, not as printed.
@@ -49,14 +40,6 @@ struct ValueRow {
   std::optional<SizeParameters> size;
 };
 
-// A data file a report read: its name as shown ("DATA/RK_ING.HDB"), where it is, and its title
-// (record 1, trimmed) where it has one.
-struct FileRead {
-  std::string shown_path;
-  std::filesystem::path path;
-  std::string title;
-};
-
 // Where reports put their values when the caller wants them as data. Reports push rows while
 // they have the values in hand; the sink stamps each with the data set being run.
 class ValueRows {
@@ -79,9 +62,5 @@ class ValueRows {
   std::vector<ValueRow> rows_;
   std::vector<FileRead> files_;
 };
-
-// The label of an effective-dose column or row ("E", "Effective", "EFFECTIVE") becomes
-// "EFFECTIVE", so that rows of every table can be picked the same way; other labels are trimmed.
-std::string QuantityName(std::string_view label);
 
 }  // namespace radikon

@@ -161,16 +161,15 @@ TEST_F(InhalationReportTest, DialogAnswersReachTheReport) {
   EXPECT_EQ(Report(), from_dialog);
 }
 
-TEST_F(InhalationReportTest, MissingRegionFileKeepsTheDepositionTableOnly) {
+// A report is written whole or not at all: a missing region file leaves no deposition table
+// behind it.
+TEST_F(InhalationReportTest, MissingRegionFileWritesNothing) {
   fs::remove(Data("BBI-SOL.HDB"));
   EXPECT_EQ(Run("Cs-137", DataSet::kInhalationIcrp), ReportStatus::kMissingData);
   EXPECT_EQ(console_.NonEmptyRows(),
             (std::vector<std::string>{"Unable to find the file DATA/BBI-SOL.HDB",
                                       "Fatal error in routine RedDose"}));
-  const std::string report = Report();
-  EXPECT_EQ(report.find("Cs-137 ICRP 66 Aerosol Deposition"), 0u);
-  EXPECT_EQ(report.find("Inhalation Equivalent"), std::string::npos);
-  EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
+  EXPECT_EQ(Report(), "");
 }
 
 TEST_F(InhalationReportTest, MissingRegionFileInTheMonoCasesEndsOnlyTheReport) {
@@ -321,7 +320,8 @@ TEST_F(InhalationReportTest, ChosenAerosolFileIsTheOneProcessed) {
   EXPECT_TRUE(testing::MatchesGolden(Report(), "Cs-137_inhalation-30day-arbitrary_bimodal.TXT"));
 }
 
-TEST_F(InhalationReportTest, MissingVapourFileKeepsTheParticulateTables) {
+// Nor do the particle tables stay without the vapour tables that belong to them.
+TEST_F(InhalationReportTest, MissingVapourFileWritesNothing) {
   fs::remove(Data("RK_VAPOR.INT"));
   size_.amad = 5.0;
   EXPECT_EQ(Run("C-14", DataSet::kInhalation30DayIcrp), ReportStatus::kMissingData);
@@ -329,14 +329,7 @@ TEST_F(InhalationReportTest, MissingVapourFileKeepsTheParticulateTables) {
             (std::vector<std::string>{"Unable to find the file DATA/RK_VAPOR.INT",
                                       "Fatal error in routine RedDose"}));
   EXPECT_EQ(console_.KeyWaits(), 1);
-  const std::string golden =
-      testing::ReadFile(testing::GoldenDir() / "C-14_inhalation-30day-icrp_5.TXT");
-  const std::string report = Report();
-  // The report is the golden one up to where its vapour tables begin.
-  ASSERT_FALSE(report.empty());
-  EXPECT_LT(report.size(), golden.size());
-  EXPECT_TRUE(golden.compare(0, report.size(), report) == 0);
-  EXPECT_EQ(report.find("Carbon monoxide"), std::string::npos);
+  EXPECT_EQ(Report(), "");
 }
 
 }  // namespace

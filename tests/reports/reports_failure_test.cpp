@@ -343,7 +343,11 @@ TEST(MixedLetRowsTest, HighLetLinesAreKeptForEveryTable) {
   std::ostringstream out;
   StreamReportOutput output(out);
   const DataRoot root(dir.Path());
-  ASSERT_EQ(WriteIngestionAcuteDose(ReportContext{root, console, output}, "Xx-1   ", 3, 2),
+  NuclideRecord record;
+  record.NuclideName = "Xx-1   ";
+  record.IngAcuteRec = 3;
+  record.IngF1Count = 2;
+  ASSERT_EQ(WriteIngestionAcuteDose(ReportContext{root, console, output}, record),
             ReportStatus::kWritten);
   const std::string report = out.str();
   const std::string low_a =

@@ -14,7 +14,7 @@
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
-#include "reports/form_descriptions.h"
+#include "model/form_descriptions.h"
 #include "sample-data/coefficient_files.h"
 #include "sample-data/dose_model.h"
 #include "sample-data/sample_nuclides.h"

@@ -7,11 +7,11 @@
 #include "data/number_text.h"
 #include "data/shown_text.h"
 #include "data/text_clean.h"
+#include "data/text_lines.h"
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "number_token.h"
 #include "reports/report_context.h"
-#include "reports/text_lines.h"
 
 namespace radikon::filguard {
 

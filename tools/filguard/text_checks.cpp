@@ -6,9 +6,9 @@
 #include "data/number_text.h"
 #include "data/shown_text.h"
 #include "data/text_clean.h"
+#include "data/text_lines.h"
 #include "deposition/aerosol_file.h"
 #include "number_token.h"
-#include "reports/text_lines.h"
 #include "table_checks.h"
 
 namespace radikon::filguard {

@@ -7,15 +7,16 @@
 #include <optional>
 #include <sstream>
 
-#include "activity_units.h"
-#include "age_choice.h"
 #include "app/command_line.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
-#include "intake.h"
+#include "doses/activity_units.h"
+#include "doses/intake.h"
+#include "doses/intake_doses.h"
 #include "intake_csv.h"
-#include "intake_doses.h"
+#include "model/loaded_data.h"
+#include "model/vocabulary.h"
 #include "reports/value_output.h"
 
 namespace radikon {
@@ -219,7 +220,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "radikon-dose: NUCLIDE ROUTE ACTIVITY or --intakes FILE is needed\n" << Usage();
     return kExitUsage;
   }
-  std::optional<std::string> age;
+  std::optional<AgeGroup> age;
   if (opt.age) {
     age = AgeGroupFromName(*opt.age);
     if (!age) {
@@ -244,19 +245,23 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kDataProblemStatus;
   }
 
-  ValueRows files;
-  const DoseContext ctx{root, *index, files, err};
+  LoadedData data(root);
+  IntakeDoseCalculator calculator(data, *index);
   DoseResults results;
-  results.age = age;
+  if (age) results.age = std::string(ShownName(*age));
   results.rem = opt.rem;
   for (const Intake& intake : *intakes) {
     std::string problem;
     int status = kDataProblemStatus;
-    auto doses = ComputeIntakeDoses(intake, age, ctx, &problem, &status);
+    std::vector<std::string> notes;
+    auto doses = calculator.Compute(intake, age, &notes, &problem, &status);
+    for (const std::string& note : notes) SayProblem(err, intake.where, note, 0);
     if (!doses) return SayProblem(err, intake.where, problem, status);
     results.intakes.push_back(std::move(*doses));
   }
   results.totals = SumDoses(results.intakes);
+  ValueRows files;
+  for (const FileRead& file : data.FilesRead()) files.NoteFile(file);
 
   // Everything is made before anything goes out: a problem leaves standard output empty.
   std::ostringstream text;

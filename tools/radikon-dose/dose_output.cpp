@@ -164,7 +164,9 @@ std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
                                 Value(d.dose)};
       if (results.rem) row.emplace_back(Value(SievertToRem(d.dose)));
       row.emplace_back(std::optional<double>(1.0));
-      row.emplace_back(i.illustrative ? std::string(kIllustrativeReportLine) : std::string());
+      row.emplace_back(i.origin.label == DataLabel::kIllustrative
+                           ? std::string(kIllustrativeReportLine)
+                           : std::string());
       rows.push_back(std::move(row));
     }
   }
@@ -205,8 +207,9 @@ nlohmann::json OptionalNumber(const std::optional<double>& value) {
 }  // namespace
 
 bool AnyIllustrative(const DoseResults& results) {
-  return std::any_of(results.intakes.begin(), results.intakes.end(),
-                     [](const IntakeDoses& i) { return i.illustrative; });
+  return std::any_of(results.intakes.begin(), results.intakes.end(), [](const IntakeDoses& i) {
+    return i.origin.label == DataLabel::kIllustrative;
+  });
 }
 
 void WriteDoseText(const DoseResults& results, std::ostream& out) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "intake_doses.h"
+#include "doses/intake_doses.h"
 #include "reports/value_output.h"
 
 namespace radikon {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "intake.h"
+#include "doses/intake.h"
 
 namespace radikon {
 

@@ -14,6 +14,7 @@
 #include "data/data_root.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
+#include "model/loaded_data.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 #include "reports/value_output.h"
@@ -52,27 +53,6 @@ std::string DataSetNames() {
     names += "\n";
   }
   return names;
-}
-
-// The data sets a nuclide offers, the inhalation size cases folded into one word each.
-std::string OfferedSummary(const NuclideRecord& record) {
-  std::string text;
-  bool committed_inhalation = false;
-  bool acute_inhalation = false;
-  for (const auto& info : AllDataSets()) {
-    if (!IsOffered(record, info.id)) continue;
-    std::string_view word = info.command_name;
-    if (IsInhalationDose(info.id)) {
-      const bool acute = word.starts_with("inhalation-30day");
-      bool& seen = acute ? acute_inhalation : committed_inhalation;
-      if (seen) continue;
-      seen = true;
-      word = acute ? "inhalation-30day-*" : "inhalation-*";
-    }
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
 }
 
 int ListNuclides(const NuclideIndex& index, const std::string& element, std::ostream& out,
@@ -134,9 +114,8 @@ std::string ValuesText(const Options& opt, const DataRoot& root, const ValueRows
   if (opt.format == "csv") {
     WriteCsv(values.Rows(), text);
   } else {
-    const Provenance provenance =
-        DescribeValues("radikon-report", std::string(RadikonVersion()), root, values,
-                       std::chrono::system_clock::now());
+    const Provenance provenance = DescribeValues("radikon-report", std::string(RadikonVersion()),
+                                                 root, values, std::chrono::system_clock::now());
     WriteJson(values.Rows(), provenance, text);
   }
   return text.str();
@@ -198,6 +177,8 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
 
   bool skipped = false;
   int delivered = 0;
+  // The run reads each data file once, however many reports use it.
+  LoadedData data(root);
   ValueRows values;  // the numbers of every report made, for --format csv and json
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (!records[n]) {
@@ -222,7 +203,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       // way leaves nothing behind.
       MemoryReportOutput output;
       StreamConsole console(err, "radikon-report: ");
-      const ReportContext ctx{root, console, output, opt.format == "text" ? nullptr : &values};
+      const ReportContext ctx{data, console, output, opt.format == "text" ? nullptr : &values};
       if (RunReport(set, record, ctx, size) != ReportStatus::kWritten) {
         err << "radikon-report: the " << set_name << " report of " << shown
             << " could not be made; skipped\n";
@@ -291,7 +272,8 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   app.add_flag(
       "--overwrite", opt.overwrite,
       "Replace FILE instead of appending to it (only after all of the run's reports are written)");
-  app.add_flag("--lf", opt.lf, "Write the text reports with LF line ends instead of CR LF (for pipes)");
+  app.add_flag("--lf", opt.lf,
+               "Write the text reports with LF line ends instead of CR LF (for pipes)");
   app.add_option("--format", opt.format,
                  "text (the reports, the default), csv (one row per value, RFC 4180, LF line "
                  "ends, one header) or json (the same rows under \"values\", with \"provenance\": "

@@ -9,7 +9,7 @@
 #include "data/data_files.h"
 #include "data/nuclide_index.h"
 #include "deposition/model/icrp66_model.h"
-#include "inhalation/effective_dose.h"
+#include "model/effective_dose.h"
 #include "sample-data/dose_model.h"
 #include "sample-data/record_writer.h"
 #include "sample-data/sample_nuclides.h"

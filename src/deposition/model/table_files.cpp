@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "reports/report_context.h"
+#include "data/data_files.h"
 
 namespace radikon::deposition_model {
 

@@ -391,7 +391,8 @@ TEST_F(DoseCommandTest, MissingCoefficientFilesAreADataProblem) {
   fs::remove(dir_.Path() / "DATA" / "RK_ING.HDB");
   const Result r = Run({"Cs-137", "ingestion", "1Bq"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("command line: the ingestion report of Cs-137 could not be made"),
+  EXPECT_NE(r.err.find("command line: the ingestion coefficients of Cs-137 cannot be read: "
+                       "DATA/RK_ING.HDB is missing"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.out, "");

@@ -1,0 +1,168 @@
+#include "doses/intake.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace radikon {
+
+namespace {
+
+bool Positive(double value) {
+  return value > 0 && std::isfinite(value);
+}
+
+// The external routes, the concentration each takes and its table in the external report. The
+// soil's tables are of a volume source, per Bq s/m3, at four depths.
+struct ExternalRoute {
+  std::string_view route;
+  std::string_view per;
+  std::optional<ExposureMode> mode;  // none for soil: it depends on the depth
+};
+constexpr std::array<ExternalRoute, 3> kExternalRoutes = {{
+    {"external-air", "m3", ExposureMode::kAirSubmersion},
+    {"external-ground", "m2", ExposureMode::kGroundSurface},
+    {"external-soil", "m3", std::nullopt},
+}};
+struct SoilDepth {
+  std::string_view depth;
+  ExposureMode mode;
+};
+constexpr std::array<SoilDepth, 4> kDepths = {{{"1cm", ExposureMode::kSoil1cm},
+                                               {"5cm", ExposureMode::kSoil5cm},
+                                               {"15cm", ExposureMode::kSoil15cm},
+                                               {"infinite", ExposureMode::kSoilInfinite}}};
+
+const ExternalRoute* ExternalRouteOf(std::string_view route) {
+  for (const ExternalRoute& external : kExternalRoutes) {
+    if (external.route == route) return &external;
+  }
+  return nullptr;
+}
+
+std::string CheckExternal(Intake& intake, const ExternalRoute& external,
+                          const IntakeDefaults& defaults) {
+  std::string problem;
+  if (intake.amad || intake.ad || intake.type || intake.f1 || intake.form) {
+    problem += "an AMAD, AD, absorption type, f1 or form is for intakes, not ";
+    problem += intake.route;
+    return problem;
+  }
+  if (intake.activity.per != external.per) {
+    problem += intake.route;
+    problem += " takes an integrated concentration in Bq s/";
+    problem += external.per;
+    problem += ", not ";
+    problem += AmountUnit(intake.activity);
+    if (intake.activity.per == "kg") {
+      // Turning Bq s/kg into Bq s/m3 needs a soil density, which the data do not give.
+      problem += " (the data's soil coefficients are for a volume source, per Bq s/m3)";
+    }
+    return problem;
+  }
+  intake.kind = Route::kExternal;
+  if (!external.mode) {
+    if (!intake.depth) intake.depth = defaults.depth;
+    const auto depth = std::find_if(kDepths.begin(), kDepths.end(), [&](const SoilDepth& d) {
+      return intake.depth && d.depth == *intake.depth;
+    });
+    if (depth == kDepths.end()) {
+      problem += intake.route;
+      problem += " needs the depth of the source: 1cm, 5cm, 15cm or infinite";
+      return problem;
+    }
+    intake.exposure = depth->mode;
+  } else if (intake.depth) {
+    problem += "a depth is for external-soil only";
+  } else {
+    intake.exposure = external.mode;
+  }
+  return problem;
+}
+
+}  // namespace
+
+std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults) {
+  if (const ExternalRoute* external = ExternalRouteOf(intake.route)) {
+    return CheckExternal(intake, *external, defaults);
+  }
+  std::string problem;
+  const bool ingestion = intake.route == "ingestion";
+  const bool inhalation = intake.route == "inhalation";
+  if (!ingestion && !inhalation) {
+    problem += "unknown route '";
+    problem += intake.route;
+    problem += "' (ingestion, inhalation, external-air, external-ground or external-soil)";
+    return problem;
+  }
+  if (!intake.activity.per.empty()) {
+    problem += intake.route;
+    problem += " takes an activity (Bq), not ";
+    problem += AmountUnit(intake.activity);
+    return problem;
+  }
+  if (intake.depth) {
+    problem += "a depth is for external-soil only";
+    return problem;
+  }
+  if (!intake.form) intake.form = defaults.form;
+  intake.kind = ingestion ? Route::kIngestion : Route::kInhalation;
+  if (ingestion) {
+    if (intake.amad || intake.ad || intake.type) {
+      problem += "an AMAD, AD or absorption type is for inhalation, not ingestion";
+      return problem;
+    }
+    if (!intake.f1) intake.f1 = defaults.f1;
+    if (intake.f1) {
+      double f1 = 0;
+      try {
+        std::size_t used = 0;
+        f1 = std::stod(*intake.f1, &used);
+        if (used != intake.f1->size()) f1 = -1;
+      } catch (const std::exception&) {
+        f1 = -1;
+      }
+      if (!(f1 > 0 && f1 <= 1)) {
+        problem += "f1 '";
+        problem += *intake.f1;
+        problem += "' is not a number greater than 0 and at most 1";
+        return problem;
+      }
+      intake.f1_value = f1;
+    }
+    return problem;
+  }
+  if (intake.f1) {
+    problem += "f1 is for ingestion, not inhalation";
+    return problem;
+  }
+  if (!intake.type) intake.type = defaults.type;
+  if (intake.type) {
+    // Upper case only, as the tables name the types.
+    if (intake.type->size() == 1) intake.absorption = AbsorptionTypeFromLetter(*intake.type);
+    if (!intake.absorption || *intake.type != std::string(1, LetterOf(*intake.absorption))) {
+      intake.absorption.reset();
+      problem += "unknown absorption type '";
+      problem += *intake.type;
+      problem += "' (F, M or S)";
+      return problem;
+    }
+  }
+  if (!intake.amad) {
+    intake.amad = defaults.amad;
+    if (!intake.amad) intake.ad = defaults.ad;
+  }
+  if (intake.amad && !Positive(*intake.amad)) {
+    problem += "the AMAD must be a number greater than 0 (um)";
+    return problem;
+  }
+  if (intake.ad && !Positive(*intake.ad)) {
+    problem += "the AD must be a number greater than 0 (um)";
+    return problem;
+  }
+  // The ICRP default aerosol.
+  if (!intake.amad && !intake.ad) intake.amad = 1.0;
+  return problem;
+}
+
+}  // namespace radikon

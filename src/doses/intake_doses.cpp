@@ -1,0 +1,265 @@
+#include "doses/intake_doses.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "data/default_absorption.h"
+#include "model/data_sets.h"
+#include "model/external_coefficients.h"
+#include "model/ingestion_coefficients.h"
+#include "model/inhalation_coefficients.h"
+
+namespace radikon {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string upper;
+  for (const char c : text) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+DataSet DataSetOf(const Intake& intake) {
+  switch (intake.kind) {
+    case Route::kExternal:
+      return DataSet::kExternal;
+    case Route::kIngestion:
+      return DataSet::kIngestion;
+    case Route::kInhalation:
+      break;
+  }
+  return intake.ad ? DataSet::kInhalationMono : DataSet::kInhalationIcrp;
+}
+
+std::string Unreadable(std::string_view data_set, std::string_view nuclide,
+                       const LoadError& error) {
+  std::string problem = "the ";
+  problem += data_set;
+  problem += " coefficients of ";
+  problem += nuclide;
+  problem += " cannot be read: ";
+  problem += error.file;
+  if (error.kind == LoadError::Kind::kMissing) {
+    problem += " is missing";
+  } else {
+    problem += " cannot be used: ";
+    problem += error.problem;
+  }
+  return problem;
+}
+
+}  // namespace
+
+IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
+  Tables result;
+  NuclideRecord record;
+  if (index_.FindNuclideIgnoringCase(intake.nuclide, &record) == 0) {
+    result.problem = "no nuclide '";
+    result.problem += intake.nuclide;
+    result.problem += "' in DATA/RADIKON.NDX";
+    return result;
+  }
+  result.nuclide = TrimmedNuclideName(record.NuclideName);
+  const DataSet set = DataSetOf(intake);
+  result.data_set = InfoOf(set).command_name;
+  result.default_type = DefaultAbsorptionType(record.NuclideName);
+  if (!IsOffered(record, set)) {
+    result.problem = result.nuclide;
+    result.problem += " has no ";
+    result.problem += intake.route;
+    result.problem += " data (it has external and decay data only)";
+    return result;
+  }
+  LoadError error;
+  switch (intake.kind) {
+    case Route::kIngestion:
+      if (const auto c = LoadIngestionCoefficients(data_, record, DoseKind::kCommitted, &error)) {
+        result.tables = IngestionTables(*c);
+        result.origin = c->origin;
+      } else {
+        result.problem = Unreadable(result.data_set, result.nuclide, error);
+      }
+      break;
+    case Route::kExternal:
+      if (const auto c = LoadExternalCoefficients(data_, record, &error)) {
+        for (const auto& mode : kExposureModeTable) {
+          result.tables.push_back(ExternalTable(*c, mode.mode));
+        }
+        result.origin = c->origin;
+      } else {
+        result.problem = Unreadable(result.data_set, result.nuclide, error);
+      }
+      break;
+    case Route::kInhalation: {
+      if (record.InhSetCount != 3 && record.InhSetCount != 6) {
+        result.problem = Unreadable(
+            result.data_set, result.nuclide,
+            {LoadError::Kind::kDamaged, DataRoot::ShownPath(kDataFolder, kIndexFile.name),
+             "the record gives InhSetCount " + std::to_string(record.InhSetCount) +
+                 ", not 3 or 6"});
+        break;
+      }
+      AerosolSize aerosol;
+      DepositionData deposition;
+      if (intake.ad) {
+        aerosol.size_case = SizeCase::kMono;
+        aerosol.ad = *intake.ad;
+        deposition.grid = data_.Deposition(&error);
+      } else {
+        aerosol.size_case = SizeCase::kIcrp;
+        aerosol.amad = intake.amad.value_or(1.0);
+        deposition.icrp66 = data_.Icrp66(&error);
+      }
+      if (!deposition.grid && !deposition.icrp66) {
+        result.problem = Unreadable(result.data_set, result.nuclide, error);
+        break;
+      }
+      const SizedDeposition sized = DepositionOfSize(aerosol, deposition);
+      result.warnings = sized.warnings;
+      if (!sized.refusal.empty()) {
+        result.problem = sized.refusal;
+        break;
+      }
+      const F1LabelsFrom f1_from = F1LabelsFrom::kLastRegion;
+      if (const auto c = LoadInhalationCoefficients(data_, record, DoseKind::kCommitted,
+                                                    sized.fractions, f1_from, &error)) {
+        result.tables = InhalationTables(*c);
+        result.origin = c->origin;
+        result.size = sized.parameters;
+      } else {
+        result.problem = Unreadable(result.data_set, result.nuclide, error);
+      }
+      break;
+    }
+  }
+  if (result.problem.empty() && result.tables.empty()) {
+    result.problem = "the ";
+    result.problem += result.data_set;
+    result.problem += " data of ";
+    result.problem += result.nuclide;
+    result.problem += " hold no dose coefficients";
+  }
+  return result;
+}
+
+const IntakeDoseCalculator::Tables& IntakeDoseCalculator::TablesOf(const Intake& intake) {
+  Key key{intake.nuclide, intake.kind, std::nullopt, std::nullopt};
+  if (intake.kind == Route::kInhalation) {
+    if (intake.ad) {
+      std::get<3>(key) = intake.ad;
+    } else {
+      std::get<2>(key) = intake.amad.value_or(1.0);
+    }
+  }
+  auto found = tables_.find(key);
+  if (found == tables_.end()) found = tables_.emplace(key, Load(intake)).first;
+  return found->second;
+}
+
+std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
+                                                         std::optional<AgeGroup> age,
+                                                         std::vector<std::string>* notes,
+                                                         std::string* problem, int* status) {
+  const Tables& tables = TablesOf(intake);
+  *status = tables.status;
+  if (!tables.problem.empty()) {
+    *problem = tables.problem;
+    return std::nullopt;
+  }
+  const CoefficientTable* table = nullptr;
+  std::string note;
+  if (intake.kind == Route::kExternal) {
+    // One table per exposure mode; the route and depth have chosen it.
+    table = &tables.tables[static_cast<std::size_t>(
+        intake.exposure.value_or(ExposureMode::kAirSubmersion))];
+  } else {
+    TableWish wish;
+    wish.type = intake.absorption;
+    wish.f1 = intake.f1_value;
+    wish.form = intake.form;
+    std::string reason;
+    const auto choice = ChooseTable(tables.tables, wish, intake.kind == Route::kInhalation,
+                                    tables.default_type, &reason);
+    if (!choice) {
+      *problem = tables.nuclide;
+      *problem += ' ';
+      *problem += intake.route;
+      *problem += ": ";
+      *problem += reason;
+      // The data are there; the choice the user made (or has to make) does not fit them.
+      *status = kUsageProblemStatus;
+      return std::nullopt;
+    }
+    table = &tables.tables[choice->index];
+    note = choice->note;
+  }
+  if (notes) {
+    // What there is to say of a nuclide's tables is said the first time they are used in a way.
+    const auto say = [&](const std::string& text) {
+      std::string said = tables.nuclide + ' ' + intake.route + ": " + text;
+      if (choices_said_.emplace(said, intake.where).second) notes->push_back(said);
+    };
+    for (const std::string& warning : tables.warnings) say(warning);
+    if (!note.empty()) say(note);
+  }
+
+  IntakeDoses result;
+  result.intake = intake;
+  result.nuclide = tables.nuclide;
+  result.data_set = tables.data_set;
+  result.table = table->label;
+  result.form = table->form;
+  // Vapour forms do not depend on the aerosol.
+  if (table->type) result.size = tables.size;
+  result.origin = tables.origin;
+  const double amount = intake.activity.becquerel;
+  for (const DoseCoefficient& c : table->coefficients) {
+    // A column without a name is no organ anyone can be told of.
+    if (c.quantity.empty()) continue;
+    // External coefficients belong to no age group; they stand whichever is asked for.
+    if (age && c.age && *c.age != *age) continue;
+    DoseValue dose;
+    dose.quantity = c.quantity;
+    dose.measure = MeasureName(c.measure);
+    if (c.age) dose.age_group = ShownName(*c.age);
+    dose.coefficient = c.value;
+    dose.coefficient_unit = table->unit;
+    dose.dose = c.value * amount;
+    result.doses.push_back(std::move(dose));
+  }
+  // The effective dose before the organs, each in the data's order.
+  std::stable_partition(result.doses.begin(), result.doses.end(),
+                        [](const DoseValue& d) { return d.quantity == "EFFECTIVE"; });
+  return result;
+}
+
+void DoseSums::Add(const IntakeDoses& intake) {
+  ++intakes_;
+  for (const DoseValue& dose : intake.doses) {
+    const auto key = std::make_pair(Upper(dose.quantity), dose.age_group);
+    auto found = index_.find(key);
+    if (found == index_.end()) {
+      found = index_.emplace(key, totals_.size()).first;
+      totals_.push_back(TotalDose{dose.quantity, dose.measure, dose.age_group, 0.0, 0});
+    }
+    TotalDose& total = totals_[found->second];
+    total.dose += dose.dose;
+    ++total.intakes;
+  }
+}
+
+std::vector<TotalDose> DoseSums::Totals() const {
+  std::vector<TotalDose> totals = totals_;
+  std::stable_partition(totals.begin(), totals.end(),
+                        [](const TotalDose& t) { return t.quantity == "EFFECTIVE"; });
+  return totals;
+}
+
+std::vector<TotalDose> SumDoses(const std::vector<IntakeDoses>& intakes) {
+  DoseSums sums;
+  for (const IntakeDoses& intake : intakes) sums.Add(intake);
+  return sums.Totals();
+}
+
+}  // namespace radikon

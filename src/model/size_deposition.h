@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "deposition/aerosol_file.h"
+#include "deposition/deposition_table.h"
+#include "deposition/icrp66_table.h"
+
+namespace radikon {
+
+// The four ways an inhalation report learns the aerosol's size.
+enum class SizeCase { kMono, kIcrp, kLogNormal, kArbitrary };
+
+// How the deposition of an aerosol was computed, with the values it used. Only the values of
+// the size case are set.
+struct SizeParameters {
+  std::string size_case;  // "mono", "icrp", "lognormal" or "arbitrary"
+  std::optional<double> ad;
+  std::optional<double> amad;
+  std::optional<double> sg;
+  std::string aerosol_file;  // "Input/<name>" for an aerosol file
+  // An aerosol file's mean diameter (the dose tables head it as the AMAD) and median.
+  std::optional<double> mean;
+  std::optional<double> median;
+};
+
+// An aerosol as a user gives it, once a dialog or a command line has resolved it.
+struct AerosolSize {
+  SizeCase size_case = SizeCase::kIcrp;
+  double ad = 0;    // um, mono-dispersed
+  double amad = 0;  // um, ICRP default aerosol and log-normal
+  double sg = 0;    // log-normal
+  // Arbitrary: the aerosol file as read, and its name as shown ("Input/bimodal.inp").
+  const AerosolDefinition* aerosol = nullptr;
+  std::string aerosol_file;
+};
+
+// The deposition tables of a data root: ICRP AMAD sizes need ICRP66.TXT, the others
+// RADIKON.DEP.
+struct DepositionData {
+  const DepositionFile* grid = nullptr;
+  const Icrp66Table* icrp66 = nullptr;
+};
+
+// The deposition fractions of an aerosol, with what a user must be told about them.
+struct SizedDeposition {
+  DepositionFractions fractions{};
+  // Sizes used although outside a table, an integration resolved only roughly: in the order the
+  // user is to read them, before the refusal if there is one.
+  std::vector<std::string> warnings;
+  // Why the size cannot be used, in words for the user; empty when it can.
+  std::string refusal;
+  SizeParameters parameters;
+  // What the dose tables head as the size: AD, AMAD or an aerosol file's mean; S_g.
+  double first = 0;
+  double second = 0;
+  // An aerosol file's normalised intervals, mean and median.
+  std::optional<AerosolDeposition> aerosol;
+};
+
+// The one way from a size to deposition fractions, for reports, doses and plots alike. `data`
+// must hold the table the size case needs.
+SizedDeposition DepositionOfSize(const AerosolSize& size, const DepositionData& data);
+
+}  // namespace radikon

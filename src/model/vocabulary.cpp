@@ -1,0 +1,89 @@
+#include "model/vocabulary.h"
+
+#include <string>
+
+namespace radikon {
+
+namespace {
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string AgeGroupNameList() {
+  std::string list;
+  for (std::size_t a = 0; a < kAgeGroupNames.size(); ++a) {
+    if (!list.empty()) list += ", ";
+    list += '"';
+    list += kAgeGroupNames[a];
+    list += "\" (";
+    list += kAgeGroupAliases[a];
+    list += ')';
+  }
+  return list;
+}
+
+std::optional<AgeGroup> AgeGroupFromName(std::string_view name) {
+  for (std::size_t a = 0; a < kAgeGroupNames.size(); ++a) {
+    if (SameIgnoringCase(name, kAgeGroupNames[a]) || SameIgnoringCase(name, kAgeGroupAliases[a])) {
+      return AgeGroupAt(a);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string QuantityName(std::string_view label) {
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  if (SameIgnoringCase(label, "E") || SameIgnoringCase(label, "EFFECTIVE")) return "EFFECTIVE";
+  return std::string(label);
+}
+
+std::string_view MeasureName(Measure measure) {
+  switch (measure) {
+    case Measure::kEquivalentDose:
+      return "equivalent dose";
+    case Measure::kEffectiveDose:
+      return "effective dose";
+    case Measure::kAbsorbedDose:
+      return "absorbed dose";
+    case Measure::kMortalityRisk:
+      return "mortality risk";
+    case Measure::kMorbidityRisk:
+      return "morbidity risk";
+    case Measure::kDepositionFraction:
+      return "deposition fraction";
+    case Measure::kDecayLine:
+      return "decay line";
+    case Measure::kHalfLife:
+      return "half-life";
+    case Measure::kDecayModes:
+      return "decay modes";
+  }
+  return {};
+}
+
+std::optional<AbsorptionType> AbsorptionTypeFromLetter(std::string_view letter) {
+  if (letter.size() != 1) return std::nullopt;
+  switch (LowerAscii(letter[0])) {
+    case 'f':
+      return AbsorptionType::kF;
+    case 'm':
+      return AbsorptionType::kM;
+    case 's':
+      return AbsorptionType::kS;
+  }
+  return std::nullopt;
+}
+
+}  // namespace radikon
