@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace radikon {
 
@@ -47,9 +48,9 @@ int OpenForAppend(const std::filesystem::path& path, bool* created) {
   return -1;
 }
 
-}  // namespace
-
-bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
+// Appends what `write` writes to the open file as a whole (see AppendWhole).
+template <typename Write>
+bool AppendWholeBy(const std::filesystem::path& path, Write write) {
   // The file descriptor's own calls, so that errno tells why a write failed.
   bool created = false;
   const int fd = OpenForAppend(path, &created);
@@ -63,7 +64,7 @@ bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
     return false;
   }
   const off_t old_size = st.st_size;
-  const bool written = WriteAll(fd, bytes);
+  const bool written = write(fd);
   int error = written ? 0 : errno;
   if (::close(fd) != 0 && written) error = errno;  // some file systems report a failure late
   if (error == 0) return true;
@@ -76,6 +77,32 @@ bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
   }
   errno = error;
   return false;
+}
+
+// Copies `source` from its start to its end into `fd`, a piece at a time.
+bool CopyAll(int source, int fd) {
+  std::vector<char> piece(std::size_t{1} << 16);
+  off_t offset = 0;
+  while (true) {
+    const ssize_t n = ::pread(source, piece.data(), piece.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    if (!WriteAll(fd, std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
+    offset += n;
+  }
+}
+
+}  // namespace
+
+bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
+  return AppendWholeBy(path, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool AppendWholeFile(const std::filesystem::path& path, int source) {
+  return AppendWholeBy(path, [&](int fd) { return CopyAll(source, fd); });
 }
 
 bool FileReportOutput::Append(std::string_view bytes) {

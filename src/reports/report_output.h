@@ -53,6 +53,10 @@ class MemoryReportOutput final : public ReportOutput {
 // when it was not there before. On failure errno holds the system's reason.
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for the whole of the open file `source`, read from its start a piece at a time, so
+// that a large output is appended whole without being held in memory.
+bool AppendWholeFile(const std::filesystem::path& path, int source);
+
 // Writes all of `bytes` to the open file `fd`, going on after interrupted or short writes; on
 // failure errno says why (EIO for a write that wrote nothing).
 bool WriteAll(int fd, std::string_view bytes);

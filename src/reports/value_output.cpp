@@ -57,6 +57,20 @@ nlohmann::json SizeJson(const SizeParameters& size) {
           {"median", OptionalNumber(size.median)}};
 }
 
+// `value` as dump(2) writes it, its lines after the first indented by `indent`: the depth it
+// stands at in the document. Data files may hold bytes that are not UTF-8; they become U+FFFD
+// rather than stop the output.
+std::string Dumped(const nlohmann::json& value, std::string_view indent) {
+  const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string indented;
+  indented.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    indented += c;
+    if (c == '\n') indented += indent;
+  }
+  return indented;
+}
+
 }  // namespace
 
 std::string CsvField(std::string_view text) {
@@ -80,12 +94,13 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point time) {
 }
 
 Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
-                          const ValueRows& values, std::chrono::system_clock::time_point now) {
+                          const std::vector<FileRead>& files, std::vector<SizeParameters> sizes,
+                          std::chrono::system_clock::time_point now) {
   Provenance p;
   p.program = std::move(program);
   p.version = std::move(version);
   p.root = root.Path().string();
-  for (const FileRead& file : values.FilesRead()) {
+  for (const FileRead& file : files) {
     FileFacts facts;
     facts.shown_path = file.shown_path;
     facts.title = file.title;
@@ -99,14 +114,26 @@ Provenance DescribeValues(std::string program, std::string version, const DataRo
       p.titles.push_back(file.title);
     }
   }
-  for (const ValueRow& row : values.Rows()) {
-    if (!row.size) continue;
-    const bool known = std::any_of(p.sizes.begin(), p.sizes.end(),
-                                   [&](const SizeParameters& s) { return SameSize(s, *row.size); });
-    if (!known) p.sizes.push_back(*row.size);
-  }
+  p.sizes = std::move(sizes);
   p.generated_at = UtcTimestamp(now);
   return p;
+}
+
+Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
+                          const ValueRows& values, std::chrono::system_clock::time_point now) {
+  std::vector<SizeParameters> sizes;
+  NoteSizes(values.Rows(), &sizes);
+  return DescribeValues(std::move(program), std::move(version), root, values.FilesRead(),
+                        std::move(sizes), now);
+}
+
+void NoteSizes(const std::vector<ValueRow>& rows, std::vector<SizeParameters>* sizes) {
+  for (const ValueRow& row : rows) {
+    if (!row.size) continue;
+    const bool known = std::any_of(sizes->begin(), sizes->end(),
+                                   [&](const SizeParameters& s) { return SameSize(s, *row.size); });
+    if (!known) sizes->push_back(*row.size);
+  }
 }
 
 const std::vector<std::string>& ValueColumnNames() {
@@ -124,25 +151,48 @@ std::string ExactNumberText(double value) {
   return std::string(text, result.ptr);
 }
 
-void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out) {
+void CsvRowWriter::Begin() {
   const auto& names = ValueColumnNames();
-  for (std::size_t i = 0; i < names.size(); ++i) out << (i ? "," : "") << names[i];
-  out << '\n';
-  for (const ValueRow& row : rows) {
-    const auto fields = FieldsOf(row);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i) out << ',';
-      if (const auto* text = std::get_if<std::string>(&fields[i])) {
-        out << CsvField(*text);
-      } else if (const auto& number = std::get<std::optional<double>>(fields[i])) {
-        out << ExactNumberText(*number);
-      }
-    }
-    out << '\n';
-  }
+  for (std::size_t i = 0; i < names.size(); ++i) out_ << (i ? "," : "") << names[i];
+  out_ << '\n';
 }
 
-void WriteJson(const std::vector<ValueRow>& rows, const Provenance& provenance, std::ostream& out) {
+void CsvRowWriter::Write(const ValueRow& row) {
+  const auto fields = FieldsOf(row);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) out_ << ',';
+    if (const auto* text = std::get_if<std::string>(&fields[i])) {
+      out_ << CsvField(*text);
+    } else if (const auto& number = std::get<std::optional<double>>(fields[i])) {
+      out_ << ExactNumberText(*number);
+    }
+  }
+  out_ << '\n';
+}
+
+// The document is laid out as nlohmann's dump with an indent of 2 would lay it out whole, so
+// that it reads the same as one made in one piece.
+void JsonRowWriter::Begin() {
+  any_row_ = false;
+  out_ << "{\n  \"values\": [";
+}
+
+void JsonRowWriter::Write(const ValueRow& row) {
+  nlohmann::json object = nlohmann::json::object();
+  const auto& names = ValueColumnNames();
+  const auto fields = FieldsOf(row);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (const auto* text = std::get_if<std::string>(&fields[i])) {
+      object[names[i]] = *text;
+    } else {
+      object[names[i]] = OptionalNumber(std::get<std::optional<double>>(fields[i]));
+    }
+  }
+  out_ << (any_row_ ? ",\n    " : "\n    ") << Dumped(object, "    ");
+  any_row_ = true;
+}
+
+void JsonRowWriter::End(const Provenance& provenance) {
   nlohmann::json files = nlohmann::json::array();
   for (const FileFacts& f : provenance.files) {
     files.push_back(
@@ -150,31 +200,28 @@ void WriteJson(const std::vector<ValueRow>& rows, const Provenance& provenance, 
   }
   nlohmann::json sizes = nlohmann::json::array();
   for (const SizeParameters& size : provenance.sizes) sizes.push_back(SizeJson(size));
-  nlohmann::json values = nlohmann::json::array();
-  const auto& names = ValueColumnNames();
-  for (const ValueRow& row : rows) {
-    nlohmann::json object = nlohmann::json::object();
-    const auto fields = FieldsOf(row);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (const auto* text = std::get_if<std::string>(&fields[i])) {
-        object[names[i]] = *text;
-      } else {
-        object[names[i]] = OptionalNumber(std::get<std::optional<double>>(fields[i]));
-      }
-    }
-    values.push_back(std::move(object));
-  }
-  const nlohmann::json document = {{"provenance",
-                                    {{"program", provenance.program},
-                                     {"version", provenance.version},
-                                     {"root", provenance.root},
-                                     {"titles", provenance.titles},
-                                     {"files", std::move(files)},
-                                     {"sizes", std::move(sizes)},
-                                     {"generated_at", provenance.generated_at}}},
-                                   {"values", std::move(values)}};
-  // Data files may hold bytes that are not UTF-8; they become U+FFFD rather than stop the output.
-  out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  const nlohmann::json described = {{"program", provenance.program},
+                                    {"version", provenance.version},
+                                    {"root", provenance.root},
+                                    {"titles", provenance.titles},
+                                    {"files", std::move(files)},
+                                    {"sizes", std::move(sizes)},
+                                    {"generated_at", provenance.generated_at}};
+  out_ << (any_row_ ? "\n  ]" : "]") << ",\n  \"provenance\": " << Dumped(described, "  ")
+       << "\n}\n";
+}
+
+void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out) {
+  CsvRowWriter writer(out);
+  writer.Begin();
+  for (const ValueRow& row : rows) writer.Write(row);
+}
+
+void WriteJson(const std::vector<ValueRow>& rows, const Provenance& provenance, std::ostream& out) {
+  JsonRowWriter writer(out);
+  writer.Begin();
+  for (const ValueRow& row : rows) writer.Write(row);
+  writer.End(provenance);
 }
 
 }  // namespace radikon

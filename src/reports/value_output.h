@@ -36,6 +36,15 @@ struct Provenance {
 Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
                           const ValueRows& values, std::chrono::system_clock::time_point now);
 
+// The same from the files read and the sizes noted (NoteSizes), for rows that have been written
+// out and dropped as they came.
+Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
+                          const std::vector<FileRead>& files, std::vector<SizeParameters> sizes,
+                          std::chrono::system_clock::time_point now);
+
+// Adds to `sizes` the aerosol sizes of `rows` it does not hold yet, in the order first met.
+void NoteSizes(const std::vector<ValueRow>& rows, std::vector<SizeParameters>* sizes);
+
 // "2026-12-15T19:21:52Z".
 std::string UtcTimestamp(std::chrono::system_clock::time_point time);
 
@@ -49,11 +58,35 @@ const std::vector<std::string>& ValueColumnNames();
 // A double as the shortest text that reads back to the same value; empty for NaN.
 std::string ExactNumberText(double value);
 
-// RFC 4180: a header row, then one record per row; LF line ends.
-void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out);
+// RFC 4180 written as the rows come: the header row at Begin, then one record per row; LF line
+// ends. Nothing is kept but the stream.
+class CsvRowWriter {
+ public:
+  explicit CsvRowWriter(std::ostream& out) : out_(out) {}
+  void Begin();
+  void Write(const ValueRow& row);
 
-// {"provenance": {...}, "values": [{...}, ...]}, the values under the CSV's column names, null
-// where a row has no value.
+ private:
+  std::ostream& out_;
+};
+
+// {"values": [{...}, ...], "provenance": {...}} written as the rows come, the values under the
+// CSV's column names, null where a row has no value. The provenance closes the document because
+// the files read are known only once the last row is.
+class JsonRowWriter {
+ public:
+  explicit JsonRowWriter(std::ostream& out) : out_(out) {}
+  void Begin();
+  void Write(const ValueRow& row);
+  void End(const Provenance& provenance);
+
+ private:
+  std::ostream& out_;
+  bool any_row_ = false;
+};
+
+// The rows at once, through the writers above.
+void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out);
 void WriteJson(const std::vector<ValueRow>& rows, const Provenance& provenance, std::ostream& out);
 
 }  // namespace radikon

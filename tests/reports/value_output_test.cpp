@@ -319,3 +319,141 @@ TEST(ValueJsonTest, TitlesThatAreNotUtf8AreWritten) {
 
 }  // namespace
 }  // namespace radikon
+
+namespace radikon {
+namespace {
+
+// Rows unlike one another: a decay line without a value, sizes of two cases, awkward text and
+// doubles that must come back to the bit.
+std::vector<ValueRow> AssortedRows() {
+  std::vector<ValueRow> rows;
+  ValueRow line;
+  line.nuclide += "Cs-137";
+  line.data_set += "decay";
+  line.quantity += "line";
+  line.text += "a line, with \"quotes\",\na break and a tab\t";
+  rows.push_back(line);
+  const double values[] = {1.0 / 3.0, -0.0, std::numeric_limits<double>::denorm_min(), 6.02e23};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    ValueRow row;
+    row.nuclide += "Pu-239";
+    row.data_set += i % 2 ? "inhalation-mono" : "inhalation-lognormal";
+    row.table += "F";
+    row.form += "f1 set 2";
+    row.measure += "equivalent dose";
+    row.quantity += "EFFECTIVE";
+    row.age_group += "Adult";
+    row.let += i % 2 ? "H" : "";
+    row.value = values[i];
+    row.unit += "Sv/Bq";
+    SizeParameters size;
+    if (i % 2) {
+      size.size_case += "mono";
+      size.ad = values[i];
+    } else {
+      size.size_case += "lognormal";
+      size.amad = 2.0 + static_cast<double>(i);
+      size.sg = 2.5;
+      size.aerosol_file += "Input/DUST.TXT";
+      size.mean = 1.0 / 7.0;
+      size.median = 1.8;
+    }
+    row.size = size;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void ExpectNumber(const nlohmann::json& j, const std::optional<double>& value,
+                  const std::string& where) {
+  if (!value || std::isnan(*value)) {
+    EXPECT_TRUE(j.is_null()) << where;
+  } else {
+    ASSERT_TRUE(j.is_number()) << where;
+    EXPECT_EQ(Bits(j.get<double>()), Bits(*value)) << where;
+  }
+}
+
+// The JSON document is written as the rows come, and reads back to the rows, laid out as a
+// document dumped whole would be, with the provenance after the values.
+TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
+  const std::vector<ValueRow> all = AssortedRows();
+  Provenance provenance;
+  provenance.program = "radikon-report";
+  provenance.titles = {"a title"};
+  provenance.files = {{"DATA/RK_ING.HDB", "a title", 1234, "2026-12-15T19:21:52Z"}};
+  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, all.size()}) {
+    const std::vector<ValueRow> rows(all.begin(), all.begin() + static_cast<long>(count));
+    std::ostringstream out;
+    JsonRowWriter writer(out);
+    writer.Begin();
+    for (const ValueRow& row : rows) {
+      const std::size_t before = out.str().size();
+      writer.Write(row);
+      EXPECT_GT(out.str().size(), before) << "each row goes out as it comes";
+    }
+    writer.End(provenance);
+    const std::string text = out.str();
+
+    const auto ordered = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(ordered.dump(2) + "\n", text) << count;
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    ASSERT_EQ(doc.size(), 2u) << text;
+    EXPECT_EQ(doc.at("provenance").at("program"), "radikon-report");
+    EXPECT_EQ(doc.at("provenance").at("files")[0].at("size"), 1234);
+    const auto& values = doc.at("values");
+    ASSERT_TRUE(values.is_array());
+    ASSERT_EQ(values.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string where = "row " + std::to_string(i) + " of " + std::to_string(count);
+      const ValueRow& row = rows[i];
+      const auto& j = values[i];
+      EXPECT_EQ(j.size(), ValueColumnNames().size()) << where;
+      EXPECT_EQ(j.at("nuclide"), row.nuclide) << where;
+      EXPECT_EQ(j.at("data_set"), row.data_set) << where;
+      EXPECT_EQ(j.at("table"), row.table) << where;
+      EXPECT_EQ(j.at("form"), row.form) << where;
+      EXPECT_EQ(j.at("measure"), row.measure) << where;
+      EXPECT_EQ(j.at("quantity"), row.quantity) << where;
+      EXPECT_EQ(j.at("age_group"), row.age_group) << where;
+      EXPECT_EQ(j.at("let"), row.let) << where;
+      EXPECT_EQ(j.at("unit"), row.unit) << where;
+      EXPECT_EQ(j.at("text"), row.text) << where;
+      ExpectNumber(j.at("value"), row.value, where + " value");
+      const SizeParameters size = row.size.value_or(SizeParameters{});
+      EXPECT_EQ(j.at("size_case"), size.size_case) << where;
+      EXPECT_EQ(j.at("aerosol_file"), size.aerosol_file) << where;
+      ExpectNumber(j.at("ad"), size.ad, where + " ad");
+      ExpectNumber(j.at("amad"), size.amad, where + " amad");
+      ExpectNumber(j.at("sg"), size.sg, where + " sg");
+      ExpectNumber(j.at("mean"), size.mean, where + " mean");
+      ExpectNumber(j.at("median"), size.median, where + " median");
+    }
+  }
+}
+
+// The sizes of rows written out and dropped as they came make the same provenance as the rows
+// kept whole: each size once, in the order first met.
+TEST(ValueJsonTest, SizesNotedAsRowsComeAreTheSizesOfAllTheRows) {
+  const std::vector<ValueRow> rows = AssortedRows();
+  ValueRows kept;
+  std::vector<SizeParameters> noted;
+  for (const ValueRow& row : rows) {
+    kept.Add(row);
+    NoteSizes({row, row}, &noted);
+  }
+  const DataRoot root{"/nowhere"};
+  const auto now = std::chrono::system_clock::time_point{};
+  const Provenance whole = DescribeValues("p", "1", root, kept, now);
+  const Provenance streamed = DescribeValues("p", "1", root, kept.FilesRead(), noted, now);
+  ASSERT_EQ(whole.sizes.size(), rows.size() - 1);  // every sized row differs from the others
+  ASSERT_EQ(streamed.sizes.size(), whole.sizes.size());
+  for (std::size_t i = 0; i < whole.sizes.size(); ++i) {
+    EXPECT_EQ(streamed.sizes[i].size_case, whole.sizes[i].size_case) << i;
+    EXPECT_EQ(streamed.sizes[i].ad, whole.sizes[i].ad) << i;
+    EXPECT_EQ(streamed.sizes[i].amad, whole.sizes[i].amad) << i;
+  }
+}
+
+}  // namespace
+}  // namespace radikon

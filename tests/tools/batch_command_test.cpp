@@ -724,3 +724,158 @@ TEST_F(BatchCommandTest, FormatsGiveOneTableOrDocumentForTheWholeRun) {
 
 }  // namespace
 }  // namespace radikon
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "batch_destination.h"
+
+namespace radikon {
+namespace {
+
+// Runs `body` in a child process under a file-size limit (none for 0), the way a full disk
+// would cut a write short; the child's exit status.
+template <typename Body>
+int UnderFileSizeLimit(std::uintmax_t limit, Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    if (limit != 0) {
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = static_cast<rlim_t>(limit);
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(99);
+    }
+    ::_exit(body());
+  }
+  int raw = 0;
+  if (child < 0 || ::waitpid(child, &raw, 0) != child || !WIFEXITED(raw)) return -1;
+  return WEXITSTATUS(raw);
+}
+
+// A run larger than any one piece goes to the file through a temporary file: appended whole,
+// or, when the append fails part way, not at all, and no temporary file stays behind.
+TEST(BatchDestinationTest, ALargeAppendIsWholeOrNothing) {
+  const testing::TempDir dir;
+  const fs::path file = dir.Path() / "run.TXT";
+  const std::string earlier(3 << 20, 'e');
+  std::string run;
+  for (int i = 0; run.size() < (2u << 20); ++i) run += "report " + std::to_string(i) + "\r\n";
+  const auto append = [&] {
+    std::ostringstream unused;
+    BatchDestination destination(BatchDestination::Kind::kAppend, unused, file);
+    if (!destination.Begin()) return 3;
+    for (std::size_t at = 0; at < run.size(); at += 10000) {
+      if (!destination.Add(std::string_view(run).substr(at, 10000))) return 4;
+    }
+    if (destination.Finish()) return 0;
+    return destination.Error() == EFBIG ? 1 : 5;
+  };
+  const struct {
+    std::uintmax_t limit;
+    int status;
+    bool appended;
+  } cases[] = {
+      {0, 0, true},
+      // Room for the temporary file, not for the file's old bytes and the run.
+      {earlier.size() + run.size() / 2, 1, false},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile(file, earlier);
+    EXPECT_EQ(UnderFileSizeLimit(c.limit, append), c.status) << c.limit;
+    EXPECT_TRUE(testing::ReadFile(file) == (c.appended ? earlier + run : earlier)) << c.limit;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{file}) << c.limit;
+  }
+}
+
+// The text with the time a JSON document was made taken out: runs a second apart differ there.
+std::string Undated(std::string text) {
+  const std::string key = "\"generated_at\": \"";
+  const std::size_t at = text.find(key);
+  if (at != std::string::npos)
+    text.erase(at + key.size(), text.find('"', at + key.size()) - at - key.size());
+  return text;
+}
+
+// Through the program, in each format: an append cut short part way by a file-size limit is
+// taken back, and the command says so.
+TEST_F(BatchCommandTest, AnAppendCutShortPartWayIsTakenBackInEveryFormat) {
+  const fs::path file = dir_.Path() / "limited.out";
+  const fs::path err = dir_.Path() / "stderr.txt";
+  for (const char* format : {"text", "csv", "json"}) {
+    const Result alone = RunOnRoot({"--format", format, "Cs-137,I-131", "ingestion"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    // ulimit -f counts blocks of 512 bytes: room for the run alone, not for it after the
+    // file's old bytes.
+    const std::size_t blocks = alone.out.size() / 512 + 2;
+    const std::string earlier(blocks * 512 - alone.out.size() / 2, 'e');
+    testing::WriteFile(file, earlier);
+    const std::string command = "ulimit -f " + std::to_string(blocks) + "; " +
+                                std::string(RADIKON_REPORT_BINARY) + " --root '" +
+                                dir_.Path().string() + "' --format " + format + " -o '" +
+                                file.string() + "' Cs-137,I-131 ingestion 2>'" + err.string() + "'";
+    const int raw = std::system(("sh -c \"" + command + "\"").c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << format;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << format;
+    EXPECT_TRUE(testing::ReadFile(file) == earlier) << format;
+    const std::string said = testing::ReadFile(err);
+    EXPECT_NE(said.find("cannot write the reports to " + file.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("left as it was"), std::string::npos) << said;
+
+    // Without the limit the same run is appended after the old bytes.
+    const Result appended =
+        RunOnRoot({"--format", format, "-o", file.string(), "Cs-137,I-131", "ingestion"});
+    EXPECT_EQ(appended.status, 0) << appended.err;
+    EXPECT_TRUE(Undated(testing::ReadFile(file)) == Undated(earlier + alone.out)) << format;
+  }
+}
+
+// A report that stops part way has pushed rows already; none of them reach the output, and the
+// reports around it give the rows they give alone.
+TEST_F(BatchCommandTest, AReportNotMadeLeavesNoRowsInTheData) {
+  // The vapour file goes missing: I-131's dose tables are made, its report ends short.
+  fs::remove(dir_.Path() / "DATA" / "RK_VAPOR.HDB");
+  const std::vector<std::string> reports[] = {
+      {"I-131", "ingestion"}, {"Cs-137", "ingestion"}, {"Cs-137", "inhalation-mono"}};
+  const std::vector<std::string> run = {"I-131,Cs-137", "ingestion,inhalation-mono", "--ad", "1"};
+  for (const std::string format : {"csv", "json"}) {
+    const auto with = [&](std::vector<std::string> args) {
+      args.insert(args.begin(), {"--format", format});
+      if (args.back() == "inhalation-mono") args.insert(args.end(), {"--ad", "1"});
+      return RunOnRoot(args);
+    };
+    const Result r = with(run);
+    EXPECT_EQ(r.status, 1) << format;
+    EXPECT_NE(r.err.find("the inhalation-mono report of I-131 could not be made"),
+              std::string::npos)
+        << r.err;
+    std::string csv_rows;
+    nlohmann::json json_rows = nlohmann::json::array();
+    for (const auto& report : reports) {
+      const Result alone = with(report);
+      ASSERT_EQ(alone.status, 0) << format << " " << report[0] << " " << alone.err;
+      if (format == "csv") {
+        csv_rows += alone.out.substr(alone.out.find('\n') + 1);
+      } else {
+        const auto document = nlohmann::json::parse(alone.out);
+        for (const auto& row : document.at("values")) json_rows.push_back(row);
+      }
+    }
+    if (format == "csv") {
+      ASSERT_FALSE(csv_rows.empty());
+      EXPECT_TRUE(r.out.substr(r.out.find('\n') + 1) == csv_rows);
+      EXPECT_EQ(r.out.find("I-131,inhalation-mono,"), std::string::npos);
+    } else {
+      ASSERT_FALSE(json_rows.empty());
+      EXPECT_TRUE(nlohmann::json::parse(r.out).at("values") == json_rows);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace radikon

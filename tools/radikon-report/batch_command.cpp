@@ -101,24 +101,63 @@ std::string ReportText(const MadeReport& report, const Options& opt) {
   return lines;
 }
 
-// Hands a made report to where the run's output goes: its text at once; as data, its rows stay
-// with the run's and go out together at the end (one CSV header, one JSON document).
-bool Deliver(const MadeReport& report, const Options& opt, BatchDestination& destination) {
-  if (opt.format != "text") return true;
-  return destination.Add(ReportText(report, opt));
+// The run's values on their way out as CSV or JSON. Each report's rows go to the writer once
+// the report is whole and are dropped; the text goes on in pieces of bounded size. Only the
+// files read (kept by the ValueRows) and the sizes met stay to the end, for the provenance.
+struct ValuesStream {
+  explicit ValuesStream(const Options& opt) : csv(opt.format == "csv") {}
+
+  bool csv;
+  std::ostringstream piece;  // written, not yet handed on
+  CsvRowWriter csv_writer{piece};
+  JsonRowWriter json_writer{piece};
+  std::vector<SizeParameters> sizes;
+  bool begun = false;
+};
+
+// Hands the text written so far on to the destination.
+bool PassOn(ValuesStream& stream, BatchDestination& destination) {
+  const std::string text = std::move(stream.piece).str();
+  stream.piece.str({});
+  return text.empty() || destination.Add(text);
 }
 
-// The run's values as CSV or JSON.
-std::string ValuesText(const Options& opt, const DataRoot& root, const ValueRows& values) {
-  std::ostringstream text;
-  if (opt.format == "csv") {
-    WriteCsv(values.Rows(), text);
-  } else {
-    const Provenance provenance = DescribeValues("radikon-report", std::string(RadikonVersion()),
-                                                 root, values, std::chrono::system_clock::now());
-    WriteJson(values.Rows(), provenance, text);
+// Hands a made report to where the run's output goes: its text, or its rows under the run's one
+// CSV header or in its one JSON document.
+bool Deliver(const MadeReport& report, const Options& opt, ValueRows& values, ValuesStream& stream,
+             BatchDestination& destination) {
+  if (opt.format == "text") return destination.Add(ReportText(report, opt));
+  if (!stream.begun) {
+    if (stream.csv) {
+      stream.csv_writer.Begin();
+    } else {
+      stream.json_writer.Begin();
+    }
+    stream.begun = true;
   }
-  return text.str();
+  constexpr std::streamoff kPiece = 1 << 16;
+  for (const ValueRow& row : values.Rows()) {
+    if (stream.csv) {
+      stream.csv_writer.Write(row);
+    } else {
+      stream.json_writer.Write(row);
+    }
+    if (stream.piece.tellp() >= kPiece && !PassOn(stream, destination)) return false;
+  }
+  NoteSizes(values.Rows(), &stream.sizes);
+  values.KeepFirst(0);  // written: the rows go, the files read stay for the provenance
+  return PassOn(stream, destination);
+}
+
+// Closes the run's values: the JSON document ends with the provenance.
+bool FinishValues(const DataRoot& root, const ValueRows& values, ValuesStream& stream,
+                  BatchDestination& destination) {
+  if (!stream.begun || stream.csv) return true;
+  const Provenance provenance =
+      DescribeValues("radikon-report", std::string(RadikonVersion()), root, values.FilesRead(),
+                     std::move(stream.sizes), std::chrono::system_clock::now());
+  stream.json_writer.End(provenance);
+  return PassOn(stream, destination);
 }
 
 void SayCannotWrite(const BatchDestination& destination, int reports, std::ostream& err) {
@@ -179,7 +218,8 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
   int delivered = 0;
   // The run reads each data file once, however many reports use it.
   LoadedData data(root);
-  ValueRows values;  // the numbers of every report made, for --format csv and json
+  ValueRows values;  // the numbers of the report being made, for --format csv and json
+  ValuesStream stream(opt);
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (!records[n]) {
       err << "radikon-report: no nuclide '" << request.nuclides[n]
@@ -210,14 +250,14 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
         skipped = true;
         continue;
       }
-      if (!Deliver(MadeReport{record, set, output}, opt, destination)) {
+      if (!Deliver(MadeReport{record, set, output}, opt, values, stream, destination)) {
         SayCannotWrite(destination, delivered + 1, err);
         return kDataProblem;
       }
       ++delivered;
     }
   }
-  if (opt.format != "text" && delivered > 0 && !destination.Add(ValuesText(opt, root, values))) {
+  if (!FinishValues(root, values, stream, destination)) {
     SayCannotWrite(destination, delivered, err);
     return kDataProblem;
   }

@@ -27,10 +27,7 @@ void BatchDestination::RemoveTemporary() {
   temporary_.clear();
 }
 
-bool BatchDestination::Begin() {
-  if (kind_ != Kind::kReplace) return true;
-  // Beside the file, so that the rename stays within one file system.
-  const std::filesystem::path folder = file_.parent_path();
+bool BatchDestination::MakeTemporary(const std::filesystem::path& folder) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = ".";
     name += file_.filename().string();
@@ -40,22 +37,38 @@ bool BatchDestination::Begin() {
     name += std::to_string(attempt);
     name += ".tmp";
     const std::filesystem::path candidate = folder / name;
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       temporary_fd_ = fd;
       temporary_ = candidate;
-      // The file keeps its permissions when it is replaced.
-      struct stat st {};
-      if (::stat(file_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-          ::fchmod(fd, st.st_mode & 07777) != 0) {
-        return Fail();
-      }
+      error_ = 0;
       return true;
     }
     if (errno != EEXIST && errno != EINTR) break;
   }
   error_ = errno;
   return false;
+}
+
+bool BatchDestination::Begin() {
+  if (kind_ == Kind::kStandardOutput) return true;
+  // Beside the file, so that the rename stays within one file system.
+  if (MakeTemporary(file_.parent_path())) {
+    // The file keeps its permissions when it is replaced.
+    struct stat st {};
+    if (kind_ == Kind::kReplace && ::stat(file_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::fchmod(temporary_fd_, st.st_mode & 07777) != 0) {
+      return Fail();
+    }
+    return true;
+  }
+  // Appending renames nothing: a file the user may write in a folder they may not (a log, a
+  // device) takes the run from the system's temporary folder instead.
+  const bool refused = error_ == EACCES || error_ == EPERM || error_ == EROFS;
+  if (kind_ != Kind::kAppend || !refused) return false;
+  std::error_code no_folder;
+  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path(no_folder);
+  return !no_folder && MakeTemporary(elsewhere);
 }
 
 bool BatchDestination::Add(std::string_view report) {
@@ -69,8 +82,6 @@ bool BatchDestination::Add(std::string_view report) {
       error_ = errno;
       return false;
     case Kind::kAppend:
-      kept_ += report;
-      return true;
     case Kind::kReplace:
       if (temporary_fd_ < 0) {
         error_ = EBADF;
@@ -86,11 +97,20 @@ bool BatchDestination::Finish() {
   switch (kind_) {
     case Kind::kStandardOutput:
       return true;
-    case Kind::kAppend:
-      if (!any_report_) return true;
-      if (AppendWhole(file_, kept_)) return true;
-      error_ = errno;
-      return false;
+    case Kind::kAppend: {
+      if (!any_report_) {
+        RemoveTemporary();
+        return true;
+      }
+      if (temporary_fd_ < 0) {
+        error_ = EBADF;
+        return false;
+      }
+      const bool appended = AppendWholeFile(file_, temporary_fd_);
+      error_ = appended ? 0 : errno;
+      RemoveTemporary();
+      return appended;
+    }
     case Kind::kReplace: {
       if (!any_report_) {
         RemoveTemporary();

@@ -11,11 +11,13 @@ namespace radikon {
 // or a file replaced. Each report is handed over whole, once it has been made.
 //
 // - Standard output gets each report at once.
-// - Appending keeps the run's reports and appends them in one piece at Finish (AppendWhole):
-//   the file gets the whole run, or keeps what it had.
+// - Appending writes the run's reports to a temporary file as they come and appends that file
+//   in one piece at Finish (AppendWholeFile): the file gets the whole run, or keeps what it had,
+//   and a run of any size is never held in memory.
 // - Replacing writes to a temporary file in the file's folder and renames it over the file at
-//   Finish; until then the file stays as it was, and a run that fails or makes no report leaves
-//   it so and removes the temporary file.
+//   Finish; until then the file stays as it was.
+// Either way a run that fails or makes no report leaves the file so and removes the temporary
+// file.
 class BatchDestination {
  public:
   enum class Kind { kStandardOutput, kAppend, kReplace };
@@ -26,7 +28,7 @@ class BatchDestination {
   BatchDestination(const BatchDestination&) = delete;
   BatchDestination& operator=(const BatchDestination&) = delete;
 
-  // Gets ready to take reports (makes the temporary file when replacing).
+  // Gets ready to take reports (makes the temporary file).
   bool Begin();
   bool Add(std::string_view report);
   // Puts the reports in place; without any report, the file is not touched.
@@ -40,12 +42,12 @@ class BatchDestination {
 
  private:
   bool Fail();
+  bool MakeTemporary(const std::filesystem::path& folder);
   void RemoveTemporary();
 
   Kind kind_;
   std::ostream& out_;
   std::filesystem::path file_;
-  std::string kept_;  // appending: the run's reports
   bool any_report_ = false;
   int temporary_fd_ = -1;
   std::filesystem::path temporary_;
