@@ -235,13 +235,13 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (!intakes) return kExitUsage;
 
   const auto root_path = ChooseDataRoot("radikon-dose", opt.root, err);
-  if (!root_path) return kDataProblemStatus;
+  if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
   std::string open_error;
   const auto index = OpenNuclideIndex(root, &open_error);
   if (!index) {
     err << "radikon-dose: " << open_error << " (data root " << root_path->string() << ")\n";
-    return kDataProblemStatus;
+    return kExitDataProblem;
   }
 
   ValueRows files;
@@ -251,7 +251,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   results.rem = opt.rem;
   for (const Intake& intake : *intakes) {
     std::string problem;
-    int status = kDataProblemStatus;
+    int status = kExitDataProblem;
     auto doses = ComputeIntakeDoses(intake, age, ctx, &problem, &status);
     if (!doses) return SayProblem(err, intake.where, problem, status);
     results.intakes.push_back(std::move(*doses));

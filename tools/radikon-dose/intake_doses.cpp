@@ -35,7 +35,7 @@ std::optional<IntakeDoses> ComputeIntakeDoses(const Intake& intake,
                                               const std::optional<std::string>& age,
                                               const DoseContext& ctx, std::string* problem,
                                               int* status) {
-  *status = kDataProblemStatus;
+  *status = kExitDataProblem;
   NuclideRecord record;
   if (ctx.index.FindNuclideIgnoringCase(intake.nuclide, &record) == 0) {
     *problem = "no nuclide '";
@@ -102,7 +102,7 @@ std::optional<IntakeDoses> ComputeIntakeDoses(const Intake& intake,
     *problem += ": ";
     *problem += reason;
     // The data are there; the choice the user made (or has to make) does not fit them.
-    *status = kUsageProblemStatus;
+    *status = kExitUsage;
     return std::nullopt;
   }
   if (!choice->note.empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_status.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "intake.h"
@@ -52,9 +53,9 @@ struct DoseContext {
   std::ostream& err;  // notes on the tables chosen and the reports' own messages
 };
 
-// Exit statuses of the reasons an intake cannot be computed.
-inline constexpr int kDataProblemStatus = 1;
-inline constexpr int kUsageProblemStatus = 2;
+// Old names of the exit statuses of app/exit_status.h, kept while this file is being rewritten.
+inline constexpr int kDataProblemStatus = kExitDataProblem;
+inline constexpr int kUsageProblemStatus = kExitUsage;
 
 // Runs the report the intake's route needs, chooses its table and multiplies each coefficient
 // of the age group `age` (every age group when empty) by the activity. Returns nothing, with the
