@@ -1,8 +1,8 @@
 #include "age_choice.h"
 
 #include <array>
-#include <cctype>
 
+#include "data/ascii.h"
 #include "reports/report_context.h"
 
 namespace radikon {
@@ -13,18 +13,12 @@ namespace {
 constexpr std::array<std::string_view, 6> kShortNames = {"infant", "1y",  "5y",
                                                          "10y",    "15y", "adult"};
 
-std::string Lower(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace
 
 std::optional<std::string> AgeGroupFromName(std::string_view name) {
-  const std::string wanted = Lower(name);
+  const std::string wanted = AsciiLower(name);
   for (std::size_t a = 0; a < kAgeGroupNames.size(); ++a) {
-    if (wanted == Lower(kAgeGroupNames[a]) || wanted == kShortNames[a]) {
+    if (wanted == AsciiLower(kAgeGroupNames[a]) || wanted == kShortNames[a]) {
       return std::string(kAgeGroupNames[a]);
     }
   }
