@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "check.h"
+#include "data/ascii.h"
 #include "data/data_files.h"
 #include "data/nuclide_index.h"
 #include "data/number_text.h"
@@ -122,11 +123,7 @@ void CheckIndex(const std::string& bytes) {
     const std::string wanted = TrimmedNuclideName(all[i].NuclideName);
     const int loose = index.FindNuclideIgnoringCase(wanted, &found);
     FUZZ_CHECK(loose != 0);
-    std::string a = TrimmedNuclideName(found.NuclideName);
-    std::string b = wanted;
-    for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    FUZZ_CHECK(a == b);
+    FUZZ_CHECK(EqualsIgnoringAsciiCase(TrimmedNuclideName(found.NuclideName), wanted));
   }
 
   // An element's records: the first contiguous run of its key in the scanned range.

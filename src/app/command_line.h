@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace radikon {
+#include "app/exit_status.h"
 
-// Exit statuses every RADIKON program shares.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2;
+namespace radikon {
 
 // The version every program prints for --version.
 std::string_view RadikonVersion();
@@ -22,7 +20,7 @@ void AddVersionFlag(CLI::App& app);
 
 // Parses `args` (program name first) with `app`. --help prints the help to `out`, --version
 // "<program> <version>"; both end the program with status 0. A usage error prints
-// "<program>: <reason>" and `usage` to `err` and ends it with status 2. Returns nothing when the
+// "<program>: <reason>" and `usage` to `err` and ends it with kExitUsage. Returns nothing when the
 // program should go on.
 std::optional<int> ParseCommandLine(CLI::App& app, const std::vector<std::string>& args,
                                     std::string_view usage, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/console_graphic_area.h"
+#include "app/exit_status.h"
 #include "app/main_loop.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
@@ -15,8 +16,6 @@
 #include "platform/terminal_console.h"
 
 namespace {
-
-constexpr int kCannotStart = 1;
 
 constexpr const char* kUsage =
     "Usage: radikon [--root DIR]\n"
@@ -50,20 +49,20 @@ int main(int argc, char** argv) {
   }
 
   const auto root_path = ChooseDataRoot("radikon", root_text, std::cerr);
-  if (!root_path) return kCannotStart;
+  if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
   std::string problem;
   if (!CheckOutputFolderWritable(root, &problem)) {
     std::cerr << "radikon: " << problem
               << "\nStart radikon in a folder of your own that holds DATA/, or give one with "
                  "--root DIR.\n";
-    return kCannotStart;
+    return kExitDataProblem;
   }
 
   auto console = TerminalConsole::Open(&problem);
   if (!console) {
     std::cerr << "radikon: " << problem << "\n";
-    return kCannotStart;
+    return kExitDataProblem;
   }
   ConsoleGraphicArea gfx(*console,
                          [&](int* row, int* column) { return console->PointerCell(row, column); });

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "app/main_screen_layout.h"
 #include "app/nuclide_list.h"
 #include "app/report_file_name.h"
+#include "data/ascii.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "platform/periodic_grid.h"
@@ -186,14 +186,12 @@ bool CheckOutputFolderWritable(const DataRoot& root, std::string* err) {
 bool IsOwnReportFile(std::string_view file_name, const std::set<std::string>& stems) {
   // <stem>_<n>.TXT, n one or more digits; the extension in any letter case, as before.
   if (file_name.size() < 4) return false;
-  std::string ext(file_name.substr(file_name.size() - 4));
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (ext != ".TXT") return false;
+  if (!EndsWithIgnoringAsciiCase(file_name, ".TXT")) return false;
   const std::string_view base = file_name.substr(0, file_name.size() - 4);
   const std::size_t bar = base.rfind('_');
   if (bar == std::string_view::npos || bar + 1 == base.size()) return false;
   for (const char c : base.substr(bar + 1)) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!IsAsciiDigit(c)) return false;
   }
   return stems.count(std::string(base.substr(0, bar))) > 0;
 }
@@ -407,7 +405,7 @@ int RunRadikon(AppContext& app) {
           button = focus.column;
         } else if (enter && focus.row != 0) {
           chosen_z = ElementAtGrid(focus.row, focus.column);
-        } else if (key == '/' || (IsPrintable(key) && std::isalpha(key))) {
+        } else if (key == '/' || (IsPrintable(key) && IsAsciiLetter(static_cast<char>(key)))) {
           searching = true;
           typed.clear();
           if (key != '/') typed += static_cast<char>(key);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/exit_status.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "platform/console.h"
@@ -22,7 +23,8 @@ struct AppContext {
   SystemServices& sys;
 };
 
-inline constexpr int kNoUsableIndex = 1;
+// radikon cannot start without a usable nuclide index: a data problem.
+inline constexpr int kNoUsableIndex = kExitDataProblem;
 
 // Start-up, then the main loop until "Exit program", a report that ends the program, or the
 // console's quit event. Returns the exit status: 0; kNoUsableIndex when there is no usable

@@ -1,8 +1,8 @@
 #include "app/main_screen_keys.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/ascii.h"
 #include "data/elements.h"
 #include "data/text_clean.h"
 #include "platform/console.h"
@@ -48,8 +48,7 @@ int NextRow(int row, int step) {
 std::string Folded(std::string_view text) {
   std::string folded;
   for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isalnum(u)) folded += static_cast<char>(std::tolower(u));
+    if (IsAsciiLetterOrDigit(c)) folded += AsciiLower(c);
   }
   return folded;
 }
@@ -108,7 +107,7 @@ TypedMatch MatchTyped(std::string_view typed, const NuclideIndex& index) {
   }
   // The symbol the text begins with: two letters when they make one, else one.
   std::size_t letters = 0;
-  while (letters < folded.size() && std::isalpha(static_cast<unsigned char>(folded[letters]))) {
+  while (letters < folded.size() && IsAsciiLetter(folded[letters])) {
     ++letters;
   }
   if (letters > 2) return match;

@@ -4,15 +4,14 @@
 #include <cctype>
 #include <system_error>
 
+#include "data/ascii.h"
+
 namespace radikon {
 
 namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return EqualsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "data/ascii.h"
+
 namespace radikon {
 
 namespace {
@@ -77,11 +79,11 @@ std::string_view DataElementKeys() {
 std::string ElementKeyFromSymbol(std::string_view symbol) {
   if (symbol.empty() || symbol.size() > 2) return {};
   std::string key;
-  key += static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
+  key += AsciiUpper(symbol[0]);
   if (symbol.size() == 1 || symbol[1] == '-') {
     key += '-';
   } else {
-    key += static_cast<char>(std::tolower(static_cast<unsigned char>(symbol[1])));
+    key += AsciiLower(symbol[1]);
   }
   if (FindKey(kKeysByNumber, key) == std::string_view::npos) return {};
   return key;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/ascii.h"
+
 namespace radikon {
 
 IndexHeader ParseIndexHeader(std::string_view record) {
@@ -140,10 +142,7 @@ int NuclideIndex::FindNuclideIgnoringCase(std::string_view name, NuclideRecord* 
   const std::string padded = PadNuclideName(name);
   if (const int n = FindNuclideRecord(padded, found); n != 0) return n;
   const std::string wanted = TrimmedNuclideName(name);
-  const auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
+  const auto lower = [](std::string_view s) { return AsciiLower(s); };
   const std::string wanted_lower = lower(wanted);
   const IndexHeader header = ReadHeader();
   for (std::int64_t n = std::max(header.FirstRecord, 1); n <= ScanEnd(header); ++n) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/shown_value.h"
+
 namespace radikon {
 
 namespace {
@@ -59,26 +61,26 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error == std::errc::result_out_of_range) {
     *problem = "the activity '";
-    *problem += text;
+    *problem += ShownValue(text);
     *problem += "' is out of range";
     return std::nullopt;
   }
   if (error != std::errc() || end == text.data()) {
     *problem = "the activity '";
-    *problem += text;
+    *problem += ShownValue(text);
     *problem += "' does not begin with a number";
     return std::nullopt;
   }
   if (!std::isfinite(number)) {
     *problem = "the activity '";
-    *problem += text;
+    *problem += ShownValue(text);
     *problem += "' is not a finite number";
     return std::nullopt;
   }
   const std::string_view symbol = Trimmed(text.substr(static_cast<std::size_t>(end - text.data())));
   if (symbol.empty()) {
     *problem = "the activity '";
-    *problem += text;
+    *problem += ShownValue(text);
     *problem += "' has no unit (one of ";
     *problem += ActivityUnitList();
     *problem += ")";
@@ -86,7 +88,7 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
   }
   if (number < 0) {
     *problem = "the activity '";
-    *problem += text;
+    *problem += ShownValue(text);
     *problem += "' is negative";
     return std::nullopt;
   }
@@ -98,14 +100,14 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
     activity.text = text;
     if (!std::isfinite(activity.becquerel)) {
       *problem = "the activity '";
-      *problem += text;
+      *problem += ShownValue(text);
       *problem += "' is too large";
       return std::nullopt;
     }
     return activity;
   }
   *problem = "unknown activity unit '";
-  *problem += symbol;
+  *problem += ShownValue(symbol);
   *problem += "' (the units are ";
   *problem += ActivityUnitList();
   *problem += ")";

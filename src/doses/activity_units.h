@@ -30,7 +30,8 @@ struct Activity {
 };
 
 // Reads a number, optional blanks and a unit. Returns nothing with the reason in `problem` for
-// a missing number or unit, an unknown unit, a negative or non-finite number. Zero is accepted.
+// a missing number or unit, an unknown unit, a negative or non-finite number, the text quoted
+// in it as ShownValue shows it. Zero is accepted.
 std::optional<Activity> ParseActivity(std::string_view text, std::string* problem);
 
 // An activity, or an integrated concentration: an activity, blanks and "s/m3", "s/m2" or "s/kg"

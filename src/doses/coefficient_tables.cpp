@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "data/ascii.h"
 #include "data/text_clean.h"
 
 namespace radikon {
@@ -14,12 +15,6 @@ namespace radikon {
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-std::string Lower(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 // The number of an f1 label ("5.0E-04"), NaN when it is none.
 double F1Of(const std::string& label) {
@@ -44,9 +39,10 @@ bool SameF1(double a, double b) {
 
 bool FitsForm(const CoefficientTable& table, const std::optional<std::string>& form) {
   if (!form) return true;
-  const std::string wanted = Lower(*form);
-  return Lower(table.form).find(wanted) != std::string::npos ||
-         (!table.type && table.f1.empty() && Lower(table.label).find(wanted) != std::string::npos);
+  const std::string wanted = AsciiLower(*form);
+  return AsciiLower(table.form).find(wanted) != std::string::npos ||
+         (!table.type && table.f1.empty() &&
+          AsciiLower(table.label).find(wanted) != std::string::npos);
 }
 
 std::string Others(const std::vector<CoefficientTable>& tables, std::size_t used) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "data/shown_value.h"
 
 namespace radikon {
 
@@ -40,13 +43,38 @@ const ExternalRoute* ExternalRouteOf(std::string_view route) {
   return nullptr;
 }
 
-std::string CheckExternal(Intake& intake, const ExternalRoute& external,
-                          const IntakeDefaults& defaults) {
+// A problem of an intake and the column of the intakes file whose value it is about (empty when
+// it is about no one value, or the value came from an option).
+struct Finding {
   std::string problem;
+  std::string_view column;
+};
+
+// The first of the inhalation and ingestion choices the intake gives: its column and a name.
+std::string_view FirstChoiceColumn(const Intake& intake) {
+  if (intake.amad) return "amad";
+  if (intake.type) return "type";
+  if (intake.f1) return "f1";
+  if (intake.form) return "form";
+  return {};
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += ShownValue(text);
+  quoted += '\'';
+  return quoted;
+}
+
+Finding CheckExternal(Intake& intake, const ExternalRoute& external,
+                      const IntakeDefaults& defaults) {
+  Finding found;
+  std::string& problem = found.problem;
   if (intake.amad || intake.ad || intake.type || intake.f1 || intake.form) {
     problem += "an AMAD, AD, absorption type, f1 or form is for intakes, not ";
     problem += intake.route;
-    return problem;
+    found.column = FirstChoiceColumn(intake);
+    return found;
   }
   if (intake.activity.per != external.per) {
     problem += intake.route;
@@ -58,10 +86,12 @@ std::string CheckExternal(Intake& intake, const ExternalRoute& external,
       // Turning Bq s/kg into Bq s/m3 needs a soil density, which the data do not give.
       problem += " (the data's soil coefficients are for a volume source, per Bq s/m3)";
     }
-    return problem;
+    found.column = "activity";
+    return found;
   }
   intake.kind = Route::kExternal;
   if (!external.mode) {
+    const bool given = intake.depth.has_value();
     if (!intake.depth) intake.depth = defaults.depth;
     const auto depth = std::find_if(kDepths.begin(), kDepths.end(), [&](const SoilDepth& d) {
       return intake.depth && d.depth == *intake.depth;
@@ -69,49 +99,56 @@ std::string CheckExternal(Intake& intake, const ExternalRoute& external,
     if (depth == kDepths.end()) {
       problem += intake.route;
       problem += " needs the depth of the source: 1cm, 5cm, 15cm or infinite";
-      return problem;
+      // The row's depth is wrong, or missing with no --depth for it.
+      if (given || !intake.depth) found.column = "depth";
+      return found;
     }
     intake.exposure = depth->mode;
   } else if (intake.depth) {
     problem += "a depth is for external-soil only";
+    found.column = "depth";
   } else {
     intake.exposure = external.mode;
   }
-  return problem;
+  return found;
 }
 
-}  // namespace
-
-std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults) {
+Finding CheckRoute(Intake& intake, const IntakeDefaults& defaults) {
   if (const ExternalRoute* external = ExternalRouteOf(intake.route)) {
     return CheckExternal(intake, *external, defaults);
   }
-  std::string problem;
+  Finding found;
+  std::string& problem = found.problem;
   const bool ingestion = intake.route == "ingestion";
   const bool inhalation = intake.route == "inhalation";
   if (!ingestion && !inhalation) {
-    problem += "unknown route '";
-    problem += intake.route;
-    problem += "' (ingestion, inhalation, external-air, external-ground or external-soil)";
-    return problem;
+    problem += "unknown route ";
+    problem += Quoted(intake.route);
+    problem += " (ingestion, inhalation, external-air, external-ground or external-soil)";
+    found.column = "route";
+    return found;
   }
   if (!intake.activity.per.empty()) {
     problem += intake.route;
     problem += " takes an activity (Bq), not ";
     problem += AmountUnit(intake.activity);
-    return problem;
+    found.column = "activity";
+    return found;
   }
   if (intake.depth) {
     problem += "a depth is for external-soil only";
-    return problem;
+    found.column = "depth";
+    return found;
   }
   if (!intake.form) intake.form = defaults.form;
   intake.kind = ingestion ? Route::kIngestion : Route::kInhalation;
   if (ingestion) {
     if (intake.amad || intake.ad || intake.type) {
       problem += "an AMAD, AD or absorption type is for inhalation, not ingestion";
-      return problem;
+      found.column = FirstChoiceColumn(intake);
+      return found;
     }
+    const bool given = intake.f1.has_value();
     if (!intake.f1) intake.f1 = defaults.f1;
     if (intake.f1) {
       double f1 = 0;
@@ -123,46 +160,64 @@ std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults) {
         f1 = -1;
       }
       if (!(f1 > 0 && f1 <= 1)) {
-        problem += "f1 '";
-        problem += *intake.f1;
-        problem += "' is not a number greater than 0 and at most 1";
-        return problem;
+        problem += "f1 ";
+        problem += Quoted(*intake.f1);
+        problem += " is not a number greater than 0 and at most 1";
+        if (given) found.column = "f1";
+        return found;
       }
       intake.f1_value = f1;
     }
-    return problem;
+    return found;
   }
   if (intake.f1) {
     problem += "f1 is for ingestion, not inhalation";
-    return problem;
+    found.column = "f1";
+    return found;
   }
+  const bool type_given = intake.type.has_value();
   if (!intake.type) intake.type = defaults.type;
-  if (intake.type) {
-    // Upper case only, as the tables name the types.
-    if (intake.type->size() == 1) intake.absorption = AbsorptionTypeFromLetter(*intake.type);
-    if (!intake.absorption || *intake.type != std::string(1, LetterOf(*intake.absorption))) {
-      intake.absorption.reset();
-      problem += "unknown absorption type '";
-      problem += *intake.type;
-      problem += "' (F, M or S)";
-      return problem;
-    }
+  // Upper case only, as the tables name the types.
+  if (intake.type && intake.type->size() == 1 && intake.type->front() >= 'A' &&
+      intake.type->front() <= 'Z') {
+    intake.absorption = AbsorptionTypeFromLetter(*intake.type);
   }
+  if (intake.type && !intake.absorption) {
+    problem += "unknown absorption type ";
+    problem += Quoted(*intake.type);
+    problem += " (F, M or S)";
+    if (type_given) found.column = "type";
+    return found;
+  }
+  const bool amad_given = intake.amad.has_value();
   if (!intake.amad) {
     intake.amad = defaults.amad;
     if (!intake.amad) intake.ad = defaults.ad;
   }
   if (intake.amad && !Positive(*intake.amad)) {
     problem += "the AMAD must be a number greater than 0 (um)";
-    return problem;
+    if (amad_given) found.column = "amad";
+    return found;
   }
   if (intake.ad && !Positive(*intake.ad)) {
     problem += "the AD must be a number greater than 0 (um)";
-    return problem;
+    return found;
   }
   // The ICRP default aerosol.
   if (!intake.amad && !intake.ad) intake.amad = 1.0;
-  return problem;
+  return found;
+}
+
+}  // namespace
+
+std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults) {
+  Finding found = CheckRoute(intake, defaults);
+  if (!found.problem.empty() && intake.from_file && !found.column.empty()) {
+    intake.where += ", column '";
+    intake.where += found.column;
+    intake.where += '\'';
+  }
+  return std::move(found.problem);
 }
 
 }  // namespace radikon

@@ -10,7 +10,8 @@ namespace radikon {
 
 // One intake as the user gave it, checked for syntax but not yet against the data.
 struct Intake {
-  std::string where;  // "command line" or "line 3" of the intakes file, for messages
+  std::string where;       // "command line" or "line 3" of the intakes file, for messages
+  bool from_file = false;  // a row of an intakes file, whose values are in named columns
   std::string nuclide;
   // "ingestion", "inhalation", or an external exposure: "external-air", "external-ground",
   // "external-soil"
@@ -42,8 +43,9 @@ struct IntakeDefaults {
 };
 
 // Checks the route, the aerosol and the table choice of an intake, the defaults filled in
-// where it leaves them out, and sets its typed fields. Returns the reason when something is
-// wrong, else empty.
+// where it leaves them out, and sets the typed fields. Returns the reason when something is wrong, else empty; the values
+// it quotes are shown with ShownValue. When the wrong value is one a row of an intakes file
+// gave (not a default), `where` then names its column too: "line 3, column 'type'".
 std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults);
 
 }  // namespace radikon

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "data/ascii.h"
 #include "data/default_absorption.h"
 #include "model/data_sets.h"
 #include "model/external_coefficients.h"
@@ -13,12 +14,6 @@
 namespace radikon {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper;
-  for (const char c : text) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 DataSet DataSetOf(const Intake& intake) {
   switch (intake.kind) {
@@ -160,9 +155,9 @@ const IntakeDoseCalculator::Tables& IntakeDoseCalculator::TablesOf(const Intake&
 std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
                                                          std::optional<AgeGroup> age,
                                                          std::vector<std::string>* notes,
-                                                         std::string* problem, int* status) {
+                                                         std::string* problem, DoseProblem* kind) {
   const Tables& tables = TablesOf(intake);
-  *status = tables.status;
+  *kind = DoseProblem::kData;
   if (!tables.problem.empty()) {
     *problem = tables.problem;
     return std::nullopt;
@@ -188,7 +183,7 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
       *problem += ": ";
       *problem += reason;
       // The data are there; the choice the user made (or has to make) does not fit them.
-      *status = kUsageProblemStatus;
+      *kind = DoseProblem::kChoice;
       return std::nullopt;
     }
     table = &tables.tables[choice->index];
@@ -237,7 +232,7 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
 void DoseSums::Add(const IntakeDoses& intake) {
   ++intakes_;
   for (const DoseValue& dose : intake.doses) {
-    const auto key = std::make_pair(Upper(dose.quantity), dose.age_group);
+    const auto key = std::make_pair(AsciiUpper(dose.quantity), dose.age_group);
     auto found = index_.find(key);
     if (found == index_.end()) {
       found = index_.emplace(key, totals_.size()).first;

@@ -47,9 +47,11 @@ struct TotalDose {
   int intakes = 0;  // how many intakes give it (the total is complete when all of them do)
 };
 
-// Exit statuses of the reasons an intake cannot be computed.
-inline constexpr int kDataProblemStatus = 1;
-inline constexpr int kUsageProblemStatus = 2;
+// Why the doses of an intake cannot be had.
+enum class DoseProblem {
+  kData,    // the data lack the nuclide, the route, or a sound table
+  kChoice,  // the tables are there, but the choice the user made (or has to make) fits none
+};
 
 // Computes intakes from the coefficient tables of a data root. Each nuclide's tables are loaded
 // (and, for inhalation, combined for the aerosol) once and kept, so that a long list of intakes
@@ -59,12 +61,12 @@ class IntakeDoseCalculator {
   IntakeDoseCalculator(LoadedData& data, const NuclideIndex& index) : data_(data), index_(index) {}
 
   // The doses of the intake for the age group `age` (every age group when empty). Nothing,
-  // with the reason in `problem` and its exit status in `status`, when they cannot be had.
+  // with the reason in `problem` and its kind in `kind`, when they cannot be had.
   // `notes` gets what the user should know of the tables (the one used where there was a
   // choice, sizes outside the deposition tables): said once per nuclide, route and aerosol.
   std::optional<IntakeDoses> Compute(const Intake& intake, std::optional<AgeGroup> age,
                                      std::vector<std::string>* notes, std::string* problem,
-                                     int* status);
+                                     DoseProblem* kind);
 
  private:
   // The tables of one nuclide, route and aerosol.
@@ -77,7 +79,6 @@ class IntakeDoseCalculator {
     DataOrigin origin;
     std::vector<std::string> warnings;  // said the first time the tables are used
     std::string problem;                // why there are none; empty when there are
-    int status = kDataProblemStatus;
   };
   using Key = std::tuple<std::string, Route, std::optional<double>, std::optional<double>>;
 

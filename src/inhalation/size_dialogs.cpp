@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "data/ascii.h"
 #include "data/number_text.h"
 #include "data/template_format.h"
 #include "data/text_clean.h"
@@ -166,9 +167,7 @@ std::vector<std::string> AerosolFileNames(const DataRoot& root) {
   for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
     std::string name = entry.path().filename().string();
     if (name.size() < 4 || !entry.is_regular_file(ec)) continue;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".inp") names.push_back(std::move(name));
+    if (EndsWithIgnoringAsciiCase(name, ".inp")) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;

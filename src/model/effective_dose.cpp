@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "data/ascii.h"
 #include "data/number_text.h"
 #include "data/template_format.h"
 #include "data/text_clean.h"
@@ -61,7 +62,7 @@ bool IsNamed(std::string_view label) {
 
 std::string Key(const std::string& label) {
   std::string key = Trim(label);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  key = AsciiLower(key);
   return key;
 }
 

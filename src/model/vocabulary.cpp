@@ -2,20 +2,14 @@
 
 #include <string>
 
+#include "data/ascii.h"
+
 namespace radikon {
 
 namespace {
 
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace
@@ -75,7 +69,7 @@ std::string_view MeasureName(Measure measure) {
 
 std::optional<AbsorptionType> AbsorptionTypeFromLetter(std::string_view letter) {
   if (letter.size() != 1) return std::nullopt;
-  switch (LowerAscii(letter[0])) {
+  switch (AsciiLower(letter[0])) {
     case 'f':
       return AbsorptionType::kF;
     case 'm':

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/ascii.h"
 #include "platform/display_check.h"
 
 extern char** environ;
@@ -25,16 +26,6 @@ namespace {
 bool IsExecutable(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
-  if (text.size() < end.size()) return false;
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const char a = static_cast<char>(
-        std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])));
-    if (a != end[i]) return false;
-  }
-  return true;
 }
 
 // How long the desktop's opener may take to say whether it could show a file; one still busy
@@ -199,7 +190,7 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
     }
   }
   std::string text_path = path;
-  if (EndsWithIgnoringCase(path, ".pdf")) {
+  if (EndsWithIgnoringAsciiCase(path, ".pdf")) {
     // Without a desktop, a document's text twin stands in for it.
     text_path = path.substr(0, path.size() - 4) + ".txt";
     if (!std::filesystem::is_regular_file(text_path, ec)) {

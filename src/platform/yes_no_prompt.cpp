@@ -1,7 +1,8 @@
 #include "platform/yes_no_prompt.h"
 
-#include <cctype>
 #include <string>
+
+#include "data/ascii.h"
 
 namespace radikon {
 
@@ -22,7 +23,7 @@ bool AskYesNo(Console& console, std::string_view prompt, int row, int column, bo
     if (line.empty()) return default_yes;
     const auto first = line.find_first_not_of(' ');
     if (first == std::string::npos) continue;
-    const char answer = static_cast<char>(std::toupper(static_cast<unsigned char>(line[first])));
+    const char answer = AsciiUpper(line[first]);
     if (answer == 'Y') return true;
     if (answer == 'N') return false;
   }

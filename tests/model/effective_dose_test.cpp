@@ -275,5 +275,86 @@ TEST(EffectiveDoseTest, EverySetAndAge) {
               MassMean({{1.40, 1.0E-9 * s}, {28.0, 2.0E-9 * s}, {0.31, 1.8E-8}}), 1e-20);
 }
 
+// The effective dose of one made-up set of organ doses, worked by hand from ICRP Publication 60
+// (1991, Table 2 and its notes), with every number written here and none taken from the code.
+// The doses are chosen so that the result does not depend on how the code averages the
+// remainder or forms the gonad and colon doses, which Publication 60 leaves open: all remainder
+// tissues but one share a dose, the ovaries and testes share one, and so do the walls of the
+// upper and lower large intestine.
+//
+// Tissue weights of Publication 60: gonads 0.20; red marrow, colon, lung, stomach 0.12 each;
+// bladder, breast, liver, oesophagus, thyroid 0.05 each; skin, bone surface 0.01 each;
+// remainder 0.05. The data have no oesophagus: the thymus dose stands in for it.
+TEST(EffectiveDoseTest, HandWorkedFromTheIcrp60Weights) {
+  constexpr double kNano = 1e-9;  // the doses below in Sv/Bq
+  // Weighted tissues, and the labels the organ columns of the data carry.
+  const std::vector<Organ> weighted = {
+      {"ovaries", 2.0 * kNano},   // gonads 2.0
+      {"testes", 2.0 * kNano},    //
+      {"r_marrow", 3.0 * kNano},  // red marrow 3.0
+      {"uli_wall", 4.0 * kNano},  // colon 4.0: both walls 4.0, whatever share of each
+      {"lli_wall", 4.0 * kNano},  //
+      {"lung", 5.0 * kNano},      // lung 5.0
+      {"st_wall", 6.0 * kNano},   // stomach 6.0
+      {"ub_wall", 1.0 * kNano},   // bladder 1.0
+      {"breasts", 1.5 * kNano},   // breast 1.5
+      {"liver", 2.5 * kNano},     // liver 2.5
+      {"thymus", 1.0 * kNano},    // oesophagus 1.0 (also a remainder tissue, at the same dose)
+      {"thyroid", 7.0 * kNano},   // thyroid 7.0
+      {"skin", 0.5 * kNano},      // skin 0.5
+      {"bone_sur", 8.0 * kNano},  // bone surface 8.0: the highest weighted dose
+  };
+  // Weighted sum without the remainder, in nSv/Bq:
+  //   0.20 x gonads 2.0                                               = 0.400
+  //   0.12 x (red marrow 3.0 + colon 4.0 + lung 5.0 + stomach 6.0)
+  //        = 0.12 x 18.0                                              = 2.160
+  //   0.05 x (bladder 1.0 + breast 1.5 + liver 2.5 + oesophagus 1.0 + thyroid 7.0)
+  //        = 0.05 x 13.0                                              = 0.650
+  //   0.01 x (skin 0.5 + bone surface 8.0) = 0.01 x 8.5               = 0.085
+  //                                                             total   3.295
+  constexpr double kWeightedSum = 3.295;
+  // The remainder tissues besides the thymus (Publication 60's list, with the extrathoracic
+  // airways of Publication 66; the upper large intestine is in the colon).
+  const std::vector<std::string> remainder = {"adrenals", "brain",  "si_wall", "kidneys", "muscle",
+                                              "pancreas", "spleen", "uterus",  "et_reg"};
+  constexpr double kRemainderDose = 1.0;  // nSv/Bq, every remainder tissue, the thymus too
+  // Publication 60 relates the tissue weights to a person whatever the age: the same sum for
+  // each of the six age groups (0 Newborn .. 5 Adult).
+  constexpr double kTolerance = 1e-7;  // relative: the code holds the weights in single precision
+
+  // (a) No remainder tissue above the highest weighted dose (bone surface, 8.0): the remainder
+  // dose is the mean of the remainder tissues, 1.0, with the weight 0.05:
+  //   E = 3.295 + 0.05 x 1.0 = 3.345 nSv/Bq.
+  std::vector<Organ> organs = weighted;
+  for (const auto& label : remainder) organs.push_back({label, kRemainderDose * kNano});
+  for (int age = 0; age < kAgeGroupCount; ++age) {
+    const auto got = Of(organs, age);
+    EXPECT_NEAR(got.remainder, 1.0 * kNano, kTolerance * 1.0 * kNano) << age;
+    EXPECT_NEAR(got.effective, 3.345 * kNano, kTolerance * 3.345 * kNano) << age;
+    EXPECT_NEAR(got.effective, (kWeightedSum + 0.05 * 1.0) * kNano, kTolerance * 3.345 * kNano);
+  }
+
+  // (b) One remainder tissue at 20.0, above every weighted tissue (the highest, bone surface, is
+  // 8.0): it takes half the remainder weight, 0.025, and the mean of the other remainder
+  // tissues (1.0 each) the other half:
+  //   E = 3.295 + 0.025 x 20.0 + 0.025 x 1.0 = 3.295 + 0.500 + 0.025 = 3.820 nSv/Bq,
+  // and the remainder dose, the one that takes the weight 0.05, is (20.0 + 1.0) / 2 = 10.5.
+  // Any remainder tissue but the thymus (which is the oesophagus too, so never above every
+  // weighted tissue) may be the one.
+  for (const auto& high : remainder) {
+    for (int age = 0; age < kAgeGroupCount; ++age) {
+      std::vector<Organ> split = weighted;
+      for (const auto& label : remainder) {
+        split.push_back({label, (label == high ? 20.0 : kRemainderDose) * kNano});
+      }
+      const auto got = Of(split, age);
+      EXPECT_NEAR(got.remainder, 10.5 * kNano, kTolerance * 10.5 * kNano) << high << " " << age;
+      EXPECT_NEAR(got.effective, 3.820 * kNano, kTolerance * 3.820 * kNano) << high << " " << age;
+      EXPECT_NEAR(got.effective, (kWeightedSum + 0.025 * 20.0 + 0.025 * 1.0) * kNano,
+                  kTolerance * 3.820 * kNano);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace radikon

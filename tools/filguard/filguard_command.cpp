@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/exit_status.h"
 #include "data/data_root.h"
 #include "data/shown_text.h"
 #include "data_root_check.h"
@@ -13,11 +14,6 @@
 namespace radikon {
 
 namespace {
-
-constexpr int kNoProblem = 0;
-constexpr int kProblems = 1;
-// The result could not be written (a full disk, a closed pipe): nobody has seen it.
-constexpr int kNotWritten = 3;
 
 std::string Usage() {
   return "Usage: Filguard [--root DIR]\nRun 'Filguard --help' for more.\n";
@@ -71,7 +67,7 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
     return kExitUsage;
   }
   const auto root_path = ChooseDataRoot("Filguard", given_root, err);
-  if (!root_path) return kProblems;
+  if (!root_path) return kExitDataProblem;
   const std::string root_text = root_path->string();
 
   const DataRoot root(root_text);
@@ -96,9 +92,9 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
   out << std::flush;
   if (!out) {
     err << "Filguard: the result could not be written to standard output\n";
-    return kNotWritten;
+    return kExitNotWritten;
   }
-  return report.Problems() == 0 ? kNoProblem : kProblems;
+  return report.Problems() == 0 ? kExitOk : kExitDataProblem;
 }
 
 }  // namespace radikon

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "data/ascii.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
@@ -47,11 +48,6 @@ int SayProblem(std::ostream& err, std::string_view where, std::string_view probl
   return status;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The intakes the command line or the intakes file gives, checked for syntax. Returns nothing
 // when the problem has been said on `err`.
 std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream& err) {
@@ -84,7 +80,7 @@ std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream
     Intake intake;
     intake.where = "command line";
     intake.nuclide = opt.intake[0];
-    intake.route = Lower(opt.intake[1]);
+    intake.route = AsciiLower(opt.intake[1]);
     // "10 kBq" and "5 kBq s/m3" may come as words of their own.
     std::string activity = opt.intake[2];
     for (std::size_t w = 3; w < opt.intake.size(); ++w) {
@@ -188,7 +184,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
       ->excludes(amad);
   app.add_option("--type", opt.defaults.type, "Inhalation: absorption type F, M or S")
       ->transform([](std::string type) {
-        for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        type = AsciiUpper(type);
         return type;
       })
       ->check(CLI::IsMember({"F", "M", "S"}))
@@ -236,13 +232,13 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (!intakes) return kExitUsage;
 
   const auto root_path = ChooseDataRoot("radikon-dose", opt.root, err);
-  if (!root_path) return kDataProblemStatus;
+  if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
   std::string open_error;
   const auto index = OpenNuclideIndex(root, &open_error);
   if (!index) {
     err << "radikon-dose: " << open_error << " (data root " << root_path->string() << ")\n";
-    return kDataProblemStatus;
+    return kExitDataProblem;
   }
 
   LoadedData data(root);
@@ -252,11 +248,14 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   results.rem = opt.rem;
   for (const Intake& intake : *intakes) {
     std::string problem;
-    int status = kDataProblemStatus;
+    DoseProblem kind = DoseProblem::kData;
     std::vector<std::string> notes;
-    auto doses = calculator.Compute(intake, age, &notes, &problem, &status);
+    auto doses = calculator.Compute(intake, age, &notes, &problem, &kind);
     for (const std::string& note : notes) SayProblem(err, intake.where, note, 0);
-    if (!doses) return SayProblem(err, intake.where, problem, status);
+    if (!doses) {
+      return SayProblem(err, intake.where, problem,
+                        kind == DoseProblem::kChoice ? kExitUsage : kExitDataProblem);
+    }
     results.intakes.push_back(std::move(*doses));
   }
   results.totals = SumDoses(results.intakes);

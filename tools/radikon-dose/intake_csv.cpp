@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
+
+#include "data/ascii.h"
+#include "data/shown_value.h"
 
 namespace radikon {
 
@@ -11,12 +13,11 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kColumns = {"nuclide", "route", "activity", "amad",
                                                       "type",    "f1",    "form",     "depth"};
+// The columns every intakes file has: the first three of kColumns.
+constexpr std::size_t kNeededColumns = 3;
 
-std::string Lower(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
+// What a spreadsheet's "CSV UTF-8" puts before the text; CsvReader skips it.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -25,16 +26,13 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-std::string LineProblem(int line, std::string_view what) {
-  std::string problem = "line ";
-  problem += std::to_string(line);
-  problem += ": ";
-  problem += what;
-  return problem;
-}
-
 bool IsBlank(const CsvRecord& record) {
   return record.fields.size() == 1 && Trimmed(record.fields[0]).empty();
+}
+
+bool IsEmptyRow(const CsvRecord& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return Trimmed(field).empty(); });
 }
 
 std::optional<double> Number(const std::string& text) {
@@ -44,154 +42,266 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
+// "'text'" with the text as a message shows it.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += ShownValue(text);
+  quoted += '\'';
+  return quoted;
+}
+
+// "line 3, column 'activity': what"; a column without a name is given by its number, from 1.
+std::string CellProblem(int line, const std::vector<std::string>& names, std::size_t field,
+                        std::string_view what) {
+  std::string problem = "line ";
+  problem += std::to_string(line);
+  problem += ", column ";
+  if (field < names.size() && !names[field].empty()) {
+    problem += Quoted(names[field]);
+  } else {
+    problem += std::to_string(field + 1);
+  }
+  problem += ": ";
+  problem += what;
+  return problem;
+}
+
+std::string ColumnList() {
+  std::string list;
+  for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    if (c > 0) list += c + 1 == kColumns.size() ? " and " : ", ";
+    list += kColumns[c];
+  }
+  return list;
+}
+
+// The name of each column of the header row, in lower case: a name of kColumns, or empty for a
+// column without a name. Returns nothing with the problem for a name that is none of kColumns,
+// one named twice, or a needed column that is missing.
+std::optional<std::vector<std::string>> ColumnNames(const CsvRecord& header, std::string* problem) {
+  std::vector<std::string> names;
+  for (std::size_t f = 0; f < header.fields.size(); ++f) {
+    const std::string written = Trimmed(header.fields[f]);
+    // The name as written, so that the message shows what is wrong with it.
+    std::vector<std::string> shown = names;
+    shown.push_back(written);
+    if (const auto hidden = HiddenCharacterProblem(written); !hidden.empty()) {
+      std::string what = "the column's name ";
+      what += hidden;
+      *problem = CellProblem(header.line, shown, f, what);
+      return std::nullopt;
+    }
+    const std::string name = AsciiLower(written);
+    if (!name.empty() && std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
+      std::string what = "unknown column; the columns are ";
+      what += ColumnList();
+      *problem = CellProblem(header.line, shown, f, what);
+      return std::nullopt;
+    }
+    if (const auto before = std::find(names.begin(), names.end(), name);
+        !name.empty() && before != names.end()) {
+      std::string what = "the header names it twice, columns ";
+      what += std::to_string(before - names.begin() + 1);
+      what += " and ";
+      what += std::to_string(f + 1);
+      *problem = CellProblem(header.line, shown, f, what);
+      return std::nullopt;
+    }
+    names.push_back(name);
+  }
+  for (std::size_t c = 0; c < kNeededColumns; ++c) {
+    if (std::find(names.begin(), names.end(), kColumns[c]) != names.end()) continue;
+    // The missing column is named as it should be, past the header's.
+    std::vector<std::string> shown = names;
+    shown.emplace_back(kColumns[c]);
+    *problem = CellProblem(header.line, shown, shown.size() - 1,
+                           "the header row has no such column (it needs nuclide, route and "
+                           "activity)");
+    return std::nullopt;
+  }
+  return names;
+}
+
 }  // namespace
+
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+  if (text_.starts_with(kUtf8ByteOrderMark)) at_ = kUtf8ByteOrderMark.size();
+}
+
+bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
+  *problem = CsvProblem{};
+  const std::size_t size = text_.size();
+  // A line end at `i`: LF, CR LF or CR alone. Returns its length, 0 for none.
+  const auto line_end = [&](std::size_t i) -> std::size_t {
+    if (text_[i] == '\n') return 1;
+    if (text_[i] != '\r') return 0;
+    return i + 1 < size && text_[i + 1] == '\n' ? 2 : 1;
+  };
+  const auto fail = [&](int line, std::size_t field, std::string_view what) {
+    *problem = CsvProblem{line, field, std::string(what)};
+    at_ = size;  // nothing more is read after a problem
+    return false;
+  };
+  while (at_ < size) {
+    CsvRecord current;
+    current.line = line_;
+    std::string field;
+    bool quoted = false;       // inside a quoted field
+    bool after_quote = false;  // a quoted field has ended; only a comma or line end may follow
+    int quote_line = line_;    // where the quoted field began
+    while (at_ < size) {
+      const char c = text_[at_];
+      if (quoted) {
+        if (c == '"' && at_ + 1 < size && text_[at_ + 1] == '"') {
+          field += '"';
+          at_ += 2;
+        } else if (c == '"') {
+          quoted = false;
+          after_quote = true;
+          ++at_;
+        } else if (const std::size_t end = line_end(at_); end > 0) {
+          // A line end inside quotes belongs to the field, and still starts a line of the file.
+          field += text_.substr(at_, end);
+          at_ += end;
+          ++line_;
+        } else {
+          field += c;
+          ++at_;
+        }
+        continue;
+      }
+      if (c == ',') {
+        current.fields.push_back(std::move(field));
+        field.clear();
+        after_quote = false;
+        ++at_;
+      } else if (const std::size_t end = line_end(at_); end > 0) {
+        at_ += end;
+        ++line_;
+        break;
+      } else if (after_quote) {
+        return fail(line_, current.fields.size(), "text after a closing quote");
+      } else if (c == '"' && Trimmed(field).empty()) {
+        field.clear();
+        quoted = true;
+        quote_line = line_;
+        ++at_;
+      } else {
+        field += c;
+        ++at_;
+      }
+    }
+    if (quoted) return fail(quote_line, current.fields.size(), "a quoted field is not closed");
+    current.fields.push_back(std::move(field));
+    if (IsBlank(current)) continue;
+    *record = std::move(current);
+    return true;
+  }
+  return false;
+}
 
 std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem) {
   std::vector<CsvRecord> records;
+  CsvReader reader(text);
   CsvRecord record;
-  std::string field;
-  int line = 1;
-  record.line = 1;
-  bool quoted = false;       // inside a quoted field
-  bool after_quote = false;  // a quoted field has ended; only a comma or line end may follow
-  auto end_record = [&] {
-    record.fields.push_back(std::move(field));
-    field.clear();
-    if (!IsBlank(record)) records.push_back(std::move(record));
-    record = CsvRecord{};
-    record.line = line;
-    after_quote = false;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-        after_quote = true;
-      } else {
-        if (c == '\n') ++line;
-        field += c;
-      }
-      continue;
-    }
-    if (c == ',') {
-      record.fields.push_back(std::move(field));
-      field.clear();
-      after_quote = false;
-    } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-      if (c == '\r') ++i;
-      ++line;
-      end_record();
-    } else if (after_quote) {
-      *problem = LineProblem(line, "text after a closing quote");
-      return std::nullopt;
-    } else if (c == '"' && Trimmed(field).empty()) {
-      field.clear();
-      quoted = true;
-    } else {
-      field += c;
-    }
-  }
-  if (quoted) {
-    *problem = LineProblem(record.line, "a quoted field is not closed");
+  CsvProblem csv;
+  while (reader.Next(&record, &csv)) records.push_back(std::move(record));
+  if (!csv.what.empty()) {
+    *problem = "line ";
+    *problem += std::to_string(csv.line);
+    *problem += ", field ";
+    *problem += std::to_string(csv.field + 1);
+    *problem += ": ";
+    *problem += csv.what;
     return std::nullopt;
   }
-  if (!field.empty() || !record.fields.empty()) end_record();
   return records;
 }
 
 std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem) {
-  const auto records = ReadCsvRecords(text, problem);
-  if (!records) return std::nullopt;
-  if (records->empty()) {
-    *problem = "the file holds no header row and no intakes";
+  // A spreadsheet's "Unicode text" is UTF-16: every other byte would be a NUL.
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    *problem = "line 1: the file is UTF-16 text; save it as CSV UTF-8 (or CSV)";
     return std::nullopt;
   }
-  // Which field each column is in: -1 where the header does not name it.
+  CsvReader reader(text);
+  CsvRecord header;
+  CsvProblem csv;
+  if (!reader.Next(&header, &csv)) {
+    *problem = csv.what.empty() ? std::string("the file holds no header row and no intakes")
+                                : CellProblem(csv.line, {}, csv.field, csv.what);
+    return std::nullopt;
+  }
+  const auto names = ColumnNames(header, problem);
+  if (!names) return std::nullopt;
+  // The field of each column of kColumns: -1 where the header does not name it.
   std::array<int, kColumns.size()> at;
-  at.fill(-1);
-  const CsvRecord& header = records->front();
-  for (std::size_t f = 0; f < header.fields.size(); ++f) {
-    const std::string name = Lower(Trimmed(header.fields[f]));
-    const auto known = std::find(kColumns.begin(), kColumns.end(), name);
-    std::string what;
-    if (known == kColumns.end()) {
-      what += "unknown column '";
-      what += name;
-      what += "' in the header (nuclide, route, activity, amad, type, f1, form, depth)";
-    } else if (at[static_cast<std::size_t>(known - kColumns.begin())] >= 0) {
-      what += "the header names '";
-      what += name;
-      what += "' twice";
-    }
-    if (!what.empty()) {
-      *problem = LineProblem(header.line, what);
-      return std::nullopt;
-    }
-    at[static_cast<std::size_t>(known - kColumns.begin())] = static_cast<int>(f);
-  }
-  for (std::size_t c = 0; c < 3; ++c) {
-    if (at[c] >= 0) continue;
-    std::string what = "the header row has no '";
-    what += kColumns[c];
-    what += "' column (it begins nuclide,route,activity)";
-    *problem = LineProblem(header.line, what);
-    return std::nullopt;
+  for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    const auto found = std::find(names->begin(), names->end(), kColumns[c]);
+    at[c] = found == names->end() ? -1 : static_cast<int>(found - names->begin());
   }
 
   std::vector<Intake> intakes;
-  for (std::size_t r = 1; r < records->size(); ++r) {
-    const CsvRecord& row = (*records)[r];
-    if (row.fields.size() > header.fields.size()) {
-      std::string what = "the row has ";
-      what += std::to_string(row.fields.size());
-      what += " fields, the header ";
-      what += std::to_string(header.fields.size());
-      *problem = LineProblem(row.line, what);
+  CsvRecord row;
+  while (reader.Next(&row, &csv)) {
+    // A spreadsheet writes a row it has formatted, or a row left empty, as ",,,".
+    if (IsEmptyRow(row)) continue;
+    const auto say = [&](std::size_t field, std::string_view what) {
+      *problem = CellProblem(row.line, *names, field, what);
       return std::nullopt;
+    };
+    for (std::size_t f = 0; f < row.fields.size(); ++f) {
+      const std::string value = Trimmed(row.fields[f]);
+      if (value.empty()) continue;
+      if (f >= names->size() || (*names)[f].empty()) {
+        std::string what = "a value in a column the header does not name: ";
+        what += Quoted(value);
+        return say(f, what);
+      }
+      if (const auto hidden = HiddenCharacterProblem(value); !hidden.empty()) {
+        std::string what = "the value ";
+        what += Quoted(value);
+        what += ' ';
+        what += hidden;
+        return say(f, what);
+      }
     }
-    auto field = [&](std::size_t column) {
+    const auto field = [&](std::size_t column) {
       const int f = at[column];
       if (f < 0 || static_cast<std::size_t>(f) >= row.fields.size()) return std::string();
       return Trimmed(row.fields[static_cast<std::size_t>(f)]);
     };
+    const auto column = [&](std::size_t c) { return static_cast<std::size_t>(at[c]); };
     Intake intake;
     intake.where = "line ";
     intake.where += std::to_string(row.line);
+    intake.from_file = true;
     intake.nuclide = field(0);
-    intake.route = Lower(field(1));
-    if (intake.nuclide.empty() || intake.route.empty()) {
-      *problem = LineProblem(row.line, "a nuclide and a route are needed");
-      return std::nullopt;
-    }
+    if (intake.nuclide.empty()) return say(column(0), "no nuclide given");
+    intake.route = AsciiLower(field(1));
+    if (intake.route.empty()) return say(column(1), "no route given");
     std::string why;
     const auto activity = ParseAmount(field(2), &why);
-    if (!activity) {
-      *problem = LineProblem(row.line, why);
-      return std::nullopt;
-    }
+    if (!activity) return say(column(2), why);
     intake.activity = *activity;
     if (const std::string amad = field(3); !amad.empty()) {
       intake.amad = Number(amad);
       if (!intake.amad) {
-        std::string what = "the AMAD '";
-        what += amad;
-        what += "' is not a number";
-        *problem = LineProblem(row.line, what);
-        return std::nullopt;
+        std::string what = "the AMAD ";
+        what += Quoted(amad);
+        what += " is not a number";
+        return say(column(3), what);
       }
     }
-    if (std::string type = field(4); !type.empty()) {
-      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      intake.type = type;
-    }
+    if (const std::string type = field(4); !type.empty()) intake.type = AsciiUpper(type);
     if (const std::string f1 = field(5); !f1.empty()) intake.f1 = f1;
     if (const std::string form = field(6); !form.empty()) intake.form = form;
-    if (const std::string depth = field(7); !depth.empty()) intake.depth = Lower(depth);
+    if (const std::string depth = field(7); !depth.empty()) intake.depth = AsciiLower(depth);
     intakes.push_back(std::move(intake));
+  }
+  if (!csv.what.empty()) {
+    *problem = CellProblem(csv.line, *names, csv.field, csv.what);
+    return std::nullopt;
   }
   if (intakes.empty()) {
     *problem = "the file holds a header row but no intakes";

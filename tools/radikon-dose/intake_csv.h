@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +16,44 @@ struct CsvRecord {
   std::vector<std::string> fields;
 };
 
-// Splits RFC 4180 text (quoted fields with "" for a quote, commas and line ends inside quotes,
-// CR LF or LF) into records; blank lines are left out. Returns nothing with the reason,
-// "line N: …", in `problem` for a quote left open or text after a closing quote.
+// What is wrong with a CSV text, and where: the line and the field (from 0) it is in.
+struct CsvProblem {
+  int line = 0;
+  std::size_t field = 0;
+  std::string what;
+};
+
+// Reads RFC 4180 text record by record, as a spreadsheet saves it: a UTF-8 byte-order mark at
+// the start is skipped ("CSV UTF-8"); lines end in CR LF, LF or CR (the last one may have no
+// line end); quoted fields hold "" for a quote and commas and line ends as they are. Blank
+// lines are left out.
+class CsvReader {
+ public:
+  explicit CsvReader(std::string_view text);
+
+  // The next record. False at the end of the text, and on a problem (a quoted field left open,
+  // text after a closing quote), which is then in `problem` with a `what`.
+  bool Next(CsvRecord* record, CsvProblem* problem);
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+};
+
+// Every record of a CSV text, as CsvReader reads them. Returns nothing with the reason,
+// "line N, field F: …" (F from 1), in `problem` for the first problem.
 std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem);
 
 // The intakes of an intakes file: a header row naming the columns (nuclide, route, activity,
-// and any of amad, type, f1, form, depth, in any order, any case), then one intake per row. Empty
-// optional fields are left out. Returns nothing with "line N: …" in `problem` for the first bad
-// row; the intakes' route and choices are checked by CheckIntake afterwards.
+// and any of amad, type, f1, form, depth, in any order, any case; columns without a name are
+// left empty), then one intake per row; rows with no value at all are left out. Empty optional
+// fields are left out. Returns nothing for the first problem, in `problem` as
+// "line N, column 'activity': …" (a column without a name or past the header's by its number,
+// "column 5"; "line N: …" for a problem of the whole file), every value quoted in it as
+// ShownValue shows it. A value holding a control character, a character that does not show or
+// bytes that are not UTF-8 is refused here. Each intake's `where` is "line N" and its
+// `from_file` is set; the route and choices are checked by CheckIntake afterwards.
 std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem);
 
 }  // namespace radikon

@@ -24,8 +24,6 @@ namespace radikon {
 
 namespace {
 
-constexpr int kDataProblem = 1;
-
 struct Options {
   std::optional<std::string> root;  // --root; without it the usual search
   std::string output_file;          // -o; "-" is standard output
@@ -70,7 +68,7 @@ int ListNuclides(const NuclideIndex& index, const std::string& element, std::ost
     if (records.empty()) {
       err << "radikon-report: no nuclides of " << ElementName(AtomicNumber(key))
           << " in DATA/RADIKON.NDX\n";
-      return kDataProblem;
+      return kExitDataProblem;
     }
   }
   for (const auto& record : records) {
@@ -189,7 +187,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
                                out, opt.output_file);
   if (!destination.Begin()) {
     SayCannotWrite(destination, 2, err);
-    return kDataProblem;
+    return kExitDataProblem;
   }
 
   // The nuclides in the order asked for; nothing for a name the index does not have.
@@ -252,20 +250,20 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       }
       if (!Deliver(MadeReport{record, set, output}, opt, values, stream, destination)) {
         SayCannotWrite(destination, delivered + 1, err);
-        return kDataProblem;
+        return kExitDataProblem;
       }
       ++delivered;
     }
   }
   if (!FinishValues(root, values, stream, destination)) {
     SayCannotWrite(destination, delivered, err);
-    return kDataProblem;
+    return kExitDataProblem;
   }
   if (!destination.Finish()) {
     SayCannotWrite(destination, delivered, err);
-    return kDataProblem;
+    return kExitDataProblem;
   }
-  return skipped ? kDataProblem : kExitOk;
+  return skipped ? kExitDataProblem : kExitOk;
 }
 
 }  // namespace
@@ -372,13 +370,13 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
 
   const auto root_path = ChooseDataRoot("radikon-report", opt.root, err);
-  if (!root_path) return kDataProblem;
+  if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
   std::string open_error;
   const auto index = OpenNuclideIndex(root, &open_error);
   if (!index) {
     err << "radikon-report: " << open_error << " (data root " << root_path->string() << ")\n";
-    return kDataProblem;
+    return kExitDataProblem;
   }
   if (listing) return ListNuclides(*index, list_value, out, err);
   return RunReports(opt, *request, root, *index, out, err);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/exit_status.h"
 #include "sample-data/sample_root.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     radikon::sample::WriteSampleRoot(out, guide);
   } catch (const std::exception& e) {
     std::cerr << "radikon-sample-data: " << e.what() << "\n";
-    return 1;
+    return radikon::kExitDataProblem;
   }
-  return 0;
+  return radikon::kExitOk;
 }

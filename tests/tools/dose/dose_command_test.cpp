@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/data_sets.h"
-#include "data/data_root.h"
-#include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
-#include "inhalation/size_step.h"
 #include "intake_csv.h"
-#include "platform/stream_console.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
-#include "reports/report_output.h"
-#include "reports/value_rows.h"
+#include "data/shown_value.h"
 
 namespace radikon {
 namespace {
@@ -69,40 +65,53 @@ class DoseCommandTest : public ::testing::Test {
     return file;
   }
 
-  // The rows a report of the fixture gives, as radikon-report --format csv would show them.
-  std::vector<ValueRow> ReportRows(const std::string& nuclide, DataSet set, double amad = 1.0) {
-    const DataRoot root(dir_.Path());
-    std::string error;
-    const auto index = OpenNuclideIndex(root, &error);
-    EXPECT_TRUE(index) << error;
-    NuclideRecord record;
-    EXPECT_NE(index->FindNuclideIgnoringCase(nuclide, &record), 0);
-    MemoryReportOutput output;
-    std::ostringstream messages;
-    StreamConsole console(messages);
-    ValueRows values;
-    GivenSizeStep size;
-    size.amad = amad;
-    EXPECT_EQ(RunReport(set, record, ReportContext{root, console, output, &values}, size),
-              ReportStatus::kWritten);
-    return values.Rows();
-  }
-
   testing::TempDir dir_;
 };
 
-// The coefficient of one table row, quantity and age group.
-double Coefficient(const std::vector<ValueRow>& rows, std::string_view table, std::string_view form,
-                   std::string_view quantity, std::string_view age) {
-  for (const ValueRow& row : rows) {
-    if (row.table == table && row.form == form && row.quantity == quantity &&
-        row.age_group == age && row.unit.starts_with("Sv")) {
-      return row.value;
-    }
-  }
-  ADD_FAILURE() << "no row " << table << " " << form << " " << quantity << " " << age;
-  return 0;
-}
+// Dose coefficients of the test fixture, pinned as the fixture's files hold them, so that the
+// doses are checked against the data and not against the report path the command takes its
+// coefficients through. WriteFixtureRoot (tests/fixture/fixture_root.cpp) draws most values from
+// its generator of plausible values (seed 20261215) and writes them with "%.3E"; they were read
+// from the files it writes.
+constexpr std::array<std::string_view, 6> kAges = {"Newborn",  "1 y old",  "5 y old",
+                                                   "10 y old", "15 y old", "Adult"};
+
+// RK_ING.HDB records 15 to 20: Cs-137, one record per age group in the order of kAges (f1 1.0
+// for the newborn, 0.8 for the others); fields of 10 characters from byte 20, named in record 2.
+struct PinnedColumn {
+  std::string_view quantity;          // as the report and the dose command name it
+  std::array<double, 6> coefficient;  // Sv/Bq, by age group
+};
+const std::array<PinnedColumn, 4> kCs137Ingestion = {{
+    // Field 1 ("ADRENALS"): the one column the fixture writes by hand, "-2.5E-09" and
+    // "1.125E-08" in turn, a negative value among them.
+    {"ADRENALS", {-2.5E-09, 1.125E-08, -2.5E-09, 1.125E-08, -2.5E-09, 1.125E-08}},
+    // Field 31 ("COLON").
+    {"COLON", {4.726E-06, 1.809E-12, 1.187E-10, 2.949E-09, 6.240E-12, 7.512E-08}},
+    // Field 33 ("EFFECTIVE"); the golden report Cs-137_ingestion.TXT prints them rounded.
+    {"EFFECTIVE", {5.215E-11, 7.379E-09, 7.264E-07, 3.645E-12, 4.514E-06, 7.196E-10}},
+    // Field 35 ("GONADS").
+    {"GONADS", {1.187E-07, 1.913E-09, 8.596E-11, 2.462E-06, 8.551E-07, 5.089E-12}},
+}};
+constexpr double kCs137AdultEffective = 7.196E-10;  // record 20, field 33
+
+// RK_ING.HDB record 41: Pu-239, the second f1 table (1.0E-04, "Nitrates" in Ingest.TXT), 5 y old;
+// field 33 ("EFFECTIVE").
+constexpr double kPu239NitratesFiveYearEffective = 9.206E-11;
+
+// FGR12III<t>.DAT record 6: Cs-137 in the seven external tables; field 6, named "E" in record 3,
+// is the effective dose (Sv per Bq s/m3, per Bq s/m2 for the ground surface).
+constexpr double kCs137AirSubmersion = 5.374E-17;         // t = 1
+constexpr double kCs137GroundSurface = 4.585E-18;         // t = 3
+constexpr double kCs137GroundVolume15cm = 5.435E-15;      // t = 6
+constexpr double kCs137GroundVolumeInfinite = 4.026E-14;  // t = 7
+
+// The inhalation coefficients are not in the files: the report computes them from the region
+// files and the deposition tables. The golden report Cs-137_inhalation-icrp_1.TXT, checked by
+// hand once, prints Cs-137's type F adult effective dose coefficient for an AMAD of 1 um with
+// three digits.
+constexpr double kCs137InhaledTypeFAdultEffective = 7.24E-10;
+constexpr double kPrintedRounding = 0.005E-10;  // half a unit of its last digit
 
 TEST_F(DoseCommandTest, TheDoseIsThePrintedCoefficientTimesTheActivity) {
   // The ingestion report prints Cs-137's adult effective dose coefficient as 7.20E-10 Sv/Bq;
@@ -118,62 +127,71 @@ TEST_F(DoseCommandTest, TheDoseIsThePrintedCoefficientTimesTheActivity) {
 }
 
 TEST_F(DoseCommandTest, EveryDoseIsItsCoefficientTimesTheActivity) {
-  const auto rows = ReportRows("Cs-137", DataSet::kIngestion);
   const Result r = Run({"Cs-137", "ingestion", "10 kBq", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto doses = ParseCsv(r.out);
   std::size_t intake_rows = 0;
-  for (const CsvRow& dose : doses) {
+  std::size_t pinned = 0;
+  for (const CsvRow& dose : ParseCsv(r.out)) {
     if (dose.at("kind") != "intake") continue;
     ++intake_rows;
-    // Cs-137 has one table: each quantity and age group once.
-    double expected = 0;
-    for (const ValueRow& row : rows) {
-      if (row.quantity == dose.at("quantity") && row.age_group == dose.at("age_group")) {
-        expected = row.value * 10 * 1000;
-        break;
+    const double sv = std::strtod(dose.at("dose_sv").c_str(), nullptr);
+    // Every row: its own coefficient times 10 kBq.
+    EXPECT_DOUBLE_EQ(sv, std::strtod(dose.at("coefficient").c_str(), nullptr) * 1e4)
+        << dose.at("quantity") << " " << dose.at("age_group");
+    // The pinned ones: the fixture's coefficient times 10 kBq.
+    for (const PinnedColumn& column : kCs137Ingestion) {
+      if (dose.at("quantity") != column.quantity) continue;
+      for (std::size_t a = 0; a < kAges.size(); ++a) {
+        if (dose.at("age_group") != kAges[a]) continue;
+        ++pinned;
+        EXPECT_DOUBLE_EQ(sv, column.coefficient[a] * 1e4) << column.quantity << " " << kAges[a];
       }
     }
-    EXPECT_DOUBLE_EQ(std::strtod(dose.at("dose_sv").c_str(), nullptr), expected)
-        << dose.at("quantity") << " " << dose.at("age_group");
   }
-  // Every named line of the report, six age groups each (the report has no unnamed line).
-  std::size_t named = 0;
-  for (const ValueRow& row : rows) named += row.quantity.empty() ? 0 : 1;
-  EXPECT_EQ(intake_rows, named);
+  EXPECT_EQ(pinned, kCs137Ingestion.size() * kAges.size());
+  // Of the 35 columns of RK_ING.HDB the report prints 28 rows (the golden Cs-137_ingestion.TXT),
+  // one of them ("|||||") without a name, which the dose command has no name for: 27
+  // quantities, six age groups each.
+  EXPECT_EQ(intake_rows, 27u * 6u) << r.out;
 }
 
 TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
-  const auto ingestion = ReportRows("Cs-137", DataSet::kIngestion);
-  const auto inhalation = ReportRows("Cs-137", DataSet::kInhalationIcrp, 5.0);
   const fs::path file = WriteIntakes(
       "nuclide,route,activity,amad\n"
       "Cs-137,ingestion,10 kBq,\n"
-      "cs-137,Inhalation,\"2,5 kBq\",5\n");
-  // A decimal comma is no number: the row is refused, with its line.
+      "cs-137,Inhalation,\"2,5 kBq\",1\n");
+  // A decimal comma is no number: the row is refused, with its line and column.
   Result r = Run({"--intakes", file.string()});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("intakes.csv line 3: unknown activity unit ',5 kBq'"), std::string::npos)
+  EXPECT_NE(r.err.find("intakes.csv line 3, column 'activity': unknown activity unit ',5 kBq'"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(r.out, "");
 
   WriteIntakes(
       "nuclide,route,activity,amad\n"
       "Cs-137,ingestion,10 kBq,\n"
-      "cs-137,Inhalation,2.5 kBq,5\n");
+      "cs-137,Inhalation,2.5 kBq,1\n");
   r = Run({"--intakes", file.string(), "--format", "csv", "--age", "Adult"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const double expected = Coefficient(ingestion, "f1=0.8", "", "EFFECTIVE", "Adult") * 1e4 +
-                          Coefficient(inhalation, "F", "", "EFFECTIVE", "Adult") * 2.5e3;
-  bool found = false;
+  std::map<std::string, double> effective;  // by route, the total as "total"
   for (const CsvRow& row : ParseCsv(r.out)) {
     EXPECT_EQ(row.at("age_group"), "Adult");
-    if (row.at("kind") != "total" || row.at("quantity") != "EFFECTIVE") continue;
-    found = true;
-    EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_sv").c_str(), nullptr), expected);
-    EXPECT_EQ(row.at("intakes"), "2");
+    if (row.at("quantity") != "EFFECTIVE") continue;
+    const bool total = row.at("kind") == "total";
+    effective[total ? "total" : row.at("route")] = std::strtod(row.at("dose_sv").c_str(), nullptr);
+    if (total) {
+      EXPECT_EQ(row.at("intakes"), "2");
+    }
   }
-  EXPECT_TRUE(found) << r.out;
+  ASSERT_EQ(effective.size(), 3u) << r.out;
+  const double ingested = effective["ingestion"];
+  const double inhaled = effective["inhalation"];
+  // 7.196E-10 Sv/Bq x 1E4 Bq = 7.196E-6 Sv.
+  EXPECT_DOUBLE_EQ(ingested, kCs137AdultEffective * 1e4);
+  // 7.24E-10 Sv/Bq (printed) x 2.5E3 Bq = 1.81E-6 Sv, within the printed rounding.
+  EXPECT_NEAR(inhaled, kCs137InhaledTypeFAdultEffective * 2.5e3, kPrintedRounding * 2.5e3);
+  EXPECT_DOUBLE_EQ(effective["total"], ingested + inhaled);
 
   // An organ only one route's data name is summed over the intakes that give it, and said so.
   r = Run({"--intakes", file.string(), "--age", "adult"});
@@ -183,19 +201,21 @@ TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
 }
 
 TEST_F(DoseCommandTest, ExternalDosesAreTheCoefficientTimesTheIntegratedConcentration) {
-  const auto rows = ReportRows("Cs-137", DataSet::kExternal);
   const struct {
     std::vector<std::string> args;
     std::string table;
+    double coefficient;    // the fixture's, Sv per Bq s/m3 or Bq s/m2
     double concentration;  // Bq s/m3 or Bq s/m2
   } cases[] = {
-      {{"Cs-137", "external-air", "5", "kBq", "s/m3"}, "air submersion", 5e3},
-      {{"Cs-137", "external-ground", "2 MBq s/m2"}, "ground surface", 2e6},
+      {{"Cs-137", "external-air", "5", "kBq", "s/m3"}, "air submersion", kCs137AirSubmersion, 5e3},
+      {{"Cs-137", "external-ground", "2 MBq s/m2"}, "ground surface", kCs137GroundSurface, 2e6},
       {{"Cs-137", "external-soil", "3uCi s/m3", "--depth", "15cm"},
        "ground volume 15 cm",
+       kCs137GroundVolume15cm,
        3 * 3.7e4},
       {{"Cs-137", "external-soil", "1 Bq s/m3", "--depth", "infinite"},
        "ground volume infinite",
+       kCs137GroundVolumeInfinite,
        1},
   };
   for (const auto& c : cases) {
@@ -209,9 +229,8 @@ TEST_F(DoseCommandTest, ExternalDosesAreTheCoefficientTimesTheIntegratedConcentr
       ++checked;
       EXPECT_EQ(row.at("table"), c.table);
       EXPECT_EQ(row.at("age_group"), "");  // the coefficients are of no age group
-      const double coefficient = Coefficient(rows, c.table, "", "EFFECTIVE", "");
       EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_sv").c_str(), nullptr),
-                       coefficient * c.concentration)
+                       c.coefficient * c.concentration)
           << c.table;
     }
     EXPECT_EQ(checked, 1u) << c.table;
@@ -256,11 +275,10 @@ TEST_F(DoseCommandTest, ALeftOpenChoiceTakesTheDefaultAndSaysSo) {
 }
 
 TEST_F(DoseCommandTest, TheChosenF1TableGivesItsOwnCoefficients) {
-  const auto rows = ReportRows("Pu-239", DataSet::kIngestion);
   const Result r = Run({"Pu-239", "ingestion", "3 MBq", "--f1", "0.0001", "--format", "json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto json = nlohmann::json::parse(r.out);
-  const double coefficient = Coefficient(rows, "f1=1.0E-04", "Nitrates", "EFFECTIVE", "5 y old");
+  const double coefficient = kPu239NitratesFiveYearEffective;
   bool found = false;
   for (const auto& value : json["values"]) {
     if (value["kind"] != "intake" || value["quantity"] != "EFFECTIVE" ||
@@ -336,21 +354,24 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
       {{},
        "nuclide,route,activity\nCs-137,ingestion,1Bq\n\nPu-239,inhalation,5 pCi,x\n",
        2,
-       "intakes.csv line 4: the row has 4 fields, the header 3"},
+       "intakes.csv line 4, column 4: a value in a column the header does not name: 'x'"},
       {{},
        "nuclide,route\nCs-137,ingestion\n",
        2,
-       "intakes.csv line 1: the header row has no 'activity' column"},
-      {{}, "nuclide,route,activity,colour\n", 2, "line 1: unknown column 'colour'"},
+       "intakes.csv line 1, column 'activity': the header row has no such column"},
+      {{},
+       "nuclide,route,activity,colour\n",
+       2,
+       "intakes.csv line 1, column 'colour': unknown column; the columns are nuclide, "},
       {{}, "nuclide,route,activity\n", 2, "holds a header row but no intakes"},
       {{},
        "nuclide,route,activity\nCs-137,ingestion,\"1 Bq\n",
        2,
-       "intakes.csv line 2: a quoted field is not closed"},
+       "intakes.csv line 2, column 'activity': a quoted field is not closed"},
       {{},
        "nuclide,route,activity\nCs-137,ingestion,\"1\" Bq\n",
        2,
-       "line 2: text after a closing quote"},
+       "intakes.csv line 2, column 'activity': text after a closing quote"},
       {{},
        "nuclide,route,activity\nCs-137,ingestion,1Bq\nXx-1,ingestion,1Bq\n",
        1,
@@ -358,19 +379,19 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
       {{},
        "nuclide,route,activity\nCs-137,ingestion,1Bq\n,ingestion,1Bq\n",
        2,
-       "line 3: a nuclide and a route are needed"},
+       "intakes.csv line 3, column 'nuclide': no nuclide given"},
       {{},
        "nuclide,route,activity,type\nCs-137,ingestion,1Bq,\nI-131,inhalation,1Bq,Z\n",
        2,
-       "line 3: unknown absorption type 'Z'"},
+       "intakes.csv line 3, column 'type': unknown absorption type 'Z'"},
       {{},
        "nuclide,route,activity,amad\nCs-137,inhalation,1Bq,big\n",
        2,
-       "line 2: the AMAD 'big' is not a number"},
+       "intakes.csv line 2, column 'amad': the AMAD 'big' is not a number"},
       {{},
        "nuclide,route,activity\nCs-137,ingestion,-1 MBq\n",
        2,
-       "line 2: the activity '-1 MBq' is negative"},
+       "intakes.csv line 2, column 'activity': the activity '-1 MBq' is negative"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
@@ -384,6 +405,99 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
     EXPECT_TRUE(r.err.starts_with("radikon-dose: ")) << r.err;
     EXPECT_EQ(r.out, "") << shown;
+  }
+}
+
+// Intakes files as spreadsheets save them, and every problem of a file said with its line and
+// column, whatever the file holds shown so that it can be seen.
+TEST_F(DoseCommandTest, IntakesFilesAsSpreadsheetsSaveThem) {
+  using namespace std::string_literals;
+  const std::string bom = "\xEF\xBB\xBF";  // what "CSV UTF-8" puts first
+  const struct {
+    std::string name;
+    std::string csv;
+    int status;
+    std::string expected;  // status 0: in the output; else in the one line on standard error
+  } cases[] = {
+      {"mark and CR LF", bom + "nuclide,route,activity\r\nCs-137,ingestion,10 kBq\r\n", 0, ""},
+      {"LF", "nuclide,route,activity\nCs-137,ingestion,10 kBq\n", 0, ""},
+      {"no line end after the last line", bom + "nuclide,route,activity\r\nCs-137,ingestion,10 kBq",
+       0, ""},
+      {"CR alone (an old Mac spreadsheet)", "nuclide,route,activity\rCs-137,ingestion,10 kBq\r", 0,
+       ""},
+      {"quoted fields, and a spreadsheet's empty columns and rows",
+       "\"Nuclide\",\"Route\",\"Activity\",,\r\n\"Cs-137\",\"ingestion\",\"10 kBq\",,\r\n,,,,\r\n",
+       0, ""},
+      {"a quoted comma stays in its field",
+       "nuclide,route,activity\r\nCs-137,ingestion,\"10,5 kBq\"\r\n", 2,
+       "intakes.csv line 2, column 'activity': unknown activity unit ',5 kBq' (the units are "},
+      {"a bad value in a named column",
+       "nuclide,route,amad,activity\r\nCs-137,inhalation,1 um,10 kBq\r\n", 2,
+       "intakes.csv line 2, column 'amad': the AMAD '1 um' is not a number\n"},
+      {"an unknown column",
+       bom + "Nuclide,Route,Activity,Note\r\nCs-137,ingestion,10 kBq,lab 2\r\n", 2,
+       "intakes.csv line 1, column 'Note': unknown column; the columns are nuclide, route, "
+       "activity, amad, type, f1, form and depth\n"},
+      {"a mark that is not first", "nuclide,\xEF\xBB\xBFroute,activity\nCs-137,ingestion,10 kBq\n",
+       2,
+       "intakes.csv line 1, column '\\ufeffroute': the column's name holds a character that does "
+       "not show\n"},
+      {"two marks (a file saved twice)",
+       bom + bom + "nuclide,route,activity\nCs-137,ingestion,10 kBq\n", 2,
+       "intakes.csv line 1, column '\\ufeffnuclide': the column's name holds a character that "
+       "does not show\n"},
+      {"a control byte", "nuclide,route,activity\nCs-137,ingestion,10\x1b[2J kBq\n", 2,
+       "intakes.csv line 2, column 'activity': the value '10\\x1b[2J kBq' holds a control "
+       "character\n"},
+      {"Latin-1, not UTF-8",
+       "nuclide,route,activity\nCs-137,ingestion,10 \xB5"
+       "Ci\n",
+       2, "intakes.csv line 2, column 'activity': the value '10 \\xb5Ci' is not UTF-8 text\n"},
+      {"a no-break space", "nuclide,route,activity\nCs-137,ingestion,10\xC2\xA0kBq\n", 2,
+       "intakes.csv line 2, column 'activity': the value '10\\u00a0kBq' holds a character that "
+       "does not show\n"},
+      {"UTF-16 text", "\xFF\xFEn\0u\0c\0"s, 2, "intakes.csv line 1: the file is UTF-16 text; "},
+      {"an unknown route", "nuclide,route,activity\nCs-137,swallowing,10 kBq\n", 2,
+       "intakes.csv line 2, column 'route': unknown route 'swallowing' (ingestion, "},
+      {"a choice the route cannot use",
+       "nuclide,route,activity,type\nCs-137,inhalation,1 Bq,M\nCs-137,ingestion,1 Bq,F\n", 2,
+       "intakes.csv line 3, column 'type': an AMAD, AD or absorption type is for inhalation, not "
+       "ingestion\n"},
+      {"a depth left out", "nuclide,route,activity\nCs-137,external-soil,1 Bq s/m3\n", 2,
+       "intakes.csv line 2, column 'depth': external-soil needs the depth of the source: 1cm, "
+       "5cm, 15cm or infinite\n"},
+      {"a value past the header's columns",
+       "nuclide,route,activity\nCs-137,ingestion,10 kBq,,x\x7f\n", 2,
+       "intakes.csv line 2, column 5: a value in a column the header does not name: 'x\\x7f'\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = WriteIntakes(c.csv);
+    const Result r = Run({"--intakes", file.string(), "--age", "adult"});
+    EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err;
+    if (c.status == 0) {
+      // 10 kBq of Cs-137 swallowed by an adult: 7.196E-10 Sv/Bq x 1E4 Bq = 7.20 µSv.
+      EXPECT_NE(r.out.find("Effective dose            7.20 \u00B5Sv\n"), std::string::npos)
+          << c.name << "\n"
+          << r.out;
+      EXPECT_EQ(r.err, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_TRUE(r.err.starts_with("radikon-dose: " + file.string() + " ")) << c.name << "\n"
+                                                                           << r.err;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.name << "\n" << r.err;
+    // One line, every character of it visible: the file's own bytes are escaped. (The message
+    // itself may hold UTF-8 text such as the unit "µCi".)
+    ASSERT_TRUE(r.err.ends_with("\n")) << c.name;
+    const std::string line = r.err.substr(0, r.err.size() - 1);
+    for (const char c_byte : line) {
+      const auto byte = static_cast<unsigned char>(c_byte);
+      EXPECT_TRUE(byte >= 0x20 && byte != 0x7f)
+          << c.name << ": byte " << static_cast<int>(byte) << " in\n"
+          << r.err;
+    }
+    EXPECT_EQ(line.find("\xEF\xBB\xBF"), std::string::npos) << c.name;  // no mark
+    EXPECT_EQ(HiddenCharacterProblem(line), "") << c.name << "\n" << r.err;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/shown_value.h"
+
 namespace radikon {
 namespace {
 
@@ -38,6 +40,7 @@ TEST(IntakeCsvTest, ReadsColumnsByTheHeaderInAnyOrder) {
   ASSERT_EQ(intakes->size(), 2u);
   const Intake& first = (*intakes)[0];
   EXPECT_EQ(first.where, "line 3");
+  EXPECT_TRUE(first.from_file);
   EXPECT_EQ(first.nuclide, "Pu-239");
   EXPECT_EQ(first.route, "inhalation");
   EXPECT_DOUBLE_EQ(first.activity.becquerel, 2.0);
@@ -49,6 +52,145 @@ TEST(IntakeCsvTest, ReadsColumnsByTheHeaderInAnyOrder) {
   EXPECT_DOUBLE_EQ(second.activity.becquerel, 1e4);
   EXPECT_FALSE(second.type);
   EXPECT_FALSE(second.amad);
+}
+
+TEST(IntakeCsvTest, ReadsWhatSpreadsheetsSave) {
+  // A byte-order mark first, then CR LF, LF and CR alone, and no line end at the very end.
+  std::string problem;
+  const auto records =
+      ReadCsvRecords("\xEF\xBB\xBFnuclide,route\r\na,b\nc,\"d\r\ne\"\rf,g", &problem);
+  ASSERT_TRUE(records) << problem;
+  ASSERT_EQ(records->size(), 4u);
+  EXPECT_EQ((*records)[0].fields, (std::vector<std::string>{"nuclide", "route"}));
+  EXPECT_EQ((*records)[1].fields, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ((*records)[2].fields, (std::vector<std::string>{"c", "d\r\ne"}));
+  EXPECT_EQ((*records)[2].line, 3);
+  EXPECT_EQ((*records)[3].fields, (std::vector<std::string>{"f", "g"}));
+  EXPECT_EQ((*records)[3].line, 5);  // the CR LF inside quotes counts as one line end
+  // Only a mark at the very start is skipped.
+  const auto later = ReadCsvRecords(
+      "a,\xEF\xBB\xBF"
+      "b\n",
+      &problem);
+  ASSERT_TRUE(later);
+  EXPECT_EQ((*later)[0].fields[1],
+            "\xEF\xBB\xBF"
+            "b");
+  EXPECT_TRUE(ReadCsvRecords("\xEF\xBB\xBF", &problem)->empty());
+}
+
+TEST(IntakeCsvTest, ProblemsNameTheLineAndTheField) {
+  CsvReader reader("a,b\n\"c\",\"d\" e\n");
+  CsvRecord record;
+  CsvProblem problem;
+  ASSERT_TRUE(reader.Next(&record, &problem));
+  EXPECT_FALSE(reader.Next(&record, &problem));
+  EXPECT_EQ(problem.line, 2);
+  EXPECT_EQ(problem.field, 1u);
+  EXPECT_EQ(problem.what, "text after a closing quote");
+  // Nothing more is read after a problem.
+  EXPECT_FALSE(reader.Next(&record, &problem));
+
+  std::string text;
+  EXPECT_FALSE(ReadCsvRecords("a,b\nc,\"d\n\ne", &text));
+  EXPECT_EQ(text, "line 2, field 2: a quoted field is not closed");
+}
+
+TEST(IntakeCsvTest, ProblemsOfAnIntakesFileNameTheColumn) {
+  const struct {
+    std::string csv;
+    std::string problem;
+  } cases[] = {
+      {"nuclide,route,activity\nCs-137,ingestion,1 Bq,2\n",
+       "line 2, column 4: a value in a column the header does not name: '2'"},
+      {"nuclide,,route,activity\nCs-137,x,ingestion,1 Bq\n",
+       "line 2, column 2: a value in a column the header does not name: 'x'"},
+      {"nuclide,route,activity,Route\n",
+       "line 1, column 'Route': the header names it twice, columns 2 and 4"},
+      {"route,activity\n",
+       "line 1, column 'nuclide': the header row has no such column (it needs nuclide, route and "
+       "activity)"},
+      {"nuclide,route,activity\nCs-137,,1 Bq\n", "line 2, column 'route': no route given"},
+      {"nuclide,route,activity\nCs-137,ingestion\n",
+       "line 2, column 'activity': no activity given"},
+      {"nuclide,route,activity\nCs-137,ingestion,1 Bq\n\"\n",
+       "line 3, column 'nuclide': a quoted field is not closed"},
+      {"\"nuclide\" x,route,activity\n", "line 1, column 1: text after a closing quote"},
+      {"nuclide,route,activity,form\nCs-137,ingestion,1 Bq,\"two\nlines\"\n",
+       "line 2, column 'form': the value 'two\\x0alines' holds a control character"},
+      {"nuclide,route,activity\nCs-137\xE2\x80\x8B,ingestion,1 Bq\n",
+       "line 2, column 'nuclide': the value 'Cs-137\\u200b' holds a character that does not "
+       "show"},
+      {"", "the file holds no header row and no intakes"},
+      {"nuclide,route,activity\n,,\n", "the file holds a header row but no intakes"},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(ReadIntakes(c.csv, &problem)) << c.csv;
+    EXPECT_EQ(problem, c.problem) << c.csv;
+  }
+}
+
+TEST(IntakeCsvTest, CheckIntakeNamesTheColumnOfAFileRowOnly) {
+  Intake row;
+  row.where = "f.csv line 4";
+  row.from_file = true;
+  row.route = "inhalation";
+  row.type = "X";
+  EXPECT_EQ(CheckIntake(row, {}), "unknown absorption type 'X' (F, M or S)");
+  EXPECT_EQ(row.where, "f.csv line 4, column 'type'");
+  // A value an option gave for every row is not the row's.
+  Intake from_option;
+  from_option.where = "f.csv line 5";
+  from_option.from_file = true;
+  from_option.route = "ingestion";
+  IntakeDefaults defaults;
+  defaults.f1 = "2";
+  EXPECT_NE(CheckIntake(from_option, defaults), "");
+  EXPECT_EQ(from_option.where, "f.csv line 5");
+  // The command line has no columns.
+  Intake command_line;
+  command_line.where = "command line";
+  command_line.route = "swallowing";
+  EXPECT_NE(CheckIntake(command_line, {}), "");
+  EXPECT_EQ(command_line.where, "command line");
+  // And a sound row keeps its place as it is.
+  Intake sound;
+  sound.where = "f.csv line 6";
+  sound.from_file = true;
+  sound.route = "ingestion";
+  EXPECT_EQ(CheckIntake(sound, {}), "");
+  EXPECT_EQ(sound.where, "f.csv line 6");
+}
+
+TEST(ShownValueTest, WhatDoesNotShowIsEscaped) {
+  EXPECT_EQ(ShownValue("10 \u00B5"
+                       "Ci, 5 \u03BC"
+                       "Ci, Cs-137 \u00E9"),
+            "10 \u00B5"
+            "Ci, 5 \u03BC"
+            "Ci, Cs-137 \u00E9");
+  EXPECT_EQ(ShownValue("\xEF\xBB\xBFnuclide"), "\\ufeffnuclide");
+  EXPECT_EQ(ShownValue("a\tb\r\n\x1b[0m\x7f"), "a\\x09b\\x0d\\x0a\\x1b[0m\\x7f");
+  EXPECT_EQ(ShownValue("10\xC2\xA0kBq \xC2\x9B"), "10\\u00a0kBq \\u009b");
+  EXPECT_EQ(ShownValue("\xE2\x80\xAEgnp.exe"), "\\u202egnp.exe");  // right-to-left override
+  // Bytes that are not UTF-8: Latin-1, a cut sequence, an overlong "/", a surrogate.
+  EXPECT_EQ(ShownValue("\xB5"
+                       "Ci \xE2\x82 \xC0\xAF \xED\xA0\x80"),
+            "\\xb5Ci \\xe2\\x82 \\xc0\\xaf \\xed\\xa0\\x80");
+  EXPECT_EQ(ShownValue("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // a four-byte character
+
+  EXPECT_EQ(HiddenCharacterProblem("Cs-137 10 \u00B5"
+                                   "Ci"),
+            "");
+  EXPECT_EQ(HiddenCharacterProblem("a\x01"), "holds a control character");
+  EXPECT_EQ(HiddenCharacterProblem("a\xC2\x85"), "holds a control character");
+  EXPECT_EQ(HiddenCharacterProblem("\xEF\xBB\xBF"
+                                   "a"),
+            "holds a character that does not show");
+  EXPECT_EQ(HiddenCharacterProblem("\xB5"
+                                   "Ci"),
+            "is not UTF-8 text");
 }
 
 }  // namespace
