@@ -41,6 +41,43 @@ class FileSource final : public ByteSource {
   std::uint64_t size_;
 };
 
+// Reads the file a block at a time and keeps the last block: records read one after the other
+// then cost one read of the file per block instead of one per record.
+class BlockCacheSource final : public ByteSource {
+ public:
+  BlockCacheSource(std::unique_ptr<ByteSource> inner, std::size_t block)
+      : inner_(std::move(inner)), block_(std::max<std::size_t>(block, 1)) {}
+
+  std::uint64_t Size() const override { return inner_->Size(); }
+
+  std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const override {
+    std::size_t done = 0;
+    while (done < count) {
+      const std::uint64_t at = offset + done;
+      const std::uint64_t start = at - at % block_;
+      if (!held_ || start != start_) {
+        bytes_.resize(block_);
+        bytes_.resize(inner_->ReadAt(start, bytes_.data(), block_));
+        start_ = start;
+        held_ = true;
+      }
+      const std::uint64_t inside = at - start_;
+      if (inside >= bytes_.size()) break;
+      const std::size_t n = std::min<std::size_t>(count - done, bytes_.size() - inside);
+      std::memcpy(out + done, bytes_.data() + inside, n);
+      done += n;
+    }
+    return done;
+  }
+
+ private:
+  std::unique_ptr<ByteSource> inner_;
+  std::size_t block_;
+  mutable std::string bytes_;
+  mutable std::uint64_t start_ = 0;
+  mutable bool held_ = false;
+};
+
 class StringSource final : public ByteSource {
  public:
   explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -71,6 +108,10 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, st
     return nullptr;
   }
   return std::make_unique<FileSource>(fd, static_cast<std::uint64_t>(st.st_size));
+}
+
+std::unique_ptr<ByteSource> BlockCache(std::unique_ptr<ByteSource> source, std::size_t block) {
+  return std::make_unique<BlockCacheSource>(std::move(source), block);
 }
 
 std::unique_ptr<ByteSource> MemorySource(std::string bytes) {

@@ -20,6 +20,10 @@ class ByteSource {
 
 std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, std::string* err);
 std::unique_ptr<ByteSource> MemorySource(std::string bytes);
+// `source` read a block of `block` bytes at a time, the last block kept: for a run that reads a
+// file's records mostly in order and does not expect the file to change meanwhile. Not
+// thread-safe.
+std::unique_ptr<ByteSource> BlockCache(std::unique_ptr<ByteSource> source, std::size_t block);
 
 // A text file of fixed-length records (each a line plus CR LF), read by record number from 1.
 // A record below 1 or past the end reads as zero bytes, and so does the missing tail of a short

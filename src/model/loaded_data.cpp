@@ -9,6 +9,8 @@ namespace radikon {
 
 namespace {
 
+constexpr std::size_t kBlockBytes = 8 * 1024;
+
 // Record 1 of a data file as a title: printable characters only (no record end, no padding).
 std::string TitleOf(const RecordFile& file) {
   std::string title;
@@ -36,7 +38,13 @@ const RecordFile* LoadedData::Records(const RecordFileSpec& spec, LoadError* err
   }
   OpenRecordFile open;
   const auto path = root_.Find(kDataFolder, spec.name);
-  if (path) open.file = RecordFile::Open(*path, spec.record_length, nullptr);
+  // The run reads the nuclides' records of each file one after the other: a block at a time.
+  if (path) {
+    if (auto source = OpenFileSource(*path, nullptr)) {
+      open.file = std::make_unique<RecordFile>(BlockCache(std::move(source), kBlockBytes),
+                                               spec.record_length);
+    }
+  }
   if (!open.file) {
     record_files_[std::string(spec.name)] = std::move(open);
     if (err) *err = Missing(spec.name);

@@ -57,20 +57,6 @@ nlohmann::json SizeJson(const SizeParameters& size) {
           {"median", OptionalNumber(size.median)}};
 }
 
-// `value` as dump(2) writes it, its lines after the first indented by `indent`: the depth it
-// stands at in the document. Data files may hold bytes that are not UTF-8; they become U+FFFD
-// rather than stop the output.
-std::string Dumped(const nlohmann::json& value, std::string_view indent) {
-  const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string indented;
-  indented.reserve(text.size() + text.size() / 8);
-  for (const char c : text) {
-    indented += c;
-    if (c == '\n') indented += indent;
-  }
-  return indented;
-}
-
 }  // namespace
 
 std::string CsvField(std::string_view text) {
@@ -151,6 +137,20 @@ std::string ExactNumberText(double value) {
   return std::string(text, result.ptr);
 }
 
+// `value` as dump(2) writes it, its lines after the first indented by `indent`: the depth it
+// stands at in the document. Data files may hold bytes that are not UTF-8; they become U+FFFD
+// rather than stop the output.
+std::string DumpedJson(const nlohmann::json& value, std::string_view indent) {
+  const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string indented;
+  indented.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    indented += c;
+    if (c == '\n') indented += indent;
+  }
+  return indented;
+}
+
 void CsvRowWriter::Begin() {
   const auto& names = ValueColumnNames();
   for (std::size_t i = 0; i < names.size(); ++i) out_ << (i ? "," : "") << names[i];
@@ -188,7 +188,7 @@ void JsonRowWriter::Write(const ValueRow& row) {
       object[names[i]] = OptionalNumber(std::get<std::optional<double>>(fields[i]));
     }
   }
-  out_ << (any_row_ ? ",\n    " : "\n    ") << Dumped(object, "    ");
+  out_ << (any_row_ ? ",\n    " : "\n    ") << DumpedJson(object, "    ");
   any_row_ = true;
 }
 
@@ -207,7 +207,7 @@ void JsonRowWriter::End(const Provenance& provenance) {
                                     {"files", std::move(files)},
                                     {"sizes", std::move(sizes)},
                                     {"generated_at", provenance.generated_at}};
-  out_ << (any_row_ ? "\n  ]" : "]") << ",\n  \"provenance\": " << Dumped(described, "  ")
+  out_ << (any_row_ ? "\n  ]" : "]") << ",\n  \"provenance\": " << DumpedJson(described, "  ")
        << "\n}\n";
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/data_root.h"
 #include "reports/value_rows.h"
 
@@ -84,6 +86,11 @@ class JsonRowWriter {
   std::ostream& out_;
   bool any_row_ = false;
 };
+
+// `value` as nlohmann's dump with an indent of 2 lays it out, each line after the first indented
+// by `indent` more: for a piece of a document written piece by piece. Bytes that are not UTF-8
+// become U+FFFD.
+std::string DumpedJson(const nlohmann::json& value, std::string_view indent);
 
 // The rows at once, through the writers above.
 void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out);

@@ -243,37 +243,57 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   LoadedData data(root);
   IntakeDoseCalculator calculator(data, *index);
-  DoseResults results;
-  if (age) results.age = std::string(ShownName(*age));
-  results.rem = opt.rem;
+  DoseRunSummary run;
+  if (age) run.age = std::string(ShownName(*age));
+  run.rem = opt.rem;
+  // A first pass computes every intake and keeps only the sums: a problem stops the run before
+  // anything goes out, so that standard output stays empty. The passes that write compute each
+  // intake again from the tables the first one loaded, which costs a multiplication a dose.
+  DoseSums sums;
   for (const Intake& intake : *intakes) {
     std::string problem;
     DoseProblem kind = DoseProblem::kData;
     std::vector<std::string> notes;
-    auto doses = calculator.Compute(intake, age, &notes, &problem, &kind);
+    const auto doses = calculator.Compute(intake, age, &notes, &problem, &kind);
     for (const std::string& note : notes) SayProblem(err, intake.where, note, 0);
     if (!doses) {
       return SayProblem(err, intake.where, problem,
                         kind == DoseProblem::kChoice ? kExitUsage : kExitDataProblem);
     }
-    results.intakes.push_back(std::move(*doses));
+    sums.Add(*doses);
+    NoteIntake(*doses, run);
   }
-  results.totals = SumDoses(results.intakes);
-  ValueRows files;
-  for (const FileRead& file : data.FilesRead()) files.NoteFile(file);
+  run.totals = sums.Totals();
+  const auto each_intake = [&](const auto& write) {
+    int n = 0;
+    for (const Intake& intake : *intakes) {
+      std::string problem;
+      DoseProblem kind = DoseProblem::kData;
+      if (const auto doses = calculator.Compute(intake, age, nullptr, &problem, &kind)) {
+        write(++n, *doses);
+      }
+    }
+  };
 
-  // Everything is made before anything goes out: a problem leaves standard output empty.
-  std::ostringstream text;
   if (opt.format == "csv") {
-    WriteDoseCsv(results, text);
+    WriteDoseCsvHead(run, out);
+    each_intake([&](int n, const IntakeDoses& doses) { WriteDoseCsvIntake(n, doses, run, out); });
+    WriteDoseCsvTotals(run, out);
   } else if (opt.format == "json") {
-    const Provenance provenance = DescribeValues("radikon-dose", std::string(RadikonVersion()),
-                                                 root, files, std::chrono::system_clock::now());
-    WriteDoseJson(results, provenance, text);
+    const Provenance provenance =
+        DescribeValues("radikon-dose", std::string(RadikonVersion()), root, data.FilesRead(), {},
+                       std::chrono::system_clock::now());
+    DoseJsonWriter json(out);
+    json.Begin(run);
+    for (const Intake& intake : *intakes) json.Input(intake);
+    json.Values(run, provenance);
+    each_intake([&](int n, const IntakeDoses& doses) { json.IntakeValues(n, doses, run); });
+    json.End(run);
   } else {
-    WriteDoseText(results, text);
+    WriteDoseTextHead(run, out);
+    each_intake([&](int n, const IntakeDoses& doses) { WriteDoseTextIntake(n, doses, run, out); });
+    WriteDoseTextTotals(run, out);
   }
-  out << text.str();
   return kExitOk;
 }
 

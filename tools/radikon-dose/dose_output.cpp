@@ -97,10 +97,9 @@ void WriteTable(const std::vector<Cell>& cells, bool committed, bool rem, std::o
 }
 
 // `committed`: only intakes, no external exposure, are behind the cells.
-void WriteTables(const std::vector<Cell>& cells, bool committed, const DoseResults& results,
-                 std::ostream& out) {
+void WriteTables(const std::vector<Cell>& cells, bool committed, bool rem, std::ostream& out) {
   WriteTable(cells, committed, false, out);
-  if (results.rem) {
+  if (rem) {
     out << '\n';
     WriteTable(cells, committed, true, out);
   }
@@ -138,40 +137,41 @@ std::optional<double> Value(double value) {
   return value;
 }
 
-std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
+std::vector<std::vector<Field>> IntakeRows(int n, const IntakeDoses& i, bool rem) {
   std::vector<std::vector<Field>> rows;
-  for (std::size_t n = 0; n < results.intakes.size(); ++n) {
-    const IntakeDoses& i = results.intakes[n];
-    for (const DoseValue& d : i.doses) {
-      std::vector<Field> row = {std::string("intake"),
-                                std::optional<double>(static_cast<double>(n + 1)),
-                                i.intake.where,
-                                i.nuclide,
-                                i.intake.route,
-                                i.intake.activity.text,
-                                std::optional<double>(i.intake.activity.becquerel),
-                                AmountUnit(i.intake.activity),
-                                i.data_set,
-                                i.table,
-                                i.form,
-                                i.intake.amad && !i.intake.ad ? i.intake.amad : std::nullopt,
-                                i.intake.ad,
-                                d.age_group,
-                                d.quantity,
-                                d.measure,
-                                Value(d.coefficient),
-                                d.coefficient_unit,
-                                Value(d.dose)};
-      if (results.rem) row.emplace_back(Value(SievertToRem(d.dose)));
-      row.emplace_back(std::optional<double>(1.0));
-      row.emplace_back(i.origin.label == DataLabel::kIllustrative
-                           ? std::string(kIllustrativeReportLine)
-                           : std::string());
-      rows.push_back(std::move(row));
-    }
+  for (const DoseValue& d : i.doses) {
+    std::vector<Field> row = {std::string("intake"),
+                              std::optional<double>(static_cast<double>(n)),
+                              i.intake.where,
+                              i.nuclide,
+                              i.intake.route,
+                              i.intake.activity.text,
+                              std::optional<double>(i.intake.activity.becquerel),
+                              AmountUnit(i.intake.activity),
+                              i.data_set,
+                              i.table,
+                              i.form,
+                              i.intake.amad && !i.intake.ad ? i.intake.amad : std::nullopt,
+                              i.intake.ad,
+                              d.age_group,
+                              d.quantity,
+                              d.measure,
+                              Value(d.coefficient),
+                              d.coefficient_unit,
+                              Value(d.dose)};
+    if (rem) row.emplace_back(Value(SievertToRem(d.dose)));
+    row.emplace_back(std::optional<double>(1.0));
+    row.emplace_back(i.origin.label == DataLabel::kIllustrative
+                         ? std::string(kIllustrativeReportLine)
+                         : std::string());
+    rows.push_back(std::move(row));
   }
-  const bool illustrative = AnyIllustrative(results);
-  for (const TotalDose& t : results.totals) {
+  return rows;
+}
+
+std::vector<std::vector<Field>> TotalRows(const DoseRunSummary& run) {
+  std::vector<std::vector<Field>> rows;
+  for (const TotalDose& t : run.totals) {
     std::vector<Field> row = {std::string("total"),
                               std::optional<double>(),
                               std::string(),
@@ -191,12 +191,26 @@ std::vector<std::vector<Field>> DataRows(const DoseResults& results) {
                               std::optional<double>(),
                               std::string(),
                               Value(t.dose)};
-    if (results.rem) row.emplace_back(Value(SievertToRem(t.dose)));
+    if (run.rem) row.emplace_back(Value(SievertToRem(t.dose)));
     row.emplace_back(std::optional<double>(static_cast<double>(t.intakes)));
-    row.emplace_back(illustrative ? std::string(kIllustrativeReportLine) : std::string());
+    row.emplace_back(run.illustrative ? std::string(kIllustrativeReportLine) : std::string());
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+void WriteCsvRows(const std::vector<std::vector<Field>>& rows, std::ostream& out) {
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c) out << ',';
+      if (const auto* text = std::get_if<std::string>(&row[c])) {
+        out << CsvField(*text);
+      } else if (const auto& number = std::get<std::optional<double>>(row[c])) {
+        out << ExactNumberText(*number);
+      }
+    }
+    out << '\n';
+  }
 }
 
 nlohmann::json OptionalNumber(const std::optional<double>& value) {
@@ -206,48 +220,49 @@ nlohmann::json OptionalNumber(const std::optional<double>& value) {
 
 }  // namespace
 
-bool AnyIllustrative(const DoseResults& results) {
-  return std::any_of(results.intakes.begin(), results.intakes.end(), [](const IntakeDoses& i) {
-    return i.origin.label == DataLabel::kIllustrative;
-  });
+void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
+  ++run.intakes;
+  run.illustrative = run.illustrative || intake.origin.label == DataLabel::kIllustrative;
+  run.any_external = run.any_external || IsExternal(intake);
+  std::vector<std::string> ages;
+  for (const DoseValue& d : intake.doses) {
+    if (std::find(ages.begin(), ages.end(), d.age_group) == ages.end()) ages.push_back(d.age_group);
+  }
+  for (const std::string& age : ages) ++run.intakes_of_age[age];
 }
 
-void WriteDoseText(const DoseResults& results, std::ostream& out) {
-  if (AnyIllustrative(results)) out << kIllustrativeReportLine << "\n\n";
-  for (std::size_t n = 0; n < results.intakes.size(); ++n) {
-    const IntakeDoses& i = results.intakes[n];
-    out << "Intake " << (n + 1) << " (" << i.intake.where << "): " << i.nuclide << ", "
-        << i.intake.route << ", " << i.intake.activity.text << " = "
-        << Number(i.intake.activity.becquerel) << ' ' << AmountUnit(i.intake.activity)
-        << AerosolText(i.intake) << '\n';
-    out << "Coefficients: " << i.data_set << ", " << i.table;
-    if (!i.form.empty()) out << " (" << i.form << ')';
-    out << '\n';
-    std::vector<Cell> cells;
-    for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
-    WriteTables(cells, !IsExternal(i), results, out);
-    out << '\n';
-  }
-  const int count = static_cast<int>(results.intakes.size());
+void WriteDoseTextHead(const DoseRunSummary& run, std::ostream& out) {
+  if (run.illustrative) out << kIllustrativeReportLine << "\n\n";
+}
+
+void WriteDoseTextIntake(int n, const IntakeDoses& i, const DoseRunSummary& run,
+                         std::ostream& out) {
+  out << "Intake " << n << " (" << i.intake.where << "): " << i.nuclide << ", " << i.intake.route
+      << ", " << i.intake.activity.text << " = " << Number(i.intake.activity.becquerel) << ' '
+      << AmountUnit(i.intake.activity) << AerosolText(i.intake) << '\n';
+  out << "Coefficients: " << i.data_set << ", " << i.table;
+  if (!i.form.empty()) out << " (" << i.form << ')';
+  out << '\n';
+  std::vector<Cell> cells;
+  for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
+  WriteTables(cells, !IsExternal(i), run.rem, out);
+  out << '\n';
+}
+
+void WriteDoseTextTotals(const DoseRunSummary& run, std::ostream& out) {
   // One intake is its own total.
-  if (count == 1) return;
-  out << "Total of " << count << (count == 1 ? " intake" : " intakes") << '\n';
+  if (run.intakes == 1) return;
+  out << "Total of " << run.intakes << (run.intakes == 1 ? " intake" : " intakes") << '\n';
   // A total is partial when an intake of its age group (or, external, of none) lacks it.
-  auto intakes_of_age = [&](const std::string& age) {
-    return std::count_if(results.intakes.begin(), results.intakes.end(), [&](const auto& i) {
-      return std::any_of(i.doses.begin(), i.doses.end(),
-                         [&](const DoseValue& d) { return d.age_group == age; });
-    });
-  };
   std::vector<Cell> cells;
   bool partial = false;
-  for (const TotalDose& t : results.totals) {
-    const bool lacking = t.intakes < intakes_of_age(t.age_group);
+  for (const TotalDose& t : run.totals) {
+    const auto of_age = run.intakes_of_age.find(t.age_group);
+    const bool lacking = of_age != run.intakes_of_age.end() && t.intakes < of_age->second;
     cells.push_back(Cell{t.quantity, t.age_group, t.dose, lacking});
     partial = partial || lacking;
   }
-  WriteTables(cells, std::none_of(results.intakes.begin(), results.intakes.end(), IsExternal),
-              results, out);
+  WriteTables(cells, !run.any_external, run.rem, out);
   if (partial) out << "* the sum of the intakes whose data give this organ, not of all of them\n";
 }
 
@@ -263,48 +278,67 @@ std::vector<std::string> DoseColumnNames(bool rem) {
   return names;
 }
 
-void WriteDoseCsv(const DoseResults& results, std::ostream& out) {
-  const auto names = DoseColumnNames(results.rem);
+void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out) {
+  const auto names = DoseColumnNames(run.rem);
   for (std::size_t c = 0; c < names.size(); ++c) out << (c ? "," : "") << names[c];
   out << '\n';
-  for (const auto& row : DataRows(results)) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      if (c) out << ',';
-      if (const auto* text = std::get_if<std::string>(&row[c])) {
-        out << CsvField(*text);
-      } else if (const auto& number = std::get<std::optional<double>>(row[c])) {
-        out << ExactNumberText(*number);
-      }
-    }
-    out << '\n';
-  }
 }
 
-void WriteDoseJson(const DoseResults& results, const Provenance& provenance, std::ostream& out) {
+void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
+                        std::ostream& out) {
+  WriteCsvRows(IntakeRows(n, intake, run.rem), out);
+}
+
+void WriteDoseCsvTotals(const DoseRunSummary& run, std::ostream& out) {
+  WriteCsvRows(TotalRows(run), out);
+}
+
+// The document is written in pieces laid out as nlohmann's dump with an indent of 2 lays out a
+// whole one, its members in the same (sorted) order.
+void DoseJsonWriter::Begin(const DoseRunSummary& run) {
+  any_ = false;
+  out_ << "{\n  \"illustrative\": " << (run.illustrative ? "true" : "false")
+       << ",\n  \"inputs\": {\n    \"age\": "
+       << (run.age ? nlohmann::json(*run.age) : nlohmann::json(nullptr)).dump()
+       << ",\n    \"intakes\": [";
+}
+
+void DoseJsonWriter::Input(const Intake& in) {
+  const nlohmann::json object = {
+      {"where", in.where},
+      {"nuclide", in.nuclide},
+      {"route", in.route},
+      {"activity", in.activity.text},
+      {"activity_bq", in.activity.becquerel},
+      {"activity_unit", AmountUnit(in.activity)},
+      {"depth", in.depth ? nlohmann::json(*in.depth) : nlohmann::json(nullptr)},
+      {"amad", OptionalNumber(in.ad ? std::nullopt : in.amad)},
+      {"ad", OptionalNumber(in.ad)},
+      {"type", in.type ? nlohmann::json(*in.type) : nlohmann::json(nullptr)},
+      {"f1", in.f1 ? nlohmann::json(*in.f1) : nlohmann::json(nullptr)},
+      {"form", in.form ? nlohmann::json(*in.form) : nlohmann::json(nullptr)}};
+  out_ << (any_ ? ",\n      " : "\n      ") << DumpedJson(object, "      ");
+  any_ = true;
+}
+
+void DoseJsonWriter::Values(const DoseRunSummary& run, const Provenance& provenance) {
   nlohmann::json files = nlohmann::json::array();
   for (const FileFacts& f : provenance.files) {
     files.push_back(
         {{"path", f.shown_path}, {"title", f.title}, {"size", f.size}, {"modified", f.modified}});
   }
-  nlohmann::json intakes = nlohmann::json::array();
-  for (const IntakeDoses& i : results.intakes) {
-    const Intake& in = i.intake;
-    intakes.push_back({{"where", in.where},
-                       {"nuclide", in.nuclide},
-                       {"route", in.route},
-                       {"activity", in.activity.text},
-                       {"activity_bq", in.activity.becquerel},
-                       {"activity_unit", AmountUnit(in.activity)},
-                       {"depth", in.depth ? nlohmann::json(*in.depth) : nlohmann::json(nullptr)},
-                       {"amad", OptionalNumber(in.ad ? std::nullopt : in.amad)},
-                       {"ad", OptionalNumber(in.ad)},
-                       {"type", in.type ? nlohmann::json(*in.type) : nlohmann::json(nullptr)},
-                       {"f1", in.f1 ? nlohmann::json(*in.f1) : nlohmann::json(nullptr)},
-                       {"form", in.form ? nlohmann::json(*in.form) : nlohmann::json(nullptr)}});
-  }
-  nlohmann::json values = nlohmann::json::array();
-  const auto names = DoseColumnNames(results.rem);
-  for (const auto& row : DataRows(results)) {
+  const nlohmann::json described = {
+      {"program", provenance.program}, {"version", provenance.version},
+      {"root", provenance.root},       {"titles", provenance.titles},
+      {"files", std::move(files)},     {"generated_at", provenance.generated_at}};
+  out_ << (any_ ? "\n    ]" : "]") << ",\n    \"rem\": " << (run.rem ? "true" : "false")
+       << "\n  },\n  \"provenance\": " << DumpedJson(described, "  ") << ",\n  \"values\": [";
+  any_ = false;
+}
+
+void DoseJsonWriter::WriteRows(const std::vector<std::vector<Field>>& rows, bool rem) {
+  const auto names = DoseColumnNames(rem);
+  for (const auto& row : rows) {
     nlohmann::json object = nlohmann::json::object();
     for (std::size_t c = 0; c < row.size(); ++c) {
       if (const auto* text = std::get_if<std::string>(&row[c])) {
@@ -313,23 +347,18 @@ void WriteDoseJson(const DoseResults& results, const Provenance& provenance, std
         object[names[c]] = OptionalNumber(std::get<std::optional<double>>(row[c]));
       }
     }
-    values.push_back(std::move(object));
+    out_ << (any_ ? ",\n    " : "\n    ") << DumpedJson(object, "    ");
+    any_ = true;
   }
-  const nlohmann::json document = {
-      {"provenance",
-       {{"program", provenance.program},
-        {"version", provenance.version},
-        {"root", provenance.root},
-        {"titles", provenance.titles},
-        {"files", std::move(files)},
-        {"generated_at", provenance.generated_at}}},
-      {"illustrative", AnyIllustrative(results)},
-      {"inputs",
-       {{"age", results.age ? nlohmann::json(*results.age) : nlohmann::json(nullptr)},
-        {"rem", results.rem},
-        {"intakes", std::move(intakes)}}},
-      {"values", std::move(values)}};
-  out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+void DoseJsonWriter::IntakeValues(int n, const IntakeDoses& intake, const DoseRunSummary& run) {
+  WriteRows(IntakeRows(n, intake, run.rem), run.rem);
+}
+
+void DoseJsonWriter::End(const DoseRunSummary& run) {
+  WriteRows(TotalRows(run), run.rem);
+  out_ << (any_ ? "\n  ]" : "]") << "\n}\n";
 }
 
 }  // namespace radikon
