@@ -23,16 +23,26 @@ running() {  # radikon's screen is up with every mode it uses on, so that restor
   done
 }
 
-# What radikon writes to the terminal, from its start: the pane's command (after_record) waits
-# until the pipe is set up, which record says with a file.
+# What radikon writes to the terminal, from its start to its end: the pane's command
+# (after_record) waits until the pipe is set up, which record says with a file, and writes a
+# line of its own after radikon's status is taken; size_requests reads the recording once that
+# line is in it, so a request missing from it is not one still on its way.
 after_record() {  # after_record COMMAND: the pane command that runs COMMAND once record has run
-  echo "for _ in \$(seq 200); do [ -e '$dir/recording' ] && break; sleep 0.05; done; $1"
+  echo "for _ in \$(seq 200); do [ -e '$dir/recording' ] && break; sleep 0.05; done; $1;" \
+    "status=\$?; echo 'end of the recording'; (exit \$status)"
 }
 record() {
   tmux -L "$sock" pipe-pane -t S "cat > '$dir/output'"
   touch "$dir/recording"
 }
-size_requests() { tr -d '\n' < "$dir/output" | grep -ao $'\e\\[8;[0-9]*;[0-9]*t' | tr -d $'\e' | tr '\n' ' '; }
+size_requests() {
+  local deadline=$((SECONDS + 10))
+  until grep -aq "end of the recording" "$dir/output" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the recording of the terminal did not reach its end"
+    sleep 0.1
+  done
+  tr -d '\n' < "$dir/output" | grep -ao $'\e\\[8;[0-9]*;[0-9]*t' | tr -d $'\e' | tr '\n' ' '
+}
 
 # Too small from the start: the terminal is asked for the console's size and for its own again
 # at the end; the size message, then q.
