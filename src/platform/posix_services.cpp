@@ -28,9 +28,6 @@ bool IsExecutable(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// How long the desktop's opener may take to say whether it could show a file; one still busy
-// after that is taken to be showing it.
-constexpr int kOpenerAnswerMs = 3000;
 
 bool Graphical() {
   const char* x = std::getenv("DISPLAY");
@@ -40,9 +37,9 @@ bool Graphical() {
 
 enum class Ended { kSucceeded, kFailed, kStillRunning };
 
-// Waits at most `limit_ms` for the process to end, and says how it ended.
-Ended WaitWithLimit(pid_t pid, int limit_ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+// Waits at most `limit` for the process to end, and says how it ended.
+Ended WaitWithLimit(pid_t pid, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
   while (true) {
     int status = 0;
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -184,7 +181,7 @@ void PosixServices::OpenWithViewer(const std::string& shown_path) {
     const std::string opener = FindProgram("xdg-open", false);
     const int pid = opener.empty() ? -1 : SpawnWithDefaults({opener, path}, nullptr, true);
     if (pid > 0) {
-      const Ended ended = WaitWithLimit(pid, kOpenerAnswerMs);
+      const Ended ended = WaitWithLimit(pid, opener_answer_limit_);
       if (ended == Ended::kStillRunning) ++viewers_running_;  // reaped while the main loop pauses
       if (ended != Ended::kFailed) return;
     }

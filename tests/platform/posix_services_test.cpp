@@ -228,20 +228,30 @@ TEST_F(GraphicalSessionTest, AStaleDisplayGoesStraightToThePager) {
 }
 
 // An opener still busy after its time limit is taken to be showing the file; it is not waited
-// for any longer.
+// for any longer. The program waits 3 s; the test gives a short limit so as not to wait it out.
 TEST_F(GraphicalSessionTest, AnOpenerStillBusyAfterTheLimitCountsAsShowing) {
+  EXPECT_EQ(services_.OpenerAnswerLimit(), std::chrono::seconds(3));  // the program's default
+  const auto limit = std::chrono::milliseconds(250);
+  PosixServices services(dir_.Path(), console_, nullptr, nullptr, limit);
+  EXPECT_EQ(services.OpenerAnswerLimit(), limit);
   const int fd = Listen();
-  UseOpener("sleep 30");
+  UseOpener("exec sleep 30");
   const auto start = std::chrono::steady_clock::now();
-  services_.OpenWithViewer("OutPut/r.TXT");
+  services.OpenWithViewer("OutPut/r.TXT");
   const auto took = std::chrono::steady_clock::now() - start;
   ::close(fd);
+  // The opener notes its process id once it runs, which may be after the short limit.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(std::filesystem::exists(opener_pid_) && !testing::ReadFile(opener_pid_).empty()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    ::usleep(10000);
+  }
   ASSERT_TRUE(std::filesystem::exists(opener_pid_));
   const int pid = std::stoi(testing::ReadFile(opener_pid_));
   ::kill(pid, SIGKILL);
-  services_.PauseMilliseconds(0);  // reaps it
+  services.PauseMilliseconds(0);  // reaps it
   EXPECT_LT(took, std::chrono::seconds(10));
-  EXPECT_GE(took, std::chrono::seconds(2));
+  EXPECT_GE(took, limit);
   EXPECT_EQ(Log(pager_log_), "");
 }
 

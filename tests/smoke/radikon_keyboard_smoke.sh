@@ -32,7 +32,7 @@ screen | grep -qF "Select Radioisotope" && fail "the radionuclide list opened fo
 keys Enter                            # the highlighted row: the decay data
 wait_for "Summary of Cs-137 Emitted Radiations"
 keys Escape                           # Cancel: the report goes to the pager
-for _ in $(seq 100); do [ -s "$dir/viewed" ] && break; sleep 0.1; done
+wait_lines "$dir/viewed" 1
 grep -q "OutPut/Cs-137_1.TXT$" "$dir/viewed" || fail "the report was not shown in the pager"
 keys Enter                            # the pager ends
 wait_for "To retain this information"

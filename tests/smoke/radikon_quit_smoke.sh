@@ -23,13 +23,30 @@ running() {  # radikon's screen is up with every mode it uses on, so that restor
   done
 }
 
-# What radikon writes to the terminal, from its start (the pane's command waits for the pipe).
-record() { tmux -L "$sock" pipe-pane -t S "cat > '$dir/output'"; }
-size_requests() { tr -d '\n' < "$dir/output" | grep -ao $'\e\\[8;[0-9]*;[0-9]*t' | tr -d $'\e' | tr '\n' ' '; }
+# What radikon writes to the terminal, from its start to its end: the pane's command
+# (after_record) waits until the pipe is set up, which record says with a file, and writes a
+# line of its own after radikon's status is taken; size_requests reads the recording once that
+# line is in it, so a request missing from it is not one still on its way.
+after_record() {  # after_record COMMAND: the pane command that runs COMMAND once record has run
+  echo "for _ in \$(seq 200); do [ -e '$dir/recording' ] && break; sleep 0.05; done; $1;" \
+    "status=\$?; echo 'end of the recording'; (exit \$status)"
+}
+record() {
+  tmux -L "$sock" pipe-pane -t S "cat > '$dir/output'"
+  touch "$dir/recording"
+}
+size_requests() {
+  local deadline=$((SECONDS + 10))
+  until grep -aq "end of the recording" "$dir/output" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the recording of the terminal did not reach its end"
+    sleep 0.1
+  done
+  tr -d '\n' < "$dir/output" | grep -ao $'\e\\[8;[0-9]*;[0-9]*t' | tr -d $'\e' | tr '\n' ' '
+}
 
 # Too small from the start: the terminal is asked for the console's size and for its own again
 # at the end; the size message, then q.
-harness_start 70 20 "sleep 0.3; TERM=xterm-256color '$radikon'"
+harness_start 70 20 "$(after_record "TERM=xterm-256color '$radikon'")"
 record
 wait_for "RADIKON needs a terminal of at least 80 x 24"
 keys q
@@ -37,10 +54,10 @@ wait_exit
 restored "q at start-up"
 [ "$(size_requests)" = "[8;44;97t [8;20;70t " ] || fail "size requests at 70 x 20: $(size_requests)"
 tmux -L "$sock" kill-server
-rm -f "$dir/exit"
+rm -f "$dir/exit" "$dir/recording"
 
 # Mid-run: a list box is open when the terminal shrinks. Large enough at start: no size request.
-harness_start 100 46 "sleep 0.3; TERM=xterm-256color '$radikon'"
+harness_start 100 46 "$(after_record "TERM=xterm-256color '$radikon'")"
 record
 wait_for "Click on an element to list its radioisotopes."
 move 5 20
@@ -54,7 +71,7 @@ wait_exit
 restored "q mid-run"
 [ -z "$(size_requests)" ] || fail "size requests at 100 x 46: $(size_requests)"
 tmux -L "$sock" kill-server
-rm -f "$dir/exit"
+rm -f "$dir/exit" "$dir/recording"
 
 # Signals: Ctrl+C typed, SIGTERM and SIGHUP sent.
 for how in C-c TERM HUP; do

@@ -24,16 +24,19 @@ wait_for "Cesium: Cs"
 mouse 0 5 20 M                  # pressed: the list opens
 wait_for "Select Radioisotope"
 # Dragged with the button held over the list's rows before the release: motion, not presses,
-# so nothing is chosen.
+# so nothing is chosen. Then letters that start no row's name: the list shows what is typed on
+# its bottom frame, so once they show, radikon has read the drag before them.
 mouse 32 40 6 M
 mouse 32 40 7 M
 mouse 32 41 8 M
 mouse 0 41 8 m
-sleep 0.3
+keys -l zz
+wait_for " zz "
 screen | grep -qF "Dosimetric Data Sets" && fail "a drag over the list chose a nuclide"
 tmux -L "$sock" send-keys -t S -l $'\e[I' $'\e[O' $'\e[200~' $'\e[201~' $'\eOx' $'\e[1;5P'
 keys M-x
-sleep 0.5
+keys -l yy                      # "yy", "zzyy": shown once the sequences before it are read
+wait_for "yy"
 screen | grep -qF "Select Radioisotope" || fail "an escape sequence closed the list as Esc would"
 screen | grep -qE '\[<|200~|\[I|Ox' && fail "escape sequence bytes reached the screen"
 # Esc, and straight after it a motion report (the pointer moved while Esc was pressed): the list

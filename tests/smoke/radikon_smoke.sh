@@ -41,25 +41,30 @@ keys Enter                      # the first row: Cs-131
 wait_for "Cs-131 Dosimetric Data Sets"
 keys Enter                      # the highlighted row 2: the decay data
 wait_for "Nuclear Decay Data"
-sleep 0.3
+wait_for "(* written)"          # the report is written and the list is back
 keys Escape                     # Cancel: the report goes to the pager, then the message box
 wait_for "To retain this information"
 keys Enter
 wait_for "Click on an element to list its radioisotopes."
 # The document buttons: List radionuclides, Skin dose coefficients, View user guide (outside a
-# graphical session the guide's text twin goes to the pager).
-for x in 30 70 90; do
+# graphical session the guide's text twin goes to the pager). The status line naming the button
+# shows that radikon reads the pointer again (input sent while it takes the terminal back from
+# the pager is dropped); the pager's note of the file shows that the click was handled.
+shown=1
+for button in "30 List radionuclides" "70 Skin dose coefficients" "90 View user guide"; do
+  x=${button%% *}
+  hover_button "$x" 35 "${button#* }"
   click "$x" 35
-  sleep 0.5
-  wait_for "Click on an element to list its radioisotopes."
+  shown=$((shown + 1))
+  wait_lines "$dir/viewed" "$shown"
+  wait_lines "$dir/pager-modes" "$shown"
 done
 viewed=$(sed 's|.*/||' "$dir/viewed" 2>/dev/null | tr '\n' ' ')
 [ "$viewed" = "Cs-131_1.TXT Nuclides.TXT SkinDose.TXT UserGuide.txt " ] ||
   fail "the pager was given: $viewed"
 pager_modes=$(sort -u "$dir/pager-modes" | tr '\n' ' ')
 [ "$pager_modes" = "000001 " ] || fail "the pager got the terminal with modes on: $pager_modes"
-move 6 35                       # the Exit button
-wait_for "Exit program"
+hover_button 6 35 "Exit program"  # the picture shows the label too: wait for the status line
 click 6 35
 wait_exit
 

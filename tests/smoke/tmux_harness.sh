@@ -3,8 +3,11 @@
 #                                   a copy of the data root, and a private tmux server
 #   harness_start COLS ROWS COMMAND runs COMMAND in dir/root in a COLS x ROWS pane; its exit
 #                                   status is written to dir/exit
-# Then: screen, fail, wait_for, wait_gone, keys, mouse input (move, click, hover_button; SGR
-# reports, or X10 ones with mouse_protocol=x10), modes, restored, wait_exit and wait_status.
+# Then: screen, fail, wait_for, wait_gone, wait_lines, keys, mouse input (move, click,
+# hover_button; SGR reports, or X10 ones with mouse_protocol=x10), modes, restored, wait_exit and
+# wait_status.
+# A test never sleeps a fixed time and then asserts that something is not there: after an
+# action it waits (with a deadline) for a sign that the program has handled it, then asserts.
 
 harness_init() {
   command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
@@ -43,6 +46,14 @@ wait_gone() {  # wait_gone TEXT [SECONDS]
   local deadline=$((SECONDS + ${2:-10}))
   while screen | grep -qF -- "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "\"$1\" did not go away"
+    sleep 0.1
+  done
+}
+
+wait_lines() {  # wait_lines FILE COUNT [SECONDS]: FILE holds at least COUNT lines
+  local deadline=$((SECONDS + ${3:-10})) have
+  until have=$(wc -l 2>/dev/null <"$1") && [ "$have" -ge "$2" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$1 did not reach $2 lines (${have:-no file})"
     sleep 0.1
   done
 }
