@@ -128,6 +128,11 @@ IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
       break;
     }
   }
+  // The effective dose before the organs, each in the data's order, as the doses are shown.
+  for (CoefficientTable& table : result.tables) {
+    std::stable_partition(table.coefficients.begin(), table.coefficients.end(),
+                          [](const DoseCoefficient& c) { return c.quantity == "EFFECTIVE"; });
+  }
   if (result.problem.empty() && result.tables.empty()) {
     result.problem = "the ";
     result.problem += result.data_set;
@@ -209,6 +214,8 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
   if (table->type) result.size = tables.size;
   result.origin = tables.origin;
   const double amount = intake.activity.becquerel;
+  result.doses.reserve(age ? table->coefficients.size() / kAgeGroupCount + 1
+                           : table->coefficients.size());
   for (const DoseCoefficient& c : table->coefficients) {
     // A column without a name is no organ anyone can be told of.
     if (c.quantity.empty()) continue;
@@ -223,20 +230,18 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
     dose.dose = c.value * amount;
     result.doses.push_back(std::move(dose));
   }
-  // The effective dose before the organs, each in the data's order.
-  std::stable_partition(result.doses.begin(), result.doses.end(),
-                        [](const DoseValue& d) { return d.quantity == "EFFECTIVE"; });
   return result;
 }
 
 void DoseSums::Add(const IntakeDoses& intake) {
   ++intakes_;
   for (const DoseValue& dose : intake.doses) {
-    const auto key = std::make_pair(AsciiUpper(dose.quantity), dose.age_group);
+    const auto key = std::make_pair(AsciiUpper(dose.quantity), std::string(dose.age_group));
     auto found = index_.find(key);
     if (found == index_.end()) {
       found = index_.emplace(key, totals_.size()).first;
-      totals_.push_back(TotalDose{dose.quantity, dose.measure, dose.age_group, 0.0, 0});
+      totals_.push_back(TotalDose{std::string(dose.quantity), std::string(dose.measure),
+                                  std::string(dose.age_group), 0.0, 0});
     }
     TotalDose& total = totals_[found->second];
     total.dose += dose.dose;

@@ -17,13 +17,15 @@ namespace radikon {
 
 // One dose of an intake: a coefficient of the table used times the activity (or, for an
 // external exposure, times the integrated concentration).
+// Its texts are views of the calculator's tables and the vocabulary: they live as long as the
+// calculator that made them.
 struct DoseValue {
-  std::string quantity;          // "EFFECTIVE" or the organ as the data name it
-  std::string measure;           // "effective dose" or "equivalent dose"
-  std::string age_group;         // as the data name it; empty for external exposure
-  double coefficient = 0;        // NaN where the data hold none
-  std::string coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
-  double dose = 0;               // Sv
+  std::string_view quantity;          // "EFFECTIVE" or the organ as the data name it
+  std::string_view measure;           // "effective dose" or "equivalent dose"
+  std::string_view age_group;         // as the data name it; empty for external exposure
+  double coefficient = 0;             // NaN where the data hold none
+  std::string_view coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
+  double dose = 0;                    // Sv
 };
 
 // The doses of one intake, with what they were computed from.
@@ -102,7 +104,7 @@ class DoseSums {
 
  private:
   std::vector<TotalDose> totals_;
-  std::map<std::pair<std::string, std::string>, std::size_t> index_;  // (QUANTITY, age) -> total
+  std::map<std::pair<std::string, std::string>, std::size_t, std::less<>> index_;  // (QUANTITY, age)
   int intakes_ = 0;
 };
 

@@ -153,11 +153,11 @@ std::vector<std::vector<Field>> IntakeRows(int n, const IntakeDoses& i, bool rem
                               i.form,
                               i.intake.amad && !i.intake.ad ? i.intake.amad : std::nullopt,
                               i.intake.ad,
-                              d.age_group,
-                              d.quantity,
-                              d.measure,
+                              std::string(d.age_group),
+                              std::string(d.quantity),
+                              std::string(d.measure),
                               Value(d.coefficient),
-                              d.coefficient_unit,
+                              std::string(d.coefficient_unit),
                               Value(d.dose)};
     if (rem) row.emplace_back(Value(SievertToRem(d.dose)));
     row.emplace_back(std::optional<double>(1.0));
@@ -224,11 +224,11 @@ void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
   ++run.intakes;
   run.illustrative = run.illustrative || intake.origin.label == DataLabel::kIllustrative;
   run.any_external = run.any_external || IsExternal(intake);
-  std::vector<std::string> ages;
+  std::vector<std::string_view> ages;
   for (const DoseValue& d : intake.doses) {
     if (std::find(ages.begin(), ages.end(), d.age_group) == ages.end()) ages.push_back(d.age_group);
   }
-  for (const std::string& age : ages) ++run.intakes_of_age[age];
+  for (const std::string_view age : ages) ++run.intakes_of_age[std::string(age)];
 }
 
 void WriteDoseTextHead(const DoseRunSummary& run, std::ostream& out) {
@@ -244,7 +244,7 @@ void WriteDoseTextIntake(int n, const IntakeDoses& i, const DoseRunSummary& run,
   if (!i.form.empty()) out << " (" << i.form << ')';
   out << '\n';
   std::vector<Cell> cells;
-  for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
+  for (const DoseValue& d : i.doses) cells.push_back(Cell{std::string(d.quantity), std::string(d.age_group), d.dose});
   WriteTables(cells, !IsExternal(i), run.rem, out);
   out << '\n';
 }
