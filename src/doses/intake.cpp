@@ -6,14 +6,11 @@
 #include <utility>
 
 #include "data/shown_value.h"
+#include "model/size_deposition.h"
 
 namespace radikon {
 
 namespace {
-
-bool Positive(double value) {
-  return value > 0 && std::isfinite(value);
-}
 
 // The external routes, the concentration each takes and its table in the external report. The
 // soil's tables are of a volume source, per Bq s/m3, at four depths.
@@ -194,12 +191,12 @@ Finding CheckRoute(Intake& intake, const IntakeDefaults& defaults) {
     intake.amad = defaults.amad;
     if (!intake.amad) intake.ad = defaults.ad;
   }
-  if (intake.amad && !Positive(*intake.amad)) {
+  if (intake.amad && !IsUsableDiameter(*intake.amad)) {
     problem += "the AMAD must be a number greater than 0 (um)";
     if (amad_given) found.column = "amad";
     return found;
   }
-  if (intake.ad && !Positive(*intake.ad)) {
+  if (intake.ad && !IsUsableDiameter(*intake.ad)) {
     problem += "the AD must be a number greater than 0 (um)";
     return found;
   }

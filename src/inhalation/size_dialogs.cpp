@@ -10,6 +10,7 @@
 #include "data/template_format.h"
 #include "data/text_clean.h"
 #include "deposition/log_normal.h"
+#include "model/size_deposition.h"
 #include "platform/yes_no_prompt.h"
 #include "reports/text.h"
 
@@ -62,8 +63,8 @@ double ReadNumber(Console& console) {
 
 // Why the program cannot use a log-normal aerosol, or empty when it can.
 std::string LogNormalProblem(double amad, double sg) {
-  if (!(amad > 0) || !std::isfinite(amad)) return "The AMAD value must be greater than 0!";
-  if (!(sg > 1) || !std::isfinite(sg)) return "The S_g value must be greater than 1!";
+  if (!IsUsableDiameter(amad)) return "The AMAD value must be greater than 0!";
+  if (!IsUsableSg(sg)) return "The S_g value must be greater than 1!";
   const auto bounds = LogNormalBounds(amad, sg);
   if (!bounds) return "These AMAD and S_g values are too wide or too fine!";
   return LogNormalRefusal(amad, sg, *bounds);
@@ -85,7 +86,7 @@ std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
     const double value = ReadNumber(console);
     ClearRow(console, r);
     if (value == 0) return std::nullopt;
-    if (!(value > 0) || !std::isfinite(value)) {
+    if (!IsUsableDiameter(value)) {
       for (int row = r + 1; row <= r + 4; ++row) ClearRow(console, row);
       Warn(console, r,
            ad ? "The AD value must be greater than 0!" : "The AMAD value must be greater than 0!");
@@ -140,7 +141,7 @@ std::optional<double> PromptDiameter(Console& console) {
     console.Print("      Particle size - ");
     const double value = ReadNumber(console);
     if (value == 0) return std::nullopt;
-    if (value > 0 && std::isfinite(value)) return value;
+    if (IsUsableDiameter(value)) return value;
     WarnLine(console, "The particle size must be greater than 0!");
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ struct SizeParameters {
   std::optional<double> mean;
   std::optional<double> median;
 };
+
+// The sizes an aerosol can be given: a diameter (AD, AMAD) greater than 0, a geometric standard
+// deviation greater than 1, both finite. The dialogs, the command lines and the intakes files
+// all ask these.
+inline bool IsUsableDiameter(double diameter) {
+  return diameter > 0 && std::isfinite(diameter);
+}
+inline bool IsUsableSg(double sg) {
+  return sg > 1 && std::isfinite(sg);
+}
 
 // An aerosol as a user gives it, once a dialog or a command line has resolved it.
 struct AerosolSize {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "deposition/log_normal.h"
+#include "model/size_deposition.h"
 
 namespace radikon {
 
@@ -104,11 +105,11 @@ std::string SizeOptionProblem(const BatchRequest& request) {
                               unused(any.file, size.aerosol_file.has_value(), "--aerosol-file")}) {
     if (!problem.empty()) return problem;
   }
-  if (any.ad && !(*size.ad > 0 && std::isfinite(*size.ad))) return "--ad must be greater than 0";
-  if (any.amad && !(*size.amad > 0 && std::isfinite(*size.amad))) {
+  if (any.ad && !IsUsableDiameter(*size.ad)) return "--ad must be greater than 0";
+  if (any.amad && !IsUsableDiameter(*size.amad)) {
     return "--amad must be greater than 0";
   }
-  if (any.sg && !(*size.sg > 1 && std::isfinite(*size.sg))) return "--sg must be greater than 1";
+  if (any.sg && !IsUsableSg(*size.sg)) return "--sg must be greater than 1";
   if (any.sg) {
     const auto bounds = LogNormalBounds(*size.amad, *size.sg);
     if (!bounds) return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
