@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -48,69 +49,108 @@ int SayProblem(std::ostream& err, std::string_view where, std::string_view probl
   return status;
 }
 
-// The intakes the command line or the intakes file gives, checked for syntax. Returns nothing
-// when the problem has been said on `err`.
-std::optional<std::vector<Intake>> GivenIntakes(const Options& opt, std::ostream& err) {
-  std::vector<Intake> intakes;
-  if (opt.intakes_file) {
-    std::ifstream in(*opt.intakes_file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-      // An empty file reads as a failed copy too; it holds no intakes either way.
-      std::string problem = "cannot read the intakes file, or it is empty";
-      SayProblem(err, *opt.intakes_file, problem, kExitUsage);
-      return std::nullopt;
+// Where the intakes come from: the command line's one, or the rows of an intakes file, read again
+// for every pass over them so that a long file is never held as intakes.
+class IntakeSource {
+ public:
+  // Reads the intakes file, or makes the command line's intake, and checks every intake for
+  // syntax, then for its route and choices (so that a problem of the first kind anywhere is said
+  // before one of the second). Nothing, with the problem said on `err`, when one is wrong.
+  static std::optional<IntakeSource> Make(const Options& opt, std::ostream& err) {
+    IntakeSource source(opt);
+    if (opt.intakes_file) {
+      std::ifstream in(*opt.intakes_file, std::ios::binary);
+      std::ostringstream text;
+      if (!in || !(text << in.rdbuf())) {
+        // An empty file reads as a failed copy too; it holds no intakes either way.
+        SayProblem(err, *opt.intakes_file, "cannot read the intakes file, or it is empty",
+                   kExitUsage);
+        return std::nullopt;
+      }
+      source.text_ = std::move(text).str();
+      std::string problem;
+      if (!ForEachIntake(
+              source.text_, [](Intake&) { return true; }, &problem)) {
+        // "FILE line 4: …" as for the rows' own problems.
+        err << "radikon-dose: " << *opt.intakes_file << (problem.starts_with("line ") ? " " : ": ")
+            << problem << '\n';
+        return std::nullopt;
+      }
+    } else {
+      Intake intake;
+      intake.where = "command line";
+      intake.nuclide = opt.intake[0];
+      intake.route = AsciiLower(opt.intake[1]);
+      // "10 kBq" and "5 kBq s/m3" may come as words of their own.
+      std::string activity = opt.intake[2];
+      for (std::size_t w = 3; w < opt.intake.size(); ++w) {
+        activity += ' ';
+        activity += opt.intake[w];
+      }
+      std::string problem;
+      const auto parsed = ParseAmount(activity, &problem);
+      if (!parsed) {
+        SayProblem(err, intake.where, problem, kExitUsage);
+        return std::nullopt;
+      }
+      intake.activity = *parsed;
+      // Options the route cannot use are refused here, where they were given for this intake.
+      intake.amad = opt.defaults.amad;
+      intake.ad = opt.defaults.ad;
+      intake.type = opt.defaults.type;
+      intake.f1 = opt.defaults.f1;
+      intake.form = opt.defaults.form;
+      intake.depth = opt.defaults.depth;
+      source.single_ = std::move(intake);
+    }
+    bool sound = true;
+    source.Read([&](Intake& intake) {
+      if (const std::string problem = CheckIntake(intake, opt.defaults); !problem.empty()) {
+        SayProblem(err, intake.where, problem, kExitUsage);
+        sound = false;
+      }
+      return sound;
+    });
+    if (!sound) return std::nullopt;
+    return source;
+  }
+
+  // Every intake, checked, in order.
+  void ForEach(const std::function<void(const Intake&)>& each) const {
+    Read([&](Intake& intake) {
+      CheckIntake(intake, opt_.defaults);
+      each(intake);
+      return true;
+    });
+  }
+
+ private:
+  explicit IntakeSource(const Options& opt) : opt_(opt) {}
+
+  // Every intake as given, named by where it stands, until `each` says stop.
+  void Read(const std::function<bool(Intake&)>& each) const {
+    if (single_) {
+      Intake intake = *single_;
+      each(intake);
+      return;
     }
     std::string problem;
-    auto read = ReadIntakes(text.str(), &problem);
-    if (!read) {
-      // "FILE line 4: …" as for the rows' own problems.
-      err << "radikon-dose: " << *opt.intakes_file << (problem.starts_with("line ") ? " " : ": ")
-          << problem << '\n';
-      return std::nullopt;
-    }
-    for (Intake& intake : *read) {
-      std::string where = *opt.intakes_file;
-      where += ' ';
-      where += intake.where;
-      intake.where = std::move(where);
-    }
-    intakes = std::move(*read);
-  } else {
-    Intake intake;
-    intake.where = "command line";
-    intake.nuclide = opt.intake[0];
-    intake.route = AsciiLower(opt.intake[1]);
-    // "10 kBq" and "5 kBq s/m3" may come as words of their own.
-    std::string activity = opt.intake[2];
-    for (std::size_t w = 3; w < opt.intake.size(); ++w) {
-      activity += ' ';
-      activity += opt.intake[w];
-    }
-    std::string problem;
-    const auto parsed = ParseAmount(activity, &problem);
-    if (!parsed) {
-      SayProblem(err, intake.where, problem, kExitUsage);
-      return std::nullopt;
-    }
-    intake.activity = *parsed;
-    // Options the route cannot use are refused here, where they were given for this intake.
-    intake.amad = opt.defaults.amad;
-    intake.ad = opt.defaults.ad;
-    intake.type = opt.defaults.type;
-    intake.f1 = opt.defaults.f1;
-    intake.form = opt.defaults.form;
-    intake.depth = opt.defaults.depth;
-    intakes.push_back(std::move(intake));
+    ForEachIntake(
+        text_,
+        [&](Intake& intake) {
+          std::string where = *opt_.intakes_file;
+          where += ' ';
+          where += intake.where;
+          intake.where = std::move(where);
+          return each(intake);
+        },
+        &problem);
   }
-  for (Intake& intake : intakes) {
-    if (const std::string problem = CheckIntake(intake, opt.defaults); !problem.empty()) {
-      SayProblem(err, intake.where, problem, kExitUsage);
-      return std::nullopt;
-    }
-  }
-  return intakes;
-}
+
+  const Options& opt_;
+  std::string text_;
+  std::optional<Intake> single_;
+};
 
 std::string Help() {
   std::string footer =
@@ -228,7 +268,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
       return SayProblem(err, "command line", problem, kExitUsage);
     }
   }
-  const auto intakes = GivenIntakes(opt, err);
+  const auto intakes = IntakeSource::Make(opt, err);
   if (!intakes) return kExitUsage;
 
   const auto root_path = ChooseDataRoot("radikon-dose", opt.root, err);
@@ -250,29 +290,33 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   // anything goes out, so that standard output stays empty. The passes that write compute each
   // intake again from the tables the first one loaded, which costs a multiplication a dose.
   DoseSums sums;
-  for (const Intake& intake : *intakes) {
+  std::optional<int> failed;
+  intakes->ForEach([&](const Intake& intake) {
+    if (failed) return;
     std::string problem;
     DoseProblem kind = DoseProblem::kData;
     std::vector<std::string> notes;
     const auto doses = calculator.Compute(intake, age, &notes, &problem, &kind);
     for (const std::string& note : notes) SayProblem(err, intake.where, note, 0);
     if (!doses) {
-      return SayProblem(err, intake.where, problem,
-                        kind == DoseProblem::kChoice ? kExitUsage : kExitDataProblem);
+      failed = SayProblem(err, intake.where, problem,
+                          kind == DoseProblem::kChoice ? kExitUsage : kExitDataProblem);
+      return;
     }
     sums.Add(*doses);
     NoteIntake(*doses, run);
-  }
+  });
+  if (failed) return *failed;
   run.totals = sums.Totals();
   const auto each_intake = [&](const auto& write) {
     int n = 0;
-    for (const Intake& intake : *intakes) {
+    intakes->ForEach([&](const Intake& intake) {
       std::string problem;
       DoseProblem kind = DoseProblem::kData;
       if (const auto doses = calculator.Compute(intake, age, nullptr, &problem, &kind)) {
         write(++n, *doses);
       }
-    }
+    });
   };
 
   if (opt.format == "csv") {
@@ -285,7 +329,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
                        std::chrono::system_clock::now());
     DoseJsonWriter json(out);
     json.Begin(run);
-    for (const Intake& intake : *intakes) json.Input(intake);
+    intakes->ForEach([&](const Intake& intake) { json.Input(intake); });
     json.Values(run, provenance);
     each_intake([&](int n, const IntakeDoses& doses) { json.IntakeValues(n, doses, run); });
     json.End(run);

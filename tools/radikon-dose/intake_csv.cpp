@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include "data/ascii.h"
 #include "data/shown_value.h"
@@ -218,11 +219,12 @@ std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std:
   return records;
 }
 
-std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem) {
+bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& each,
+                   std::string* problem) {
   // A spreadsheet's "Unicode text" is UTF-16: every other byte would be a NUL.
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
     *problem = "line 1: the file is UTF-16 text; save it as CSV UTF-8 (or CSV)";
-    return std::nullopt;
+    return false;
   }
   CsvReader reader(text);
   CsvRecord header;
@@ -230,10 +232,10 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
   if (!reader.Next(&header, &csv)) {
     *problem = csv.what.empty() ? std::string("the file holds no header row and no intakes")
                                 : CellProblem(csv.line, {}, csv.field, csv.what);
-    return std::nullopt;
+    return false;
   }
   const auto names = ColumnNames(header, problem);
-  if (!names) return std::nullopt;
+  if (!names) return false;
   // The field of each column of kColumns: -1 where the header does not name it.
   std::array<int, kColumns.size()> at;
   for (std::size_t c = 0; c < kColumns.size(); ++c) {
@@ -241,14 +243,14 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
     at[c] = found == names->end() ? -1 : static_cast<int>(found - names->begin());
   }
 
-  std::vector<Intake> intakes;
+  bool any = false;
   CsvRecord row;
   while (reader.Next(&row, &csv)) {
     // A spreadsheet writes a row it has formatted, or a row left empty, as ",,,".
     if (IsEmptyRow(row)) continue;
     const auto say = [&](std::size_t field, std::string_view what) {
       *problem = CellProblem(row.line, *names, field, what);
-      return std::nullopt;
+      return false;
     };
     for (std::size_t f = 0; f < row.fields.size(); ++f) {
       const std::string value = Trimmed(row.fields[f]);
@@ -297,16 +299,27 @@ std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::strin
     if (const std::string f1 = field(5); !f1.empty()) intake.f1 = f1;
     if (const std::string form = field(6); !form.empty()) intake.form = form;
     if (const std::string depth = field(7); !depth.empty()) intake.depth = AsciiLower(depth);
-    intakes.push_back(std::move(intake));
+    any = true;
+    if (!each(intake)) return false;
   }
   if (!csv.what.empty()) {
     *problem = CellProblem(csv.line, *names, csv.field, csv.what);
-    return std::nullopt;
+    return false;
   }
-  if (intakes.empty()) {
+  if (!any) {
     *problem = "the file holds a header row but no intakes";
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem) {
+  std::vector<Intake> intakes;
+  const auto keep = [&](Intake& intake) {
+    intakes.push_back(std::move(intake));
+    return true;
+  };
+  if (!ForEachIntake(text, keep, problem)) return std::nullopt;
   return intakes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,5 +56,11 @@ std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std:
 // bytes that are not UTF-8 is refused here. Each intake's `where` is "line N" and its
 // `from_file` is set; the route and choices are checked by CheckIntake afterwards.
 std::optional<std::vector<Intake>> ReadIntakes(std::string_view text, std::string* problem);
+
+// The same one intake at a time, as the rows are read, so that a long file need not be held as
+// intakes: `each` gets every intake in order. Returns false at the first bad row (with the
+// reason in `problem`, as ReadIntakes) or when `each` returns false (`problem` untouched).
+bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& each,
+                   std::string* problem);
 
 }  // namespace radikon
