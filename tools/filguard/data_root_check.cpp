@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "block_source.h"
 #include "data/data_files.h"
 #include "data/record_file.h"
 #include "data/shown_text.h"
@@ -23,6 +22,10 @@
 namespace radikon::filguard {
 
 namespace {
+
+// The checks read a file's records mostly in order (the index from first to last, a nuclide's
+// rows one after the other): a block of many records read at once saves a system call a record.
+constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 
 // A fixed-record file as read for the checks: opened once, read a record at a time (never held
 // whole), with what the pointer checks remember of it.
@@ -63,8 +66,8 @@ LoadedRecords LoadRecords(const std::filesystem::path& path, const DataFile& wan
   loaded.shape = CheckRecordShape(*source, wanted.record_length, check);
   if (loaded.shape.usable) {
     loaded.check = &check;
-    loaded.file =
-        std::make_unique<RecordFile>(BlockSource(std::move(source)), wanted.record_length);
+    loaded.file = std::make_unique<RecordFile>(BlockCache(std::move(source), kBlockBytes),
+                                               wanted.record_length);
   }
   return loaded;
 }

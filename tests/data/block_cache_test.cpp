@@ -1,20 +1,20 @@
-#include "block_source.h"
+#include "data/record_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace radikon::filguard {
+namespace radikon {
 namespace {
 
 // Every read through the block cache, across block edges, from anywhere and past the end,
 // gives what the file itself gives.
-TEST(BlockSourceTest, ReadsAsTheSourceItselfDoes) {
+TEST(BlockCacheTest, ReadsAsTheSourceItselfDoes) {
   std::string bytes;
   for (int i = 0; i < 50; ++i) bytes += static_cast<char>('A' + i % 26);
   const auto direct = MemorySource(bytes);
   for (const std::size_t block : {1, 7, 50, 64}) {
-    const auto cached = BlockSource(MemorySource(bytes), block);
+    const auto cached = BlockCache(MemorySource(bytes), block);
     EXPECT_EQ(cached->Size(), bytes.size());
     // Backwards, so that the cached block is left again and again.
     for (std::uint64_t offset = 60; offset-- > 0;) {
@@ -31,4 +31,4 @@ TEST(BlockSourceTest, ReadsAsTheSourceItselfDoes) {
 }
 
 }  // namespace
-}  // namespace radikon::filguard
+}  // namespace radikon
