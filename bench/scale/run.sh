@@ -22,11 +22,12 @@ mkdir -p "$work/root"
 xz -dc "$here/sample-2026-12-15.tar.xz" | tar -C "$work/root" -xf -
 "$here/make_intakes.sh" "$report" "$work/root" 200000 >"$work/intakes.csv"
 
-measure() {  # measure LABEL COMMAND...: wall seconds and peak memory of the best of three runs
+measure() {  # measure LABEL COMMAND...: wall seconds and peak memory of the best of RUNS (3) runs
   local label=$1 best="" line
   shift
-  for _ in 1 2 3; do
-    line=$({ /usr/bin/time -f "%e %M" "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+  for _ in $(seq "${RUNS:-3}"); do
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>&1 || true
+    line=$(tail -1 "$work/time")
     if [ -z "$best" ] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
       best=$line
     fi
