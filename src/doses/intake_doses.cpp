@@ -256,10 +256,4 @@ std::vector<TotalDose> DoseSums::Totals() const {
   return totals;
 }
 
-std::vector<TotalDose> SumDoses(const std::vector<IntakeDoses>& intakes) {
-  DoseSums sums;
-  for (const IntakeDoses& intake : intakes) sums.Add(intake);
-  return sums.Totals();
-}
-
 }  // namespace radikon

@@ -104,11 +104,9 @@ class DoseSums {
 
  private:
   std::vector<TotalDose> totals_;
-  std::map<std::pair<std::string, std::string>, std::size_t, std::less<>> index_;  // (QUANTITY, age)
+  std::map<std::pair<std::string, std::string>, std::size_t, std::less<>>
+      index_;  // (QUANTITY, age)
   int intakes_ = 0;
 };
-
-// The same for a list of intakes at once.
-std::vector<TotalDose> SumDoses(const std::vector<IntakeDoses>& intakes);
 
 }  // namespace radikon

@@ -29,10 +29,6 @@ bool IllustrativeDataInUse(const DataRoot& root) {
   return HoldsIllustrativeValues(root, files);
 }
 
-void MarkIllustrative(ReportText& report, bool illustrative) {
-  if (illustrative) report.Line(kIllustrativeReportLine);
-}
-
 void MarkOrigin(ReportText& report, const DataOrigin& origin) {
   switch (origin.label) {
     case DataLabel::kIllustrative:

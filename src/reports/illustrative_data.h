@@ -31,8 +31,6 @@ bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpe
 // data set needs carries the marker.
 bool IllustrativeDataInUse(const DataRoot& root);
 
-// Begins `report` with kIllustrativeReportLine when `illustrative`.
-void MarkIllustrative(ReportText& report, bool illustrative);
 // Begins `report` with what its values are: kIllustrativeReportLine for illustrative values,
 // the title that says from what for computed ones, nothing for published data and a user's own.
 void MarkOrigin(ReportText& report, const DataOrigin& origin);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string_view>
 
@@ -53,9 +52,5 @@ enum class ReportStatus {
   kLeft,          // the user left a size dialog: nothing was written
   kBadData,       // a data or aerosol file, or a size, the report cannot use: nothing written
 };
-
-// Labels of the six inhalation coefficient sets: F, M, S of the first and of a second form.
-inline constexpr std::array<std::string_view, 6> kAbsorptionTypeLetters = {"F", "M", "S",
-                                                                           "F", "M", "S"};
 
 }  // namespace radikon
