@@ -59,10 +59,10 @@ ReportStatus RunReport(DataSet set, const NuclideRecord& record, const ReportCon
                        SizeStep& size) {
   if (!ctx.values) return RunDataSet(set, record, ctx, size);
   ctx.values->SetDataSet(InfoOf(set).command_name);
-  const std::size_t before = ctx.values->Rows().size();
+  ctx.values->BeginReport();
   const ReportStatus status = RunDataSet(set, record, ctx, size);
   // Rows stand for a report written whole, as the batch command writes only those.
-  if (status != ReportStatus::kWritten) ctx.values->KeepFirst(before);
+  if (status != ReportStatus::kWritten) ctx.values->DropReport();
   // The files behind the rows, for their provenance: each once, in the order first read.
   for (const FileRead& file : ctx.data.FilesRead()) ctx.values->NoteFile(file);
   return status;

@@ -101,6 +101,21 @@ double NumberFromText(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool IsBelowLargestValue(std::string_view plain_number) {
+  std::string_view digits = plain_number;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+  // Up to 16 characters with at most two exponent digits stay below 1E+16 times 1E+99.
+  if (digits.size() <= 16) {
+    std::size_t exponent_digits = 0;
+    for (std::size_t i = digits.size(); i > 0 && IsDigit(digits[i - 1]); --i) ++exponent_digits;
+    const bool has_exponent = digits.find_first_of("Ee") != std::string_view::npos;
+    if (!has_exponent || exponent_digits <= 2) return true;
+  }
+  // The value is below 10 to the power DecimalExponent; a power of 299 leaves room for rounding.
+  if (DecimalExponent(digits) < 300) return true;
+  return std::abs(NumberFromText(plain_number)) < kLargestValue;
+}
+
 bool IsPlainNumber(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -19,6 +19,10 @@ bool IsPlainNumber(std::string_view text);
 // sums of the dose arithmetic would overflow to infinity.
 inline constexpr double kLargestValue = 1.0E+300;
 
+// For a text IsPlainNumber accepts: whether its value lies below kLargestValue in size. Told
+// from its digits where they decide it (nearly always), without converting it.
+bool IsBelowLargestValue(std::string_view plain_number);
+
 // Nearest integer, ties to even; values outside the int range are held at its limits.
 int RoundToInt(double value);
 

@@ -204,14 +204,21 @@ std::optional<std::string> ReadWholeRecord(const RecordFile& file, std::int64_t 
 
 bool CheckValueField(std::string_view record, std::int64_t record_number, std::size_t offset,
                      std::size_t width, std::string* err) {
+  // Nearly every field is a number between blanks within the record: told without a copy.
+  if (offset + width <= record.size()) {
+    std::string_view field = record.substr(offset, width);
+    const auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    while (!field.empty() && blank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && blank(field.back())) field.remove_suffix(1);
+    if (field.empty() || (IsPlainNumber(field) && IsBelowLargestValue(field))) return true;
+  }
   const std::string text = FieldText(record, offset, width);
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return true;
   const std::size_t last = text.find_last_not_of(' ');
   const std::string_view value = std::string_view(text).substr(first, last - first + 1);
   const bool plain = IsPlainNumber(value);
-  // A plain number's text never reads as NaN; past DBL_MAX it reads as DBL_MAX.
-  if (plain && std::abs(NumberFromText(value)) < kLargestValue) return true;
+  if (plain && IsBelowLargestValue(value)) return true;
   *err = "record " + std::to_string(record_number) + ", columns " + std::to_string(offset + 1) +
          "-" + std::to_string(offset + width) + ": \"" + std::string(value) + "\" is not ";
   *err += plain ? "a number RADIKON can compute with" : "a number";

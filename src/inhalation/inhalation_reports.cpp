@@ -268,6 +268,7 @@ ReportStatus CommittedInhalationReport(const ReportContext& ctx, SizeStep& size,
   const auto table =
       Coefficients(ctx, record, DoseKind::kCommitted, sized, layout.f1_from, &status);
   if (!table) return status;
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *table, sized.sized);
   const RegionDoses& doses = table->regions;
   const OrganDoses& h = table->organs;
   const EffectiveDoses& eff = table->effective;
@@ -321,6 +322,7 @@ ReportStatus AcuteInhalationReport(const ReportContext& ctx, SizeStep& size, Siz
   const auto table =
       Coefficients(ctx, record, DoseKind::kAcute, sized, F1LabelsFrom::kLastRegion, &status);
   if (!table) return status;
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *table, sized.sized);
   const RegionDoses& doses = table->regions;
   const OrganDoses& h = table->organs;
   const std::string trimmed = Trim(doses.nuclide_name);

@@ -11,6 +11,7 @@ ReportStatus WriteDecaySummary(const ReportContext& ctx, const NuclideRecord& re
   LoadError error;
   const auto summary = LoadDecaySummary(ctx.data, record, &error);
   if (!summary) return ShowLoadError(ctx.console, error, kDecayNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *summary);
   ReportText report;
   for (const DecayLine& line : summary->lines) report.Put(" ").Line(line.text);
   report.EmptyLine();

@@ -14,6 +14,7 @@ ReportStatus WriteExternalDose(const ReportContext& ctx, const NuclideRecord& re
   LoadError error;
   const auto table = LoadExternalCoefficients(ctx.data, record, &error);
   if (!table) return ShowLoadError(ctx.console, error, kTableNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *table);
 
   ReportText report;
   MarkOrigin(report, table->origin);

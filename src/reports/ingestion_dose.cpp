@@ -39,6 +39,7 @@ ReportStatus WriteIngestionDose(const ReportContext& ctx, const NuclideRecord& r
   LoadError error;
   const auto table = LoadIngestionCoefficients(ctx.data, record, DoseKind::kCommitted, &error);
   if (!table) return ShowLoadError(ctx.console, error, kDoseNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *table);
 
   ReportText report;
   MarkOrigin(report, table->origin);
@@ -64,6 +65,7 @@ ReportStatus WriteIngestionAcuteDose(const ReportContext& ctx, const NuclideReco
   LoadError error;
   const auto table = LoadIngestionCoefficients(ctx.data, record, DoseKind::kAcute, &error);
   if (!table) return ShowLoadError(ctx.console, error, kDoseNoticeWithWait);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *table);
 
   ReportText report;
   MarkOrigin(report, table->origin);

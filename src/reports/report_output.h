@@ -14,6 +14,15 @@ class ReportOutput {
   virtual ~ReportOutput() = default;
   // Appends the bytes; false when they could not be written.
   virtual bool Append(std::string_view bytes) = 0;
+  // False for an output that keeps no text: the reports then make none, only their values.
+  virtual bool TakesText() const { return true; }
+};
+
+// Keeps no text: for a caller that wants a report's values only (CSV and JSON output).
+class NoTextOutput final : public ReportOutput {
+ public:
+  bool Append(std::string_view) override { return true; }
+  bool TakesText() const override { return false; }
 };
 
 // Opens the file for appending (creating it when missing), writes, closes: each report's section

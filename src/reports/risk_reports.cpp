@@ -28,6 +28,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, const NuclideRecord& 
   LoadError error;
   const auto risks = LoadRiskCoefficients(ctx.data, record, Route::kInhalation, &error);
   if (!risks) return ShowLoadError(ctx.console, error, kTableNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *risks);
   const std::string_view name = record.NuclideName;
   const std::string& trimmed = risks->nuclide;
   const int vap_form_count = record.VapFormCount;
@@ -85,6 +86,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, const NuclideRecord& r
   LoadError error;
   const auto risks = LoadRiskCoefficients(ctx.data, record, Route::kIngestion, &error);
   if (!risks) return ShowLoadError(ctx.console, error, kTableNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *risks);
 
   ReportText report;
   MarkOrigin(report, risks->origin);
@@ -121,6 +123,7 @@ ReportStatus WriteExternalRisk(const ReportContext& ctx, const NuclideRecord& re
   LoadError error;
   const auto risks = LoadRiskCoefficients(ctx.data, record, Route::kExternal, &error);
   if (!risks) return ShowLoadError(ctx.console, error, kTableNotice);
+  if (!ctx.output.TakesText()) return ValuesOnly(ctx, *risks);
   const auto& modes = risks->blocks;
 
   ReportText report;

@@ -6,31 +6,14 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
-#include <variant>
 
 namespace radikon {
 
 namespace {
-
-// A row's fields in column order: text, or a number (empty optional: no value).
-using Field = std::variant<std::string, std::optional<double>>;
-
-std::optional<double> ValueOf(double value) {
-  if (std::isnan(value)) return std::nullopt;
-  return value;
-}
-
-std::vector<Field> FieldsOf(const ValueRow& row) {
-  const SizeParameters none;
-  const SizeParameters& size = row.size ? *row.size : none;
-  return {row.nuclide,       row.data_set,   row.table,  row.form,           row.measure,
-          row.quantity,      row.age_group,  row.let,    ValueOf(row.value), row.unit,
-          row.text,          size.size_case, size.ad,    size.amad,          size.sg,
-          size.aerosol_file, size.mean,      size.median};
-}
 
 std::string ModifiedTime(const std::filesystem::path& path) {
   std::error_code error;
@@ -57,17 +40,124 @@ nlohmann::json SizeJson(const SizeParameters& size) {
           {"median", OptionalNumber(size.median)}};
 }
 
+std::optional<double> ValueOf(double value) {
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+const SizeParameters& NoSize() {
+  static const SizeParameters kNone;
+  return kNone;
+}
+
+void AppendCsvField(std::string_view text, std::string& out) {
+  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendShortest(double value, std::string& out) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}
+
+// nlohmann writes a number's shortest decimal digits d1 d2 ... dk times 10^(n-k) as
+// d1...dk[0...].0 when k <= n <= 15, d1..dn.dn+1..dk when 0 < n < k, 0.[0...]d1...dk when
+// -4 < n <= 0, and otherwise d1[.d2...dk]e+XX with at least two exponent digits.
+void AppendJsonNumber(double value, std::string& out) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  if (std::signbit(value)) {
+    out += '-';
+    value = -value;
+  }
+  if (value == 0) {
+    out += "0.0";
+    return;
+  }
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  const std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));
+  const std::size_t e = scientific.find('e');
+  char digit_text[32];
+  std::size_t k = 0;
+  for (const char c : scientific.substr(0, e)) {
+    if (c != '.') digit_text[k++] = c;
+  }
+  const std::string_view digits(digit_text, k);
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                  scientific.data() + scientific.size(), exponent);
+  const int n = exponent + 1;  // where the decimal point stands, counted from the first digit
+  const int count = static_cast<int>(k);
+  constexpr int kMinExp = -4;
+  constexpr int kMaxExp = 15;
+  if (count <= n && n <= kMaxExp) {
+    out += digits;
+    out.append(static_cast<std::size_t>(n - count), '0');
+    out += ".0";
+  } else if (0 < n && n <= kMaxExp) {
+    out += digits.substr(0, static_cast<std::size_t>(n));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(n));
+  } else if (kMinExp < n && n <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-n), '0');
+    out += digits;
+  } else {
+    out += digits[0];
+    if (k > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    const int shown = n - 1;
+    out += shown < 0 ? "e-" : "e+";
+    const int magnitude = shown < 0 ? -shown : shown;
+    if (magnitude < 10) out += '0';
+    char exponent_text[8];
+    const auto written =
+        std::to_chars(exponent_text, exponent_text + sizeof exponent_text, magnitude);
+    out.append(exponent_text, written.ptr);
+  }
+}
+
+// A JSON string after its opening quote: the text and the closing quote. Printable ASCII
+// without quote or backslash goes as it is; anything else (a control character, a byte of a
+// multi-byte or broken UTF-8 sequence) goes through nlohmann's escaping, so that the document
+// reads as one dumped whole.
+void AppendJsonStringTail(std::string_view text, std::string& out) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  });
+  if (plain) {
+    out += text;
+    out += '"';
+    return;
+  }
+  const std::string quoted = nlohmann::json(std::string(text))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out.append(quoted, 1);
+}
+
 }  // namespace
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
+  std::string field;
+  AppendCsvField(text, field);
+  return field;
 }
 
 std::string UtcTimestamp(std::chrono::system_clock::time_point time) {
@@ -105,21 +195,10 @@ Provenance DescribeValues(std::string program, std::string version, const DataRo
   return p;
 }
 
-Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
-                          const ValueRows& values, std::chrono::system_clock::time_point now) {
-  std::vector<SizeParameters> sizes;
-  NoteSizes(values.Rows(), &sizes);
-  return DescribeValues(std::move(program), std::move(version), root, values.FilesRead(),
-                        std::move(sizes), now);
-}
-
-void NoteSizes(const std::vector<ValueRow>& rows, std::vector<SizeParameters>* sizes) {
-  for (const ValueRow& row : rows) {
-    if (!row.size) continue;
-    const bool known = std::any_of(sizes->begin(), sizes->end(),
-                                   [&](const SizeParameters& s) { return SameSize(s, *row.size); });
-    if (!known) sizes->push_back(*row.size);
-  }
+void NoteSize(const SizeParameters& size, std::vector<SizeParameters>* sizes) {
+  const bool known = std::any_of(sizes->begin(), sizes->end(),
+                                 [&](const SizeParameters& s) { return SameSize(s, size); });
+  if (!known) sizes->push_back(size);
 }
 
 const std::vector<std::string>& ValueColumnNames() {
@@ -131,10 +210,15 @@ const std::vector<std::string>& ValueColumnNames() {
 }
 
 std::string ExactNumberText(double value) {
-  if (std::isnan(value)) return {};
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  std::string text;
+  if (!std::isnan(value)) AppendShortest(value, text);
+  return text;
+}
+
+std::string JsonNumberText(double value) {
+  std::string text;
+  AppendJsonNumber(value, text);
+  return text;
 }
 
 // `value` as dump(2) writes it, its lines after the first indented by `indent`: the depth it
@@ -153,42 +237,83 @@ std::string DumpedJson(const nlohmann::json& value, std::string_view indent) {
 
 void CsvRowWriter::Begin() {
   const auto& names = ValueColumnNames();
-  for (std::size_t i = 0; i < names.size(); ++i) out_ << (i ? "," : "") << names[i];
-  out_ << '\n';
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i) out_ += ',';
+    out_ += names[i];
+  }
+  out_ += '\n';
 }
 
 void CsvRowWriter::Write(const ValueRow& row) {
-  const auto fields = FieldsOf(row);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i) out_ << ',';
-    if (const auto* text = std::get_if<std::string>(&fields[i])) {
-      out_ << CsvField(*text);
-    } else if (const auto& number = std::get<std::optional<double>>(fields[i])) {
-      out_ << ExactNumberText(*number);
-    }
+  const auto text = [&](std::string_view field) { AppendCsvField(field, out_); };
+  const auto number = [&](const std::optional<double>& value) {
+    out_ += ',';
+    if (value) AppendShortest(*value, out_);
+  };
+  text(row.nuclide);
+  for (const std::string_view field :
+       {row.data_set, row.table, row.form, row.measure, row.quantity, row.age_group, row.let}) {
+    out_ += ',';
+    text(field);
   }
-  out_ << '\n';
+  number(ValueOf(row.value));
+  out_ += ',';
+  text(row.unit);
+  out_ += ',';
+  text(row.text);
+  const SizeParameters& size = row.size ? *row.size : NoSize();
+  out_ += ',';
+  text(size.size_case);
+  number(size.ad);
+  number(size.amad);
+  number(size.sg);
+  out_ += ',';
+  text(size.aerosol_file);
+  number(size.mean);
+  number(size.median);
+  out_ += '\n';
 }
 
 // The document is laid out as nlohmann's dump with an indent of 2 would lay it out whole, so
 // that it reads the same as one made in one piece.
 void JsonRowWriter::Begin() {
   any_row_ = false;
-  out_ << "{\n  \"values\": [";
+  out_ += "{\n  \"values\": [";
 }
 
+// A row object's members in the order the dump of an object puts them (by name), at the depth
+// of a row. Each member's text before its value is one literal, the opening quote of a text
+// value with it.
 void JsonRowWriter::Write(const ValueRow& row) {
-  nlohmann::json object = nlohmann::json::object();
-  const auto& names = ValueColumnNames();
-  const auto fields = FieldsOf(row);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (const auto* text = std::get_if<std::string>(&fields[i])) {
-      object[names[i]] = *text;
-    } else {
-      object[names[i]] = OptionalNumber(std::get<std::optional<double>>(fields[i]));
-    }
-  }
-  out_ << (any_row_ ? ",\n    " : "\n    ") << DumpedJson(object, "    ");
+  using namespace std::string_view_literals;
+  const SizeParameters& size = row.size ? *row.size : NoSize();
+  const auto text = [&](std::string_view before, std::string_view value) {
+    out_ += before;
+    AppendJsonStringTail(value, out_);
+  };
+  const auto number = [&](std::string_view before, const std::optional<double>& value) {
+    out_ += before;
+    AppendJsonNumber(value ? *value : std::numeric_limits<double>::quiet_NaN(), out_);
+  };
+  number(any_row_ ? ",\n    {\n      \"ad\": "sv : "\n    {\n      \"ad\": "sv, size.ad);
+  text(",\n      \"aerosol_file\": \""sv, size.aerosol_file);
+  text(",\n      \"age_group\": \""sv, row.age_group);
+  number(",\n      \"amad\": "sv, size.amad);
+  text(",\n      \"data_set\": \""sv, row.data_set);
+  text(",\n      \"form\": \""sv, row.form);
+  text(",\n      \"let\": \""sv, row.let);
+  number(",\n      \"mean\": "sv, size.mean);
+  text(",\n      \"measure\": \""sv, row.measure);
+  number(",\n      \"median\": "sv, size.median);
+  text(",\n      \"nuclide\": \""sv, row.nuclide);
+  text(",\n      \"quantity\": \""sv, row.quantity);
+  number(",\n      \"sg\": "sv, size.sg);
+  text(",\n      \"size_case\": \""sv, size.size_case);
+  text(",\n      \"table\": \""sv, row.table);
+  text(",\n      \"text\": \""sv, row.text);
+  text(",\n      \"unit\": \""sv, row.unit);
+  number(",\n      \"value\": "sv, ValueOf(row.value));
+  out_ += "\n    }"sv;
   any_row_ = true;
 }
 
@@ -207,21 +332,67 @@ void JsonRowWriter::End(const Provenance& provenance) {
                                     {"files", std::move(files)},
                                     {"sizes", std::move(sizes)},
                                     {"generated_at", provenance.generated_at}};
-  out_ << (any_row_ ? "\n  ]" : "]") << ",\n  \"provenance\": " << DumpedJson(described, "  ")
-       << "\n}\n";
+  out_ += any_row_ ? "\n  ]" : "]";
+  out_ += ",\n  \"provenance\": ";
+  out_ += DumpedJson(described, "  ");
+  out_ += "\n}\n";
 }
 
-void WriteCsv(const std::vector<ValueRow>& rows, std::ostream& out) {
-  CsvRowWriter writer(out);
-  writer.Begin();
-  for (const ValueRow& row : rows) writer.Write(row);
+void WrittenValueRows::BeginReport() {
+  report_ = {text_.size(), sizes_.size(), begun_, json_.AnyRow()};
+  if (begun_) return;
+  if (format_ == Format::kCsv) {
+    csv_.Begin();
+  } else {
+    json_.Begin();
+  }
+  begun_ = true;
 }
 
-void WriteJson(const std::vector<ValueRow>& rows, const Provenance& provenance, std::ostream& out) {
-  JsonRowWriter writer(out);
+void WrittenValueRows::DropReport() {
+  text_.resize(std::min(text_.size(), report_.text));
+  sizes_.resize(std::min(sizes_.size(), report_.sizes));
+  begun_ = report_.begun;
+  json_.SetAnyRow(report_.any_row);
+}
+
+void WrittenValueRows::ClearText() {
+  text_.clear();
+  report_.text = 0;
+}
+
+void WrittenValueRows::Finish(const Provenance& provenance) {
+  if (begun_ && format_ == Format::kJson) json_.End(provenance);
+}
+
+void WrittenValueRows::Take(const ValueRow& row) {
+  // A report's rows share one size: only a new one is looked for among those met.
+  if (row.size && (sizes_.empty() || !SameSize(sizes_.back(), *row.size))) {
+    NoteSize(*row.size, &sizes_);
+  }
+  if (format_ == Format::kCsv) {
+    csv_.Write(row);
+  } else {
+    json_.Write(row);
+  }
+}
+
+void WriteCsv(const std::vector<StoredValueRow>& rows, std::ostream& out) {
+  std::string text;
+  CsvRowWriter writer(text);
   writer.Begin();
-  for (const ValueRow& row : rows) writer.Write(row);
+  for (const StoredValueRow& row : rows) writer.Write(row.View());
+  out << text;
+}
+
+void WriteJson(const std::vector<StoredValueRow>& rows, const Provenance& provenance,
+               std::ostream& out) {
+  std::string text;
+  JsonRowWriter writer(text);
+  writer.Begin();
+  for (const StoredValueRow& row : rows) writer.Write(row.View());
   writer.End(provenance);
+  out << text;
 }
 
 }  // namespace radikon

@@ -1,15 +1,39 @@
 #include "reports/value_rows.h"
 
 #include <algorithm>
-#include <cctype>
-
-#include "data/text_clean.h"
 
 namespace radikon {
 
-void ValueRows::Add(ValueRow row) {
-  if (row.data_set.empty()) row.data_set = data_set_;
-  rows_.push_back(std::move(row));
+StoredValueRow::StoredValueRow(const ValueRow& row)
+    : nuclide(row.nuclide),
+      data_set(row.data_set),
+      table(row.table),
+      form(row.form),
+      measure(row.measure),
+      quantity(row.quantity),
+      age_group(row.age_group),
+      let(row.let),
+      value(row.value),
+      unit(row.unit),
+      text(row.text) {
+  if (row.size) size = *row.size;
+}
+
+ValueRow StoredValueRow::View() const {
+  ValueRow row;
+  row.nuclide = nuclide;
+  row.data_set = data_set;
+  row.table = table;
+  row.form = form;
+  row.measure = measure;
+  row.quantity = quantity;
+  row.age_group = age_group;
+  row.let = let;
+  row.value = value;
+  row.unit = unit;
+  row.text = text;
+  row.size = size ? &*size : nullptr;
+  return row;
 }
 
 void ValueRows::NoteFile(FileRead file) {
@@ -17,10 +41,6 @@ void ValueRows::NoteFile(FileRead file) {
     return f.shown_path == file.shown_path;
   });
   if (!known) files_.push_back(std::move(file));
-}
-
-void ValueRows::KeepFirst(std::size_t count) {
-  if (count < rows_.size()) rows_.resize(count);
 }
 
 }  // namespace radikon

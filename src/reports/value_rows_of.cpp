@@ -20,10 +20,10 @@ std::string_view Measured(std::string_view quantity, Measure measure) {
 
 ValueRow DecayRow(const std::string& nuclide, Measure measure, std::string_view quantity) {
   ValueRow row;
-  row.nuclide += nuclide;
-  row.table += "decay data";
-  row.measure += MeasureName(measure);
-  row.quantity += quantity;
+  row.nuclide = nuclide;
+  row.table = "decay data";
+  row.measure = MeasureName(measure);
+  row.quantity = quantity;
   return row;
 }
 
@@ -38,17 +38,17 @@ void AddIngestionLine(const IngestionCoefficients& table, std::size_t f, ValueRo
   const DoseSet& set = table.sets[f];
   const std::string form = table.sets.size() > 1 ? Trim(table.descriptions[f]) : std::string();
   for (std::size_t a = 0; a < kAgeGroupCount && a < set.rows.size(); ++a) {
+    const std::string heading = "f1=" + Trim(set.rows[a].label);
     ValueRow row;
-    row.nuclide += table.nuclide;
-    row.table += "f1=";
-    row.table += Trim(set.rows[a].label);
-    row.form += form;
-    row.measure += Measured(quantity, measure);
-    row.quantity += quantity;
-    row.age_group += kAgeGroupNames[a];
-    row.let += let;
+    row.nuclide = table.nuclide;
+    row.table = heading;
+    row.form = form;
+    row.measure = Measured(quantity, measure);
+    row.quantity = quantity;
+    row.age_group = kAgeGroupNames[a];
+    row.let = let;
     row.value = value(a);
-    row.unit += unit;
+    row.unit = unit;
     rows.Add(std::move(row));
   }
 }
@@ -69,13 +69,13 @@ void AddRiskRow(ValueRows& rows, const std::string& nuclide, const RiskTable& wh
                 std::string_view site, const RiskEntry& entry, bool mortality, bool blank_is_zero) {
   const std::string& text = mortality ? entry.mortality : entry.morbidity;
   ValueRow row;
-  row.nuclide += nuclide;
-  row.table += where.table;
-  row.form += where.form;
-  row.measure += MeasureName(mortality ? Measure::kMortalityRisk : Measure::kMorbidityRisk);
-  row.quantity += site;
+  row.nuclide = nuclide;
+  row.table = where.table;
+  row.form = where.form;
+  row.measure = MeasureName(mortality ? Measure::kMortalityRisk : Measure::kMorbidityRisk);
+  row.quantity = site;
   if (blank_is_zero || !Trim(text).empty()) row.value = NumberFromText(text);
-  row.unit += where.unit;
+  row.unit = where.unit;
   rows.Add(std::move(row));
 }
 
@@ -92,10 +92,10 @@ void AddRiskRows(ValueRows& rows, const std::string& nuclide, const RiskTable& w
 ValueRow InhalationRow(const std::string& nuclide, const SizeParameters& size,
                        std::string_view table, std::string_view form) {
   ValueRow row;
-  row.nuclide += nuclide;
-  row.table += table;
-  row.form += form;
-  row.size = size;
+  row.nuclide = nuclide;
+  row.table = table;
+  row.form = form;
+  row.size = &size;
   return row;
 }
 
@@ -105,9 +105,9 @@ void AddDepositionRows(const std::string& nuclide, const SizedDeposition& size, 
   for (std::size_t r = 0; r <= kRegionCount; ++r) {
     for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
       ValueRow row = InhalationRow(nuclide, size.parameters, "deposition fraction", "");
-      row.measure += MeasureName(Measure::kDepositionFraction);
-      row.quantity += r < kRegionCount ? kRegionCodes[r] : std::string_view("Total");
-      row.age_group += kAgeGroupNames[a];
+      row.measure = MeasureName(Measure::kDepositionFraction);
+      row.quantity = r < kRegionCount ? kRegionCodes[r] : std::string_view("Total");
+      row.age_group = kAgeGroupNames[a];
       if (r < kRegionCount) {
         row.value = dep[r][a];
       } else {
@@ -116,7 +116,7 @@ void AddDepositionRows(const std::string& nuclide, const SizedDeposition& size, 
         for (std::size_t q = 0; q < kRegionCount; ++q) total += dep[q][a];
         row.value = total;
       }
-      row.unit += "1";
+      row.unit = "1";
       rows.Add(std::move(row));
     }
   }
@@ -134,14 +134,15 @@ void AddOrganLine(const std::string& nuclide, const SizeParameters& size, const 
                   const std::string& label,
                   const std::array<std::vector<double>, kAgeGroupCount>& doses, std::size_t k,
                   ValueRows& rows) {
+  const std::string quantity = QuantityName(label);
   for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
     ValueRow row = InhalationRow(nuclide, size, line.table, line.form);
-    row.measure += MeasureName(line.measure);
-    row.quantity += QuantityName(label);
-    row.age_group += kAgeGroupNames[a];
-    row.let += line.let;
+    row.measure = MeasureName(line.measure);
+    row.quantity = quantity;
+    row.age_group = kAgeGroupNames[a];
+    row.let = line.let;
     row.value = doses[a][k];
-    row.unit += line.unit;
+    row.unit = line.unit;
     rows.Add(std::move(row));
   }
 }
@@ -151,11 +152,11 @@ void AddAgeRows(const std::string& nuclide, const SizeParameters& size, std::str
                 const std::array<double, kAgeGroupCount>& values, ValueRows& rows) {
   for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
     ValueRow row = InhalationRow(nuclide, size, table, form);
-    row.measure += MeasureName(measure);
-    row.quantity += quantity;
-    row.age_group += kAgeGroupNames[a];
+    row.measure = MeasureName(measure);
+    row.quantity = quantity;
+    row.age_group = kAgeGroupNames[a];
     row.value = values[a];
-    row.unit += "Sv/Bq";
+    row.unit = "Sv/Bq";
     rows.Add(std::move(row));
   }
 }
@@ -167,18 +168,19 @@ void AddVapourRows(const VapourDoses& vapour, ValueRows& rows) {
   const Measure measure = committed ? Measure::kEquivalentDose : Measure::kAbsorbedDose;
   const std::string nuclide = Trim(vapour.stored_name);
   for (std::size_t v = 0; v < vapour.forms.size(); ++v) {
+    const std::string description = Trim(vapour.descriptions[v]);
     for (std::size_t k = 0; k < vapour.columns.size(); ++k) {
       if (IsHiddenColumnName(vapour.columns[k])) continue;
       const std::string quantity = QuantityName(vapour.columns[k]);
       for (std::size_t a = 0; a < vapour.forms[v].rows.size() && a < kAgeGroupCount; ++a) {
         ValueRow row;
-        row.nuclide += nuclide;
-        row.table += Trim(vapour.descriptions[v]);
-        row.measure += Measured(quantity, measure);
-        row.quantity += quantity;
-        row.age_group += kAgeGroupNames[a];
+        row.nuclide = nuclide;
+        row.table = description;
+        row.measure = Measured(quantity, measure);
+        row.quantity = quantity;
+        row.age_group = kAgeGroupNames[a];
         row.value = vapour.forms[v].rows[a].values[k];
-        row.unit += committed ? "Sv/Bq" : "Gy/Bq";
+        row.unit = committed ? "Sv/Bq" : "Gy/Bq";
         rows.Add(std::move(row));
       }
     }
@@ -191,18 +193,18 @@ void AddValueRows(const DecaySummary& summary, ValueRows& rows) {
   for (const DecayLine& line : summary.lines) {
     // The summary is text: its lines go over as they are, without a value.
     ValueRow text = DecayRow(summary.nuclide, Measure::kDecayLine, "line");
-    text.text += line.text;
+    text.text = line.text;
     rows.Add(std::move(text));
     // The half-life and the decay modes where the line states them, as rows of their own.
     if (line.half_life) {
       ValueRow row = DecayRow(summary.nuclide, Measure::kHalfLife, "T1/2");
       row.value = line.half_life->value;
-      row.unit += line.half_life->unit;
+      row.unit = line.half_life->unit;
       rows.Add(std::move(row));
     }
     if (!line.modes.empty()) {
       ValueRow row = DecayRow(summary.nuclide, Measure::kDecayModes, "modes");
-      row.text += line.modes;
+      row.text = line.modes;
       rows.Add(std::move(row));
     }
   }
@@ -214,12 +216,12 @@ void AddValueRows(const ExternalCoefficients& table, ValueRows& rows) {
     const std::string quantity = QuantityName(table.columns[column]);
     for (std::size_t t = 0; t < kExposureModeCount; ++t) {
       ValueRow row;
-      row.nuclide += table.nuclide;
-      row.table += kExposureModeTable[t].name;
-      row.measure += Measured(quantity, Measure::kEquivalentDose);
-      row.quantity += quantity;
+      row.nuclide = table.nuclide;
+      row.table = kExposureModeTable[t].name;
+      row.measure = Measured(quantity, Measure::kEquivalentDose);
+      row.quantity = quantity;
       if (table.values[t][column]) row.value = *table.values[t][column];
-      row.unit += kExposureModeTable[t].unit;
+      row.unit = kExposureModeTable[t].unit;
       rows.Add(std::move(row));
     }
   }

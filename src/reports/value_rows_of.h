@@ -6,6 +6,7 @@
 #include "model/inhalation_coefficients.h"
 #include "model/risk_coefficients.h"
 #include "model/size_deposition.h"
+#include "reports/report_context.h"
 #include "reports/value_rows.h"
 
 namespace radikon {
@@ -20,5 +21,13 @@ void AddValueRows(const RiskCoefficients& risks, ValueRows& rows);
 // forms (which carry no size).
 void AddValueRows(const InhalationCoefficients& table, const SizedDeposition& size,
                   ValueRows& rows);
+
+// A report whose output takes no text (NoTextOutput) ends here, once its data are loaded: its
+// values go to the context's rows and no text is made.
+template <typename... Table>
+ReportStatus ValuesOnly(const ReportContext& ctx, const Table&... table) {
+  if (ctx.values) AddValueRows(table..., *ctx.values);
+  return ReportStatus::kWritten;
+}
 
 }  // namespace radikon

@@ -168,6 +168,35 @@ TEST(NumberFromTextTest, OutOfRangeFollowsTheValueNotTheExponentSign) {
   });
 }
 
+// The size check of the value fields agrees with converting the text, on both sides of the
+// bound and where the digits alone cannot tell (a power of ten of 300 and more).
+TEST(IsBelowLargestValueTest, AgreesWithTheConvertedValue) {
+  const std::string zeros(300, '0');
+  const std::vector<std::string> texts = {"0",
+                                          "-0.0",
+                                          "1.0E+00",
+                                          "9.99E+299",
+                                          "-9.99E+299",
+                                          "9.99999999999999999999E299",
+                                          "1E300",
+                                          "1.0E+300",
+                                          "-1E300",
+                                          "0.99E+301",
+                                          "0.0999E+301",
+                                          "9.99E+307",
+                                          "1E999",
+                                          "0.000E+999",
+                                          "1" + zeros,
+                                          "0." + zeros + "1",
+                                          "0" + zeros + "1",
+                                          "5.29E-19",
+                                          "3.4E-306"};
+  for (const std::string& text : texts) {
+    ASSERT_TRUE(IsPlainNumber(text)) << text;
+    EXPECT_EQ(IsBelowLargestValue(text), std::abs(NumberFromText(text)) < kLargestValue) << text;
+  }
+}
+
 TEST(RoundToIntTest, RoundsTiesToEven) {
   const struct {
     double value;

@@ -81,7 +81,7 @@ Records ParseCsv(const std::string& text) {
   return records;
 }
 
-std::string Csv(const std::vector<ValueRow>& rows) {
+std::string Csv(const std::vector<StoredValueRow>& rows) {
   std::ostringstream out;
   WriteCsv(rows, out);
   return out.str();
@@ -127,7 +127,7 @@ TEST(ValueCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
       {"T1/2 = 30.1 y; B-", "T1/2 = 30.1 y; B-"},
   };
   for (const QuotingCase& c : cases) {
-    ValueRow row;
+    StoredValueRow row;
     row.nuclide += "Cs-137";
     row.text = c.text;
     row.quantity += "line";
@@ -159,9 +159,9 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
                            0.0,
                            -0.0,
                            5.286E-19};
-  std::vector<ValueRow> rows;
+  std::vector<StoredValueRow> rows;
   for (const double v : values) {
-    ValueRow row;
+    StoredValueRow row;
     row.value = v;
     SizeParameters size;
     size.size_case += "lognormal";
@@ -186,7 +186,7 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
 }
 
 TEST(ValueCsvTest, NoValueIsAnEmptyField) {
-  ValueRow row;
+  StoredValueRow row;
   row.text += "Cs-137 T1/2 = 30.1 y";
   const Records records = ParseCsv(Csv({row}));
   ASSERT_EQ(records.size(), 2u);
@@ -198,7 +198,7 @@ class ValueFileTest : public ::testing::Test {
   void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
 
   // Pu-239's ICRP-size inhalation rows: computed values, two chemical forms, high exponents.
-  ValueRows PlutoniumRows() {
+  CollectedValueRows PlutoniumRows() {
     auto index = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
     NuclideRecord record;
     EXPECT_NE(index->FindNuclideRecord(PadNuclideName("Pu-239"), &record), 0);
@@ -206,7 +206,7 @@ class ValueFileTest : public ::testing::Test {
     MemoryConsole console;
     GivenSizeStep size;
     size.amad = 2.0;
-    ValueRows values;
+    CollectedValueRows values;
     EXPECT_EQ(RunReport(DataSet::kInhalationIcrp, record,
                         ReportContext{root_, console, output, &values}, size),
               ReportStatus::kWritten);
@@ -218,7 +218,7 @@ class ValueFileTest : public ::testing::Test {
 };
 
 TEST_F(ValueFileTest, CsvOfAReportReadsBackToItsRows) {
-  const ValueRows values = PlutoniumRows();
+  const CollectedValueRows values = PlutoniumRows();
   const auto& rows = values.Rows();
   ASSERT_FALSE(rows.empty());
   const std::string csv = Csv(rows);
@@ -240,15 +240,20 @@ TEST_F(ValueFileTest, CsvOfAReportReadsBackToItsRows) {
 }
 
 TEST_F(ValueFileTest, JsonHoldsTheRowsAndWhereTheyCameFrom) {
-  ValueRows values = PlutoniumRows();
-  ValueRow line;
+  CollectedValueRows values = PlutoniumRows();
+  StoredValueRow line;
   line.nuclide += "Pu-239";
   line.quantity += "line";
   line.text += "a line, with \"quotes\"";
-  values.Add(line);
+  values.Add(line.View());
   const auto now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} +
                    std::chrono::hours{19} + std::chrono::minutes{21} + std::chrono::seconds{52};
-  const Provenance provenance = DescribeValues("radikon-report", "3.02", root_, values, now);
+  std::vector<SizeParameters> sizes;
+  for (const StoredValueRow& row : values.Rows()) {
+    if (row.size) NoteSize(*row.size, &sizes);
+  }
+  const Provenance provenance =
+      DescribeValues("radikon-report", "3.02", root_, values.FilesRead(), sizes, now);
   std::ostringstream out;
   WriteJson(values.Rows(), provenance, out);
   const nlohmann::json doc = nlohmann::json::parse(out.str());
@@ -325,9 +330,9 @@ namespace {
 
 // Rows unlike one another: a decay line without a value, sizes of two cases, awkward text and
 // doubles that must come back to the bit.
-std::vector<ValueRow> AssortedRows() {
-  std::vector<ValueRow> rows;
-  ValueRow line;
+std::vector<StoredValueRow> AssortedRows() {
+  std::vector<StoredValueRow> rows;
+  StoredValueRow line;
   line.nuclide += "Cs-137";
   line.data_set += "decay";
   line.quantity += "line";
@@ -335,7 +340,7 @@ std::vector<ValueRow> AssortedRows() {
   rows.push_back(line);
   const double values[] = {1.0 / 3.0, -0.0, std::numeric_limits<double>::denorm_min(), 6.02e23};
   for (std::size_t i = 0; i < std::size(values); ++i) {
-    ValueRow row;
+    StoredValueRow row;
     row.nuclide += "Pu-239";
     row.data_set += i % 2 ? "inhalation-mono" : "inhalation-lognormal";
     row.table += "F";
@@ -377,23 +382,22 @@ void ExpectNumber(const nlohmann::json& j, const std::optional<double>& value,
 // The JSON document is written as the rows come, and reads back to the rows, laid out as a
 // document dumped whole would be, with the provenance after the values.
 TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
-  const std::vector<ValueRow> all = AssortedRows();
+  const std::vector<StoredValueRow> all = AssortedRows();
   Provenance provenance;
   provenance.program = "radikon-report";
   provenance.titles = {"a title"};
   provenance.files = {{"DATA/RK_ING.HDB", "a title", 1234, "2026-12-15T19:21:52Z"}};
   for (const std::size_t count : {std::size_t{0}, std::size_t{1}, all.size()}) {
-    const std::vector<ValueRow> rows(all.begin(), all.begin() + static_cast<long>(count));
-    std::ostringstream out;
-    JsonRowWriter writer(out);
+    const std::vector<StoredValueRow> rows(all.begin(), all.begin() + static_cast<long>(count));
+    std::string text;
+    JsonRowWriter writer(text);
     writer.Begin();
-    for (const ValueRow& row : rows) {
-      const std::size_t before = out.str().size();
-      writer.Write(row);
-      EXPECT_GT(out.str().size(), before) << "each row goes out as it comes";
+    for (const StoredValueRow& row : rows) {
+      const std::size_t before = text.size();
+      writer.Write(row.View());
+      EXPECT_GT(text.size(), before) << "each row goes out as it comes";
     }
     writer.End(provenance);
-    const std::string text = out.str();
 
     const auto ordered = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(ordered.dump(2) + "\n", text) << count;
@@ -406,7 +410,7 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
     ASSERT_EQ(values.size(), count);
     for (std::size_t i = 0; i < count; ++i) {
       const std::string where = "row " + std::to_string(i) + " of " + std::to_string(count);
-      const ValueRow& row = rows[i];
+      const StoredValueRow& row = rows[i];
       const auto& j = values[i];
       EXPECT_EQ(j.size(), ValueColumnNames().size()) << where;
       EXPECT_EQ(j.at("nuclide"), row.nuclide) << where;
@@ -432,27 +436,104 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
   }
 }
 
-// The sizes of rows written out and dropped as they came make the same provenance as the rows
-// kept whole: each size once, in the order first met.
-TEST(ValueJsonTest, SizesNotedAsRowsComeAreTheSizesOfAllTheRows) {
-  const std::vector<ValueRow> rows = AssortedRows();
-  ValueRows kept;
-  std::vector<SizeParameters> noted;
-  for (const ValueRow& row : rows) {
-    kept.Add(row);
-    NoteSizes({row, row}, &noted);
+// Rows written as they come: the same text as the rows written at once, each size once in the
+// order first met, and a dropped report taken back whole (the document's beginning too when it
+// was the first).
+TEST(WrittenValueRowsTest, RowsWrittenReportByReportAreTheRowsWrittenAtOnce) {
+  const std::vector<StoredValueRow> rows = AssortedRows();
+  for (const auto format : {WrittenValueRows::Format::kCsv, WrittenValueRows::Format::kJson}) {
+    const bool csv = format == WrittenValueRows::Format::kCsv;
+    WrittenValueRows written(format);
+    std::string text;
+    // A first report that is dropped leaves nothing, not even the header.
+    written.BeginReport();
+    written.Add(rows[1].View());
+    written.DropReport();
+    EXPECT_FALSE(written.Begun());
+    EXPECT_TRUE(written.Text().empty());
+    EXPECT_TRUE(written.Sizes().empty());
+    // Two reports kept, a third dropped between them.
+    written.BeginReport();
+    written.Add(rows[0].View());
+    written.Add(rows[1].View());
+    text += written.Text();
+    written.ClearText();
+    written.BeginReport();
+    written.Add(rows[1].View());
+    written.Add(rows[2].View());
+    written.DropReport();
+    written.BeginReport();
+    for (std::size_t i = 1; i < rows.size(); ++i) written.Add(rows[i].View());
+    text += written.Text();
+    written.ClearText();
+
+    std::vector<StoredValueRow> kept = {rows[0], rows[1]};
+    kept.insert(kept.end(), rows.begin() + 1, rows.end());
+    std::vector<SizeParameters> sizes;
+    for (const StoredValueRow& row : kept) {
+      if (row.size) NoteSize(*row.size, &sizes);
+    }
+    ASSERT_EQ(written.Sizes().size(), rows.size() - 1) << "every sized row differs";
+    ASSERT_EQ(written.Sizes().size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      EXPECT_EQ(written.Sizes()[i].size_case, sizes[i].size_case) << i;
+      EXPECT_EQ(written.Sizes()[i].ad, sizes[i].ad) << i;
+      EXPECT_EQ(written.Sizes()[i].amad, sizes[i].amad) << i;
+    }
+    Provenance provenance;
+    provenance.program = "p";
+    provenance.sizes = sizes;
+    written.Finish(provenance);
+    text += written.Text();
+    written.ClearText();
+    std::ostringstream whole;
+    if (csv) {
+      WriteCsv(kept, whole);
+    } else {
+      WriteJson(kept, provenance, whole);
+    }
+    EXPECT_EQ(text, whole.str()) << (csv ? "csv" : "json");
   }
-  const DataRoot root{"/nowhere"};
-  const auto now = std::chrono::system_clock::time_point{};
-  const Provenance whole = DescribeValues("p", "1", root, kept, now);
-  const Provenance streamed = DescribeValues("p", "1", root, kept.FilesRead(), noted, now);
-  ASSERT_EQ(whole.sizes.size(), rows.size() - 1);  // every sized row differs from the others
-  ASSERT_EQ(streamed.sizes.size(), whole.sizes.size());
-  for (std::size_t i = 0; i < whole.sizes.size(); ++i) {
-    EXPECT_EQ(streamed.sizes[i].size_case, whole.sizes[i].size_case) << i;
-    EXPECT_EQ(streamed.sizes[i].ad, whole.sizes[i].ad) << i;
-    EXPECT_EQ(streamed.sizes[i].amad, whole.sizes[i].amad) << i;
+}
+
+// Numbers in the layout of nlohmann's dump, to the byte, and back to the bit.
+TEST(ValueJsonTest, NumbersAreLaidOutAsTheLibraryDumpsThem) {
+  const double values[] = {0.0,
+                           -0.0,
+                           1.0,
+                           2.5,
+                           100.0,
+                           1e15,
+                           1e16,
+                           1.5e16,
+                           123456.0,
+                           0.001,
+                           1e-4,
+                           1.5e-4,
+                           1e-5,
+                           2.5e-17,
+                           6.02e23,
+                           -3.25e-9,
+                           1.0 / 3.0,
+                           5.286E-19,
+                           1e100,
+                           1e-100,
+                           1e-300,
+                           1.7976931348623157e308,
+                           0.1 + 0.2,
+                           12345678901234567.0,
+                           2.2250738585072014e-308};
+  for (const double v : values) {
+    const std::string text = JsonNumberText(v);
+    EXPECT_EQ(text, nlohmann::json(v).dump()) << v;
+    EXPECT_EQ(Bits(nlohmann::json::parse(text).get<double>()), Bits(v)) << text;
   }
+  EXPECT_EQ(JsonNumberText(std::numeric_limits<double>::quiet_NaN()), "null");
+  EXPECT_EQ(JsonNumberText(std::numeric_limits<double>::infinity()), "null");
+  // Where the library's digits are not the shortest (the smallest subnormal), the value still
+  // reads back to the bit.
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(Bits(nlohmann::json::parse(JsonNumberText(tiny)).get<double>()), Bits(tiny));
 }
 
 }  // namespace

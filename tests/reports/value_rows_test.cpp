@@ -33,13 +33,18 @@ class ValueRowsTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
 
-  RunResult Run(const std::string& nuclide, DataSet set, ValueRows* values) {
+  NuclideRecord Record(const std::string& nuclide) {
     auto index = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
     NuclideRecord record;
     EXPECT_NE(index->FindNuclideRecord(PadNuclideName(nuclide), &record), 0) << nuclide;
+    return record;
+  }
+
+  RunResult Run(const std::string& nuclide, DataSet set, ValueRows* values) {
     MemoryReportOutput output;
     RunResult result;
-    result.status = RunReport(set, record, ReportContext{root_, console_, output, values}, size_);
+    result.status =
+        RunReport(set, Record(nuclide), ReportContext{root_, console_, output, values}, size_);
     result.text = output.Text();
     return result;
   }
@@ -126,7 +131,7 @@ TEST_P(EveryValueTest, RowsMatchThePrintedTables) {
   size_.sg = c.sg;
   size_.aerosol_file = c.aerosol_file;
   const RunResult plain = Run(c.nuclide, c.set, nullptr);
-  ValueRows values;
+  CollectedValueRows values;
   const RunResult with_rows = Run(c.nuclide, c.set, &values);
   ASSERT_EQ(plain.status, ReportStatus::kWritten);
   ASSERT_EQ(with_rows.status, ReportStatus::kWritten);
@@ -135,8 +140,27 @@ TEST_P(EveryValueTest, RowsMatchThePrintedTables) {
 
   const auto& rows = values.Rows();
   ASSERT_FALSE(rows.empty());
-  std::vector<const ValueRow*> valued;
-  for (const ValueRow& row : rows) {
+  // An output that takes no text gets the same rows.
+  {
+    CollectedValueRows values_only;
+    NoTextOutput no_text;
+    ASSERT_EQ(RunReport(c.set, Record(c.nuclide),
+                        ReportContext{root_, console_, no_text, &values_only}, size_),
+              ReportStatus::kWritten);
+    ASSERT_EQ(values_only.Rows().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const StoredValueRow& a = values_only.Rows()[i];
+      const StoredValueRow& b = rows[i];
+      EXPECT_EQ(std::tie(a.nuclide, a.data_set, a.table, a.form, a.measure, a.quantity, a.age_group,
+                         a.let, a.unit, a.text),
+                std::tie(b.nuclide, b.data_set, b.table, b.form, b.measure, b.quantity, b.age_group,
+                         b.let, b.unit, b.text))
+          << i;
+      EXPECT_TRUE(a.value == b.value || (std::isnan(a.value) && std::isnan(b.value))) << i;
+    }
+  }
+  std::vector<const StoredValueRow*> valued;
+  for (const StoredValueRow& row : rows) {
     if (!std::isnan(row.value)) valued.push_back(&row);
   }
   const std::vector<std::string> printed = PrintedNumbers(plain.text);
@@ -158,7 +182,7 @@ TEST_P(EveryValueTest, RowsMatchThePrintedTables) {
       : c.set == DataSet::kInhalationLogNormal || c.set == DataSet::kInhalation30DayLogNormal
           ? "lognormal"
           : "arbitrary";
-  for (const ValueRow& row : rows) {
+  for (const StoredValueRow& row : rows) {
     EXPECT_EQ(row.nuclide, c.nuclide);
     EXPECT_EQ(row.data_set, InfoOf(c.set).command_name);
     EXPECT_FALSE(row.measure.empty());
@@ -270,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The external tables print stored fields as they are: a blank field is a row without a value,
 // a field with a number is a row with that number, cell by cell.
 TEST_F(ValueRowsTest, ExternalBlankFieldsAreRowsWithoutAValue) {
-  ValueRows values;
+  CollectedValueRows values;
   const RunResult run = Run("Tc-99m", DataSet::kExternal, &values);
   ASSERT_EQ(run.status, ReportStatus::kWritten);
   std::vector<std::string> cells;
@@ -292,7 +316,7 @@ TEST_F(ValueRowsTest, ExternalBlankFieldsAreRowsWithoutAValue) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const bool blank = cells[i].find_first_not_of(' ') == std::string::npos;
     blanks += blank ? 1 : 0;
-    const ValueRow& row = values.Rows()[i];
+    const StoredValueRow& row = values.Rows()[i];
     if (blank) {
       EXPECT_TRUE(std::isnan(row.value)) << i << " " << row.quantity << " " << row.table;
     } else {
@@ -312,14 +336,14 @@ TEST_F(ValueRowsTest, DecayLinesAreRowsOfText) {
     const char* modes;
   };
   for (const Case c : {Case{"Cs-137", "3.01E+01", "y", "B-"}, Case{"Tc-99m", "", "", ""}}) {
-    ValueRows values;
+    CollectedValueRows values;
     const RunResult run = Run(c.nuclide, DataSet::kDecay, &values);
     ASSERT_EQ(run.status, ReportStatus::kWritten);
     EXPECT_EQ(run.text, Run(c.nuclide, DataSet::kDecay, nullptr).text);
     const std::vector<std::string> lines = Lines(run.text);
-    std::vector<const ValueRow*> line_rows;
-    std::vector<const ValueRow*> facts;
-    for (const ValueRow& row : values.Rows()) {
+    std::vector<const StoredValueRow*> line_rows;
+    std::vector<const StoredValueRow*> facts;
+    for (const StoredValueRow& row : values.Rows()) {
       EXPECT_EQ(row.data_set, "decay");
       (row.measure == "decay line" ? line_rows : facts).push_back(&row);
     }
@@ -353,10 +377,10 @@ TEST_F(ValueRowsTest, DecayLinesAreRowsOfText) {
 TEST_F(ValueRowsTest, InhalationRowsNameTheirSize) {
   size_.amad = 5.0;
   size_.sg = 2.5;
-  ValueRows values;
+  CollectedValueRows values;
   ASSERT_EQ(Run("Cs-137", DataSet::kInhalationLogNormal, &values).status, ReportStatus::kWritten);
   int effective = 0;
-  for (const ValueRow& row : values.Rows()) {
+  for (const StoredValueRow& row : values.Rows()) {
     ASSERT_TRUE(row.size.has_value());
     EXPECT_EQ(row.size->amad, 5.0);
     EXPECT_EQ(row.size->sg, 2.5);
@@ -370,7 +394,7 @@ TEST_F(ValueRowsTest, InhalationRowsNameTheirSize) {
   EXPECT_EQ(effective, 3 * 6) << "three absorption types, six age groups";
 
   size_.aerosol_file = "aerosol.inp";
-  ValueRows arbitrary;
+  CollectedValueRows arbitrary;
   ASSERT_EQ(Run("Cs-137", DataSet::kInhalationArbitrary, &arbitrary).status,
             ReportStatus::kWritten);
   const SizeParameters& size = *arbitrary.Rows().front().size;
@@ -384,7 +408,7 @@ TEST_F(ValueRowsTest, InhalationRowsNameTheirSize) {
 
 // A report that is not written whole leaves no rows; rows of reports before it stay.
 TEST_F(ValueRowsTest, AReportNotWrittenLeavesNoRows) {
-  ValueRows values;
+  CollectedValueRows values;
   ASSERT_EQ(Run("Cs-137", DataSet::kIngestion, &values).status, ReportStatus::kWritten);
   const std::size_t before = values.Rows().size();
   ASSERT_GT(before, 0u);
@@ -393,12 +417,12 @@ TEST_F(ValueRowsTest, AReportNotWrittenLeavesNoRows) {
   size_.ad = 1.0;
   EXPECT_EQ(Run("I-131", DataSet::kInhalationMono, &values).status, ReportStatus::kMissingData);
   EXPECT_EQ(values.Rows().size(), before);
-  for (const ValueRow& row : values.Rows()) EXPECT_EQ(row.data_set, "ingestion");
+  for (const StoredValueRow& row : values.Rows()) EXPECT_EQ(row.data_set, "ingestion");
 }
 
 // The files a report read, each once, with record 1 as the title.
 TEST_F(ValueRowsTest, FilesReadAreNamedWithTheirTitles) {
-  ValueRows values;
+  CollectedValueRows values;
   size_.amad = 1.0;
   ASSERT_EQ(Run("Cs-137", DataSet::kInhalationIcrp, &values).status, ReportStatus::kWritten);
   std::vector<std::string> shown;
@@ -409,7 +433,7 @@ TEST_F(ValueRowsTest, FilesReadAreNamedWithTheirTitles) {
   EXPECT_TRUE(unique.contains("DATA/AI.HDB"));
   EXPECT_TRUE(unique.contains("DATA/ET2.HDB"));
 
-  ValueRows ingestion;
+  CollectedValueRows ingestion;
   ASSERT_EQ(Run("Cs-137", DataSet::kIngestion, &ingestion).status, ReportStatus::kWritten);
   ASSERT_EQ(ingestion.FilesRead().size(), 1u);
   const FileRead& file = ingestion.FilesRead().front();

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/data_sets.h"
@@ -99,63 +98,25 @@ std::string ReportText(const MadeReport& report, const Options& opt) {
   return lines;
 }
 
-// The run's values on their way out as CSV or JSON. Each report's rows go to the writer once
-// the report is whole and are dropped; the text goes on in pieces of bounded size. Only the
-// files read (kept by the ValueRows) and the sizes met stay to the end, for the provenance.
-struct ValuesStream {
-  explicit ValuesStream(const Options& opt) : csv(opt.format == "csv") {}
-
-  bool csv;
-  std::ostringstream piece;  // written, not yet handed on
-  CsvRowWriter csv_writer{piece};
-  JsonRowWriter json_writer{piece};
-  std::vector<SizeParameters> sizes;
-  bool begun = false;
-};
-
-// Hands the text written so far on to the destination.
-bool PassOn(ValuesStream& stream, BatchDestination& destination) {
-  const std::string text = std::move(stream.piece).str();
-  stream.piece.str({});
-  return text.empty() || destination.Add(text);
-}
-
-// Hands a made report to where the run's output goes: its text, or its rows under the run's one
-// CSV header or in its one JSON document.
-bool Deliver(const MadeReport& report, const Options& opt, ValueRows& values, ValuesStream& stream,
+// Hands a made report to where the run's output goes: its text, or the text of its rows (under
+// the run's one CSV header or in its one JSON document).
+bool Deliver(const MadeReport& report, const Options& opt, WrittenValueRows* values,
              BatchDestination& destination) {
-  if (opt.format == "text") return destination.Add(ReportText(report, opt));
-  if (!stream.begun) {
-    if (stream.csv) {
-      stream.csv_writer.Begin();
-    } else {
-      stream.json_writer.Begin();
-    }
-    stream.begun = true;
-  }
-  constexpr std::streamoff kPiece = 1 << 16;
-  for (const ValueRow& row : values.Rows()) {
-    if (stream.csv) {
-      stream.csv_writer.Write(row);
-    } else {
-      stream.json_writer.Write(row);
-    }
-    if (stream.piece.tellp() >= kPiece && !PassOn(stream, destination)) return false;
-  }
-  NoteSizes(values.Rows(), &stream.sizes);
-  values.KeepFirst(0);  // written: the rows go, the files read stay for the provenance
-  return PassOn(stream, destination);
+  if (!values) return destination.Add(ReportText(report, opt));
+  const bool added = values->Text().empty() || destination.Add(values->Text());
+  values->ClearText();
+  return added;
 }
 
 // Closes the run's values: the JSON document ends with the provenance.
-bool FinishValues(const DataRoot& root, const ValueRows& values, ValuesStream& stream,
-                  BatchDestination& destination) {
-  if (!stream.begun || stream.csv) return true;
-  const Provenance provenance =
-      DescribeValues("radikon-report", std::string(RadikonVersion()), root, values.FilesRead(),
-                     std::move(stream.sizes), std::chrono::system_clock::now());
-  stream.json_writer.End(provenance);
-  return PassOn(stream, destination);
+bool FinishValues(const DataRoot& root, WrittenValueRows* values, BatchDestination& destination) {
+  if (!values || !values->Begun()) return true;
+  values->Finish(DescribeValues("radikon-report", std::string(RadikonVersion()), root,
+                                values->FilesRead(), values->Sizes(),
+                                std::chrono::system_clock::now()));
+  const bool added = values->Text().empty() || destination.Add(values->Text());
+  values->ClearText();
+  return added;
 }
 
 void SayCannotWrite(const BatchDestination& destination, int reports, std::ostream& err) {
@@ -216,8 +177,13 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
   int delivered = 0;
   // The run reads each data file once, however many reports use it.
   LoadedData data(root);
-  ValueRows values;  // the numbers of the report being made, for --format csv and json
-  ValuesStream stream(opt);
+  // The numbers of the reports for --format csv and json, written out report by report.
+  std::optional<WrittenValueRows> written;
+  if (opt.format != "text") {
+    written.emplace(opt.format == "csv" ? WrittenValueRows::Format::kCsv
+                                        : WrittenValueRows::Format::kJson);
+  }
+  WrittenValueRows* values = written ? &*written : nullptr;
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (!records[n]) {
       err << "radikon-report: no nuclide '" << request.nuclides[n]
@@ -239,23 +205,26 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       }
       // Each report is made in memory and goes out only when it is whole: one that stops part
       // way leaves nothing behind.
+      // CSV and JSON take the reports' values only: no text is made for them.
       MemoryReportOutput output;
+      NoTextOutput no_text;
       StreamConsole console(err, "radikon-report: ");
-      const ReportContext ctx{data, console, output, opt.format == "text" ? nullptr : &values};
+      const ReportContext ctx{data, console, values ? static_cast<ReportOutput&>(no_text) : output,
+                              values};
       if (RunReport(set, record, ctx, size) != ReportStatus::kWritten) {
         err << "radikon-report: the " << set_name << " report of " << shown
             << " could not be made; skipped\n";
         skipped = true;
         continue;
       }
-      if (!Deliver(MadeReport{record, set, output}, opt, values, stream, destination)) {
+      if (!Deliver(MadeReport{record, set, output}, opt, values, destination)) {
         SayCannotWrite(destination, delivered + 1, err);
         return kExitDataProblem;
       }
       ++delivered;
     }
   }
-  if (!FinishValues(root, values, stream, destination)) {
+  if (!FinishValues(root, values, destination)) {
     SayCannotWrite(destination, delivered, err);
     return kExitDataProblem;
   }
