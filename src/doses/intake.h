@@ -43,9 +43,9 @@ struct IntakeDefaults {
 };
 
 // Checks the route, the aerosol and the table choice of an intake, the defaults filled in
-// where it leaves them out, and sets the typed fields. Returns the reason when something is wrong, else empty; the values
-// it quotes are shown with ShownValue. When the wrong value is one a row of an intakes file
-// gave (not a default), `where` then names its column too: "line 3, column 'type'".
+// where it leaves them out, and sets the typed fields. Returns the reason when something is wrong,
+// else empty; the values it quotes are shown with ShownValue. When the wrong value is one a row of
+// an intakes file gave (not a default), `where` then names its column too: "line 3, column 'type'".
 std::string CheckIntake(Intake& intake, const IntakeDefaults& defaults);
 
 }  // namespace radikon

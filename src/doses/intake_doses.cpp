@@ -143,36 +143,60 @@ IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
   return result;
 }
 
-const IntakeDoseCalculator::Tables& IntakeDoseCalculator::TablesOf(const Intake& intake) {
-  Key key{intake.nuclide, intake.kind, std::nullopt, std::nullopt};
+IntakeDoseCalculator::Tables& IntakeDoseCalculator::TablesOf(const Intake& intake) {
+  // The nuclide as written, the route, and for inhalation which size and its bytes.
+  key_.assign(intake.nuclide);
+  key_ += '\0';
+  key_ += static_cast<char>(intake.kind);
   if (intake.kind == Route::kInhalation) {
-    if (intake.ad) {
-      std::get<3>(key) = intake.ad;
-    } else {
-      std::get<2>(key) = intake.amad.value_or(1.0);
-    }
+    const double size = intake.ad ? *intake.ad : intake.amad.value_or(1.0);
+    key_ += intake.ad ? 'D' : 'A';
+    key_.append(reinterpret_cast<const char*>(&size), sizeof size);
   }
-  auto found = tables_.find(key);
-  if (found == tables_.end()) found = tables_.emplace(key, Load(intake)).first;
+  auto found = tables_.find(key_);
+  if (found == tables_.end()) found = tables_.emplace(key_, Load(intake)).first;
   return found->second;
+}
+
+const std::vector<DoseValue>& IntakeDoseCalculator::DosesPerBecquerel(Tables& tables, std::size_t t,
+                                                                      std::optional<AgeGroup> age) {
+  if (tables.doses.size() < tables.tables.size()) tables.doses.resize(tables.tables.size());
+  auto& doses = tables.doses[t][age ? IndexOf(*age) : kAgeGroupCount];
+  if (doses) return *doses;
+  const CoefficientTable& table = tables.tables[t];
+  doses.emplace();
+  for (const DoseCoefficient& c : table.coefficients) {
+    // A column without a name is no organ anyone can be told of.
+    if (c.quantity.empty()) continue;
+    // External coefficients belong to no age group; they stand whichever is asked for.
+    if (age && c.age && *c.age != *age) continue;
+    DoseValue dose;
+    dose.quantity = c.quantity;
+    dose.measure = MeasureName(c.measure);
+    if (c.age) dose.age_group = ShownName(*c.age);
+    dose.coefficient = c.value;
+    dose.coefficient_unit = table.unit;
+    dose.dose = c.value;
+    doses->push_back(dose);
+  }
+  return *doses;
 }
 
 std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
                                                          std::optional<AgeGroup> age,
                                                          std::vector<std::string>* notes,
                                                          std::string* problem, DoseProblem* kind) {
-  const Tables& tables = TablesOf(intake);
+  Tables& tables = TablesOf(intake);
   *kind = DoseProblem::kData;
   if (!tables.problem.empty()) {
     *problem = tables.problem;
     return std::nullopt;
   }
-  const CoefficientTable* table = nullptr;
+  std::size_t table_index = 0;
   std::string note;
   if (intake.kind == Route::kExternal) {
     // One table per exposure mode; the route and depth have chosen it.
-    table = &tables.tables[static_cast<std::size_t>(
-        intake.exposure.value_or(ExposureMode::kAirSubmersion))];
+    table_index = static_cast<std::size_t>(intake.exposure.value_or(ExposureMode::kAirSubmersion));
   } else {
     TableWish wish;
     wish.type = intake.absorption;
@@ -191,9 +215,10 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
       *kind = DoseProblem::kChoice;
       return std::nullopt;
     }
-    table = &tables.tables[choice->index];
+    table_index = choice->index;
     note = choice->note;
   }
+  const CoefficientTable* table = &tables.tables[table_index];
   if (notes) {
     // What there is to say of a nuclide's tables is said the first time they are used in a way.
     const auto say = [&](const std::string& text) {
@@ -205,48 +230,54 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
   }
 
   IntakeDoses result;
-  result.intake = intake;
+  result.intake = &intake;
   result.nuclide = tables.nuclide;
   result.data_set = tables.data_set;
   result.table = table->label;
   result.form = table->form;
   // Vapour forms do not depend on the aerosol.
-  if (table->type) result.size = tables.size;
-  result.origin = tables.origin;
+  if (table->type && tables.size) result.size = &*tables.size;
+  result.origin = tables.origin.label;
   const double amount = intake.activity.becquerel;
-  result.doses.reserve(age ? table->coefficients.size() / kAgeGroupCount + 1
-                           : table->coefficients.size());
-  for (const DoseCoefficient& c : table->coefficients) {
-    // A column without a name is no organ anyone can be told of.
-    if (c.quantity.empty()) continue;
-    // External coefficients belong to no age group; they stand whichever is asked for.
-    if (age && c.age && *c.age != *age) continue;
-    DoseValue dose;
-    dose.quantity = c.quantity;
-    dose.measure = MeasureName(c.measure);
-    if (c.age) dose.age_group = ShownName(*c.age);
-    dose.coefficient = c.value;
-    dose.coefficient_unit = table->unit;
-    dose.dose = c.value * amount;
-    result.doses.push_back(std::move(dose));
-  }
+  const std::vector<DoseValue>& per_becquerel = DosesPerBecquerel(tables, table_index, age);
+  result.doses = per_becquerel;
+  result.layout = &per_becquerel;
+  for (DoseValue& dose : result.doses) dose.dose = dose.coefficient * amount;
   return result;
 }
 
 void DoseSums::Add(const IntakeDoses& intake) {
   ++intakes_;
+  if (intake.layout) {
+    const auto known = totals_of_layout_.find(intake.layout);
+    if (known != totals_of_layout_.end() && known->second.size() == intake.doses.size()) {
+      for (std::size_t d = 0; d < intake.doses.size(); ++d) {
+        TotalDose& total = totals_[known->second[d]];
+        total.dose += intake.doses[d].dose;
+        ++total.intakes;
+      }
+      return;
+    }
+  }
+  std::vector<std::size_t> slots;
+  slots.reserve(intake.doses.size());
   for (const DoseValue& dose : intake.doses) {
-    const auto key = std::make_pair(AsciiUpper(dose.quantity), std::string(dose.age_group));
-    auto found = index_.find(key);
+    key_.clear();
+    for (const char c : dose.quantity) key_ += AsciiUpper(c);
+    key_ += '\0';
+    key_ += dose.age_group;
+    auto found = index_.find(key_);
     if (found == index_.end()) {
-      found = index_.emplace(key, totals_.size()).first;
+      found = index_.emplace(key_, totals_.size()).first;
       totals_.push_back(TotalDose{std::string(dose.quantity), std::string(dose.measure),
                                   std::string(dose.age_group), 0.0, 0});
     }
     TotalDose& total = totals_[found->second];
     total.dose += dose.dose;
     ++total.intakes;
+    slots.push_back(found->second);
   }
+  if (intake.layout) totals_of_layout_[intake.layout] = std::move(slots);
 }
 
 std::vector<TotalDose> DoseSums::Totals() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "data/nuclide_index.h"
@@ -28,16 +30,20 @@ struct DoseValue {
   double dose = 0;                    // Sv
 };
 
-// The doses of one intake, with what they were computed from.
+// The doses of one intake, with what they were computed from. Like the doses, its texts are
+// views of the calculator's tables; `intake` is the caller's, handed to Compute.
 struct IntakeDoses {
-  Intake intake;
-  std::string nuclide;   // as the data name it
-  std::string data_set;  // the data set's batch name: "ingestion", "inhalation-icrp"
-  std::string table;     // "f1=5.0E-04", "type F", "vapour: …"
-  std::string form;
-  std::optional<SizeParameters> size;
-  DataOrigin origin;  // what the coefficient files say their values are
+  const Intake* intake = nullptr;
+  std::string_view nuclide;   // as the data name it
+  std::string_view data_set;  // the data set's batch name: "ingestion", "inhalation-icrp"
+  std::string_view table;     // "f1=5.0E-04", "type F", "vapour: …"
+  std::string_view form;
+  const SizeParameters* size = nullptr;        // the aerosol; none for vapours and other routes
+  DataLabel origin = DataLabel::kAsPublished;  // what the coefficient files say their values are
   std::vector<DoseValue> doses;
+  // The same for every intake the calculator gives doses of the same quantities and age groups
+  // in the same order (one table, one age group), for as long as it lives; null when unknown.
+  const void* layout = nullptr;
 };
 
 // The sum over all intakes of one quantity and age group.
@@ -81,15 +87,21 @@ class IntakeDoseCalculator {
     DataOrigin origin;
     std::vector<std::string> warnings;  // said the first time the tables are used
     std::string problem;                // why there are none; empty when there are
+    // Per table, the doses per becquerel of each age group (and, last, of all of them): made
+    // the first time they are asked for.
+    std::vector<std::array<std::optional<std::vector<DoseValue>>, kAgeGroupCount + 1>> doses;
   };
-  using Key = std::tuple<std::string, Route, std::optional<double>, std::optional<double>>;
 
-  const Tables& TablesOf(const Intake& intake);
+  Tables& TablesOf(const Intake& intake);
   Tables Load(const Intake& intake);
+  static const std::vector<DoseValue>& DosesPerBecquerel(Tables& tables, std::size_t table,
+                                                         std::optional<AgeGroup> age);
 
   LoadedData& data_;
   const NuclideIndex& index_;
-  std::map<Key, Tables> tables_;
+  // By nuclide as written, route and aerosol (KeyOf).
+  std::unordered_map<std::string, Tables> tables_;
+  std::string key_;  // the key being looked up, its room kept from intake to intake
   std::map<std::string, std::string> choices_said_;
 };
 
@@ -104,8 +116,10 @@ class DoseSums {
 
  private:
   std::vector<TotalDose> totals_;
-  std::map<std::pair<std::string, std::string>, std::size_t, std::less<>>
-      index_;  // (QUANTITY, age)
+  std::unordered_map<std::string, std::size_t> index_;  // "QUANTITY" NUL "age": the total
+  std::string key_;  // the key being looked up, its room kept from dose to dose
+  // The total of each dose of a layout (IntakeDoses::layout), once looked up.
+  std::unordered_map<const void*, std::vector<std::size_t>> totals_of_layout_;
   int intakes_ = 0;
 };
 

@@ -50,6 +50,8 @@ const SizeParameters& NoSize() {
   return kNone;
 }
 
+}  // namespace
+
 void AppendCsvField(std::string_view text, std::string& out) {
   const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
     return c == ',' || c == '"' || c == '\r' || c == '\n';
@@ -67,6 +69,7 @@ void AppendCsvField(std::string_view text, std::string& out) {
 }
 
 void AppendShortest(double value, std::string& out) {
+  if (std::isnan(value)) return;
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, value);
   out.append(text, result.ptr);
@@ -152,7 +155,10 @@ void AppendJsonStringTail(std::string_view text, std::string& out) {
   out.append(quoted, 1);
 }
 
-}  // namespace
+void AppendJsonString(std::string_view text, std::string& out) {
+  out += '"';
+  AppendJsonStringTail(text, out);
+}
 
 std::string CsvField(std::string_view text) {
   std::string field;
@@ -211,7 +217,7 @@ const std::vector<std::string>& ValueColumnNames() {
 
 std::string ExactNumberText(double value) {
   std::string text;
-  if (!std::isnan(value)) AppendShortest(value, text);
+  AppendShortest(value, text);
   return text;
 }
 

@@ -60,6 +60,15 @@ std::string ExactNumberText(double value);
 // "null" for NaN and the infinities, which JSON cannot hold.
 std::string JsonNumberText(double value);
 
+// The same, appended to `out`, for writers that build their text themselves.
+void AppendCsvField(std::string_view text, std::string& out);
+void AppendShortest(double value, std::string& out);  // nothing for NaN
+void AppendJsonNumber(double value, std::string& out);
+// A JSON string, quoted and escaped as nlohmann's dump escapes it (bytes that are not UTF-8
+// become U+FFFD); AppendJsonStringTail leaves out the opening quote.
+void AppendJsonString(std::string_view text, std::string& out);
+void AppendJsonStringTail(std::string_view text, std::string& out);
+
 // RFC 4180 written as the rows come, appended to `out`: the header row at Begin, then one
 // record per row; LF line ends. Nothing is kept but the text.
 class CsvRowWriter {

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "app/command_line.h"
+#include "app/output_buffer.h"
 #include "data/ascii.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
@@ -68,14 +70,31 @@ class IntakeSource {
         return std::nullopt;
       }
       source.text_ = std::move(text).str();
+      // One pass over the rows: the first row CheckIntake refuses is kept, and said only when
+      // no row is wrong in its syntax.
+      std::optional<std::pair<std::string, std::string>> refused;  // where, why
       std::string problem;
       if (!ForEachIntake(
-              source.text_, [](Intake&) { return true; }, &problem)) {
+              source.text_,
+              [&](Intake& intake) {
+                if (refused) return true;
+                source.NameWhere(intake);
+                if (std::string why = CheckIntake(intake, opt.defaults); !why.empty()) {
+                  refused.emplace(intake.where, std::move(why));
+                }
+                return true;
+              },
+              &problem)) {
         // "FILE line 4: …" as for the rows' own problems.
         err << "radikon-dose: " << *opt.intakes_file << (problem.starts_with("line ") ? " " : ": ")
             << problem << '\n';
         return std::nullopt;
       }
+      if (refused) {
+        SayProblem(err, refused->first, refused->second, kExitUsage);
+        return std::nullopt;
+      }
+      return source;
     } else {
       Intake intake;
       intake.where = "command line";
@@ -138,13 +157,18 @@ class IntakeSource {
     ForEachIntake(
         text_,
         [&](Intake& intake) {
-          std::string where = *opt_.intakes_file;
-          where += ' ';
-          where += intake.where;
-          intake.where = std::move(where);
+          NameWhere(intake);
           return each(intake);
         },
         &problem);
+  }
+
+  // "FILE line 3" for a row of the intakes file.
+  void NameWhere(Intake& intake) const {
+    std::string where = *opt_.intakes_file;
+    where += ' ';
+    where += intake.where;
+    intake.where = std::move(where);
   }
 
   const Options& opt_;
@@ -308,6 +332,8 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   });
   if (failed) return *failed;
   run.totals = sums.Totals();
+  // A table per intake is many small writes: they go out in large pieces.
+  OutputBuffer buffered(out);
   const auto each_intake = [&](const auto& write) {
     int n = 0;
     intakes->ForEach([&](const Intake& intake) {
@@ -320,23 +346,30 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   };
 
   if (opt.format == "csv") {
-    WriteDoseCsvHead(run, out);
-    each_intake([&](int n, const IntakeDoses& doses) { WriteDoseCsvIntake(n, doses, run, out); });
-    WriteDoseCsvTotals(run, out);
+    WriteDoseCsvHead(run, buffered);
+    each_intake(
+        [&](int n, const IntakeDoses& doses) { WriteDoseCsvIntake(n, doses, run, buffered); });
+    WriteDoseCsvTotals(run, buffered);
   } else if (opt.format == "json") {
     const Provenance provenance =
         DescribeValues("radikon-dose", std::string(RadikonVersion()), root, data.FilesRead(), {},
                        std::chrono::system_clock::now());
-    DoseJsonWriter json(out);
+    DoseJsonWriter json(buffered);
     json.Begin(run);
     intakes->ForEach([&](const Intake& intake) { json.Input(intake); });
     json.Values(run, provenance);
     each_intake([&](int n, const IntakeDoses& doses) { json.IntakeValues(n, doses, run); });
     json.End(run);
   } else {
-    WriteDoseTextHead(run, out);
-    each_intake([&](int n, const IntakeDoses& doses) { WriteDoseTextIntake(n, doses, run, out); });
-    WriteDoseTextTotals(run, out);
+    DoseTextWriter text(run, buffered);
+    text.Head();
+    each_intake([&](int n, const IntakeDoses& doses) { text.Intake(n, doses); });
+    text.Totals();
+  }
+  // Output that did not get out (a full disk, a closed pipe) is a failure, not a success.
+  if (!buffered.flush() || !out) {
+    err << "radikon-dose: cannot write the doses to standard output\n";
+    return kExitDataProblem;
   }
   return kExitOk;
 }

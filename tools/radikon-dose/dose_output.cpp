@@ -1,10 +1,12 @@
 #include "dose_output.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <variant>
 
 #include "dose_text.h"
 #include "reports/illustrative_data.h"
@@ -26,82 +28,113 @@ std::size_t ShownWidth(std::string_view text) {
 
 void PadRight(std::string& line, std::string_view text, std::size_t width) {
   line += text;
-  for (std::size_t w = ShownWidth(text); w < width; ++w) line += ' ';
+  const std::size_t shown = ShownWidth(text);
+  if (shown < width) line.append(width - shown, ' ');
 }
 
 void PadLeft(std::string& line, std::string_view text, std::size_t width) {
-  for (std::size_t w = ShownWidth(text); w < width; ++w) line += ' ';
+  const std::size_t shown = ShownWidth(text);
+  if (shown < width) line.append(width - shown, ' ');
   line += text;
 }
 
 // A cell of the table: the quantity, the age group, the dose in Sv, and a mark.
 struct Cell {
-  std::string quantity;
-  std::string age_group;
+  std::string_view quantity;
+  std::string_view age_group;
   double dose;
   bool partial = false;  // a total some intakes do not give
 };
 
-std::string Label(const std::string& quantity) {
-  return quantity == "EFFECTIVE" ? std::string("Effective dose") : quantity;
+std::string_view Label(std::string_view quantity) {
+  return quantity == "EFFECTIVE" ? std::string_view("Effective dose") : quantity;
 }
 
-// The age groups the cells have, in the data's order; external doses, of no age group, last.
-std::vector<std::string> AgeColumns(const std::vector<Cell>& cells) {
-  std::vector<std::string> ages;
-  for (const auto name : kAgeGroupNames) {
-    if (std::any_of(cells.begin(), cells.end(),
-                    [&](const Cell& c) { return c.age_group == name; })) {
-      ages.emplace_back(name);
+// The column of an age group: the data's order, then external doses (of no age group); none
+// for a name that is neither.
+std::optional<std::size_t> AgeIndex(std::string_view age_group) {
+  if (age_group.empty()) return kAgeGroupCount;
+  // The doses name their age groups with the table's own texts: the same text, mostly.
+  for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
+    const std::string_view name = kAgeGroupNames[a];
+    const bool same_text = name.data() == age_group.data() && name.size() == age_group.size();
+    if (same_text || name == age_group) return a;
+  }
+  return std::nullopt;
+}
+
+DoseTableLayout LayOut(const std::vector<Cell>& cells) {
+  DoseTableLayout layout;
+  std::array<bool, kAgeGroupCount + 1> has_age{};
+  std::vector<std::optional<std::size_t>> age_of(cells.size());
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    age_of[c] = AgeIndex(cells[c].age_group);
+    if (age_of[c]) has_age[*age_of[c]] = true;
+  }
+  std::array<std::size_t, kAgeGroupCount + 1> column{};
+  for (std::size_t a = 0; a <= kAgeGroupCount; ++a) {
+    if (!has_age[a]) continue;
+    column[a] = layout.ages.size();
+    layout.ages.push_back(a);
+  }
+  const std::size_t columns = layout.ages.size();
+  // Cells of one quantity mostly come together: the last row is tried first.
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const Cell& cell = cells[c];
+    std::size_t r = layout.rows.size();
+    if (!layout.rows.empty() && layout.rows.back() == cell.quantity) {
+      r = layout.rows.size() - 1;
+    } else {
+      r = static_cast<std::size_t>(
+          std::find(layout.rows.begin(), layout.rows.end(), cell.quantity) - layout.rows.begin());
+      if (r == layout.rows.size()) {
+        layout.rows.push_back(cell.quantity);
+        layout.grid.resize(layout.grid.size() + columns);
+      }
     }
+    if (!age_of[c]) continue;
+    auto& place = layout.grid[r * columns + column[*age_of[c]]];
+    if (!place) place = c;
   }
-  if (std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.age_group.empty(); })) {
-    ages.emplace_back();
-  }
-  return ages;
+  return layout;
 }
 
-void WriteTable(const std::vector<Cell>& cells, bool committed, bool rem, std::ostream& out) {
-  const auto ages = AgeColumns(cells);
-  std::string line;
+void WriteTable(const DoseTableLayout& layout, const std::vector<Cell>& cells, bool committed,
+                bool rem, std::string& out) {
   std::string heading = committed ? "Committed dose" : "Dose";
   heading += rem ? " (rem)" : " (Sv)";
-  PadRight(line, heading, kQuantityWidth);
-  for (const auto& age : ages) PadLeft(line, age.empty() ? "Any age" : age, kCellWidth);
-  out << line << '\n';
-  std::vector<std::string> quantities;
-  for (const Cell& cell : cells) {
-    if (std::find(quantities.begin(), quantities.end(), cell.quantity) == quantities.end()) {
-      quantities.push_back(cell.quantity);
-    }
+  PadRight(out, heading, kQuantityWidth);
+  for (const std::size_t a : layout.ages) {
+    PadLeft(out, a == kAgeGroupCount ? "Any age" : kAgeGroupNames[a], kCellWidth);
   }
-  for (const auto& quantity : quantities) {
-    line.clear();
-    std::string label = Label(quantity);
-    PadRight(line, label, kQuantityWidth);
-    for (const auto& age : ages) {
-      const auto cell = std::find_if(cells.begin(), cells.end(), [&](const Cell& c) {
-        return c.quantity == quantity && c.age_group == age;
-      });
-      std::string text;
-      if (cell != cells.end()) {
-        text += rem ? RemText(cell->dose) : DoseText(cell->dose);
-        if (cell->partial) text += '*';
+  out += '\n';
+  const std::size_t columns = layout.ages.size();
+  std::string text;
+  for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+    PadRight(out, Label(layout.rows[r]), kQuantityWidth);
+    for (std::size_t k = 0; k < columns; ++k) {
+      const auto& place = layout.grid[r * columns + k];
+      text.clear();
+      if (place) {
+        const Cell& cell = cells[*place];
+        text += rem ? RemText(cell.dose) : DoseText(cell.dose);
+        if (cell.partial) text += '*';
       } else {
         text += '-';
       }
-      PadLeft(line, text, kCellWidth);
+      PadLeft(out, text, kCellWidth);
     }
-    out << line << '\n';
+    out += '\n';
   }
 }
 
 // `committed`: only intakes, no external exposure, are behind the cells.
-void WriteTables(const std::vector<Cell>& cells, bool committed, bool rem, std::ostream& out) {
-  WriteTable(cells, committed, false, out);
+void WriteTables(const DoseTableLayout& layout, const std::vector<Cell>& cells, bool committed,
+                 bool rem, std::string& out) {
+  WriteTable(layout, cells, committed, false, out);
   if (rem) {
-    out << '\n';
-    WriteTable(cells, committed, true, out);
+    out += '\n';
+    WriteTable(layout, cells, committed, true, out);
   }
 }
 
@@ -109,10 +142,11 @@ bool IsExternal(const IntakeDoses& intake) {
   return intake.data_set == "external";
 }
 
+// As printf's %.6g writes it.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+  return std::string(text, result.ptr);
 }
 
 std::string AerosolText(const Intake& intake) {
@@ -129,100 +163,115 @@ std::string AerosolText(const Intake& intake) {
   return text;
 }
 
-// A row of the CSV and JSON: text, or a number (empty optional: none).
-using Field = std::variant<std::string, std::optional<double>>;
+}  // namespace
 
-std::optional<double> Value(double value) {
-  if (std::isnan(value)) return std::nullopt;
-  return value;
-}
-
-std::vector<std::vector<Field>> IntakeRows(int n, const IntakeDoses& i, bool rem) {
-  std::vector<std::vector<Field>> rows;
-  for (const DoseValue& d : i.doses) {
-    std::vector<Field> row = {std::string("intake"),
-                              std::optional<double>(static_cast<double>(n)),
-                              i.intake.where,
-                              i.nuclide,
-                              i.intake.route,
-                              i.intake.activity.text,
-                              std::optional<double>(i.intake.activity.becquerel),
-                              AmountUnit(i.intake.activity),
-                              i.data_set,
-                              i.table,
-                              i.form,
-                              i.intake.amad && !i.intake.ad ? i.intake.amad : std::nullopt,
-                              i.intake.ad,
-                              std::string(d.age_group),
-                              std::string(d.quantity),
-                              std::string(d.measure),
-                              Value(d.coefficient),
-                              std::string(d.coefficient_unit),
-                              Value(d.dose)};
-    if (rem) row.emplace_back(Value(SievertToRem(d.dose)));
-    row.emplace_back(std::optional<double>(1.0));
-    row.emplace_back(i.origin.label == DataLabel::kIllustrative
-                         ? std::string(kIllustrativeReportLine)
-                         : std::string());
-    rows.push_back(std::move(row));
+// The rows of the CSV and JSON: a value per column of DoseColumnNames, text or a number (NaN:
+// none). Views of the intake, its doses and the run, made and written one at a time.
+struct OutputField {
+  std::string_view text;
+  double number = std::numeric_limits<double>::quiet_NaN();
+  bool is_number = false;
+};
+constexpr std::size_t kMostColumns = 22;
+struct OutputRow {
+  std::array<OutputField, kMostColumns> fields;
+  std::size_t count = 0;
+  void Text(std::string_view text) { fields[count++] = OutputField{text}; }
+  void Number(double value) { fields[count++] = OutputField{{}, value, true}; }
+  void Number(const std::optional<double>& value) {
+    Number(value ? *value : std::numeric_limits<double>::quiet_NaN());
   }
-  return rows;
+};
+
+namespace {
+
+std::string_view NoteOf(bool illustrative) {
+  return illustrative ? kIllustrativeReportLine : std::string_view();
 }
 
-std::vector<std::vector<Field>> TotalRows(const DoseRunSummary& run) {
-  std::vector<std::vector<Field>> rows;
-  for (const TotalDose& t : run.totals) {
-    std::vector<Field> row = {std::string("total"),
-                              std::optional<double>(),
-                              std::string(),
-                              std::string(),
-                              std::string(),
-                              std::string(),
-                              std::optional<double>(),
-                              std::string(),
-                              std::string(),
-                              std::string(),
-                              std::string(),
-                              std::optional<double>(),
-                              std::optional<double>(),
-                              t.age_group,
-                              t.quantity,
-                              t.measure,
-                              std::optional<double>(),
-                              std::string(),
-                              Value(t.dose)};
-    if (run.rem) row.emplace_back(Value(SievertToRem(t.dose)));
-    row.emplace_back(std::optional<double>(static_cast<double>(t.intakes)));
-    row.emplace_back(run.illustrative ? std::string(kIllustrativeReportLine) : std::string());
-    rows.push_back(std::move(row));
-  }
-  return rows;
+// The intake's row of one dose; `unit` is its activity unit (AmountUnit).
+OutputRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
+                    std::string_view unit) {
+  const Intake& in = *i.intake;
+  OutputRow row;
+  row.Text("intake");
+  row.Number(static_cast<double>(n));
+  row.Text(in.where);
+  row.Text(i.nuclide);
+  row.Text(in.route);
+  row.Text(in.activity.text);
+  row.Number(in.activity.becquerel);
+  row.Text(unit);
+  row.Text(i.data_set);
+  row.Text(i.table);
+  row.Text(i.form);
+  row.Number(in.amad && !in.ad ? in.amad : std::nullopt);
+  row.Number(in.ad);
+  row.Text(d.age_group);
+  row.Text(d.quantity);
+  row.Text(d.measure);
+  row.Number(d.coefficient);
+  row.Text(d.coefficient_unit);
+  row.Number(d.dose);
+  if (rem) row.Number(SievertToRem(d.dose));
+  row.Number(1.0);
+  row.Text(NoteOf(i.origin == DataLabel::kIllustrative));
+  return row;
 }
 
-void WriteCsvRows(const std::vector<std::vector<Field>>& rows, std::ostream& out) {
-  for (const auto& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      if (c) out << ',';
-      if (const auto* text = std::get_if<std::string>(&row[c])) {
-        out << CsvField(*text);
-      } else if (const auto& number = std::get<std::optional<double>>(row[c])) {
-        out << ExactNumberText(*number);
-      }
+OutputRow TotalRow(const TotalDose& t, const DoseRunSummary& run) {
+  OutputRow row;
+  row.Text("total");
+  row.Number(std::nullopt);
+  for (int k = 0; k < 4; ++k) row.Text({});  // where, nuclide, route, activity
+  row.Number(std::nullopt);
+  for (int k = 0; k < 4; ++k) row.Text({});  // activity_unit, data_set, table, form
+  row.Number(std::nullopt);
+  row.Number(std::nullopt);
+  row.Text(t.age_group);
+  row.Text(t.quantity);
+  row.Text(t.measure);
+  row.Number(std::nullopt);
+  row.Text({});
+  row.Number(t.dose);
+  if (run.rem) row.Number(SievertToRem(t.dose));
+  row.Number(static_cast<double>(t.intakes));
+  row.Text(NoteOf(run.illustrative));
+  return row;
+}
+
+void AppendCsvRow(const OutputRow& row, std::string& out) {
+  for (std::size_t c = 0; c < row.count; ++c) {
+    if (c) out += ',';
+    const OutputField& field = row.fields[c];
+    if (field.is_number) {
+      AppendShortest(field.number, out);
+    } else {
+      AppendCsvField(field.text, out);
     }
-    out << '\n';
   }
+  out += '\n';
 }
 
-nlohmann::json OptionalNumber(const std::optional<double>& value) {
-  if (!value || !std::isfinite(*value)) return nullptr;
-  return *value;
+// The columns in the order of their names: the order in which the dump of an object lists its
+// members.
+std::vector<std::size_t> ByName(const std::vector<std::string>& names) {
+  std::vector<std::size_t> order(names.size());
+  for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  return order;
+}
+
+void WriteOut(const std::string& text, std::ostream& out) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace
 
 void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
   ++run.intakes;
-  run.illustrative = run.illustrative || intake.origin.label == DataLabel::kIllustrative;
+  run.illustrative = run.illustrative || intake.origin == DataLabel::kIllustrative;
   run.any_external = run.any_external || IsExternal(intake);
   std::vector<std::string_view> ages;
   for (const DoseValue& d : intake.doses) {
@@ -231,28 +280,64 @@ void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
   for (const std::string_view age : ages) ++run.intakes_of_age[std::string(age)];
 }
 
-void WriteDoseTextHead(const DoseRunSummary& run, std::ostream& out) {
-  if (run.illustrative) out << kIllustrativeReportLine << "\n\n";
+DoseTextWriter::DoseTextWriter(const DoseRunSummary& run, std::ostream& out)
+    : run_(run), out_(out) {}
+
+DoseTextWriter::~DoseTextWriter() = default;
+
+void DoseTextWriter::Head() {
+  if (run_.illustrative) out_ << kIllustrativeReportLine << "\n\n";
 }
 
-void WriteDoseTextIntake(int n, const IntakeDoses& i, const DoseRunSummary& run,
-                         std::ostream& out) {
-  out << "Intake " << n << " (" << i.intake.where << "): " << i.nuclide << ", " << i.intake.route
-      << ", " << i.intake.activity.text << " = " << Number(i.intake.activity.becquerel) << ' '
-      << AmountUnit(i.intake.activity) << AerosolText(i.intake) << '\n';
-  out << "Coefficients: " << i.data_set << ", " << i.table;
-  if (!i.form.empty()) out << " (" << i.form << ')';
-  out << '\n';
+void DoseTextWriter::Intake(int n, const IntakeDoses& i) {
+  const radikon::Intake& in = *i.intake;
+  std::string text = "Intake ";
+  text += std::to_string(n);
+  text += " (";
+  text += in.where;
+  text += "): ";
+  text += i.nuclide;
+  text += ", ";
+  text += in.route;
+  text += ", ";
+  text += in.activity.text;
+  text += " = ";
+  text += Number(in.activity.becquerel);
+  text += ' ';
+  text += AmountUnit(in.activity);
+  text += AerosolText(in);
+  text += "\nCoefficients: ";
+  text += i.data_set;
+  text += ", ";
+  text += i.table;
+  if (!i.form.empty()) {
+    text += " (";
+    text += i.form;
+    text += ')';
+  }
+  text += '\n';
   std::vector<Cell> cells;
-  for (const DoseValue& d : i.doses) cells.push_back(Cell{std::string(d.quantity), std::string(d.age_group), d.dose});
-  WriteTables(cells, !IsExternal(i), run.rem, out);
-  out << '\n';
+  cells.reserve(i.doses.size());
+  for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
+  // Intakes of one layout have tables of one layout.
+  const DoseTableLayout* layout = nullptr;
+  if (i.layout) {
+    auto known = layouts_.find(i.layout);
+    if (known == layouts_.end()) known = layouts_.emplace(i.layout, LayOut(cells)).first;
+    layout = &known->second;
+  }
+  WriteTables(layout ? *layout : LayOut(cells), cells, !IsExternal(i), run_.rem, text);
+  text += '\n';
+  WriteOut(text, out_);
 }
 
-void WriteDoseTextTotals(const DoseRunSummary& run, std::ostream& out) {
+void DoseTextWriter::Totals() {
+  const DoseRunSummary& run = run_;
   // One intake is its own total.
   if (run.intakes == 1) return;
-  out << "Total of " << run.intakes << (run.intakes == 1 ? " intake" : " intakes") << '\n';
+  std::string text = "Total of ";
+  text += std::to_string(run.intakes);
+  text += run.intakes == 1 ? " intake\n" : " intakes\n";
   // A total is partial when an intake of its age group (or, external, of none) lacks it.
   std::vector<Cell> cells;
   bool partial = false;
@@ -262,8 +347,9 @@ void WriteDoseTextTotals(const DoseRunSummary& run, std::ostream& out) {
     cells.push_back(Cell{t.quantity, t.age_group, t.dose, lacking});
     partial = partial || lacking;
   }
-  WriteTables(cells, !run.any_external, run.rem, out);
-  if (partial) out << "* the sum of the intakes whose data give this organ, not of all of them\n";
+  WriteTables(LayOut(cells), cells, !run.any_external, run.rem, text);
+  if (partial) text += "* the sum of the intakes whose data give this organ, not of all of them\n";
+  WriteOut(text, out_);
 }
 
 std::vector<std::string> DoseColumnNames(bool rem) {
@@ -286,38 +372,66 @@ void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out) {
 
 void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
                         std::ostream& out) {
-  WriteCsvRows(IntakeRows(n, intake, run.rem), out);
+  const std::string unit = AmountUnit(intake.intake->activity);
+  std::string text;
+  for (const DoseValue& d : intake.doses)
+    AppendCsvRow(IntakeRow(n, intake, d, run.rem, unit), text);
+  WriteOut(text, out);
 }
 
 void WriteDoseCsvTotals(const DoseRunSummary& run, std::ostream& out) {
-  WriteCsvRows(TotalRows(run), out);
+  std::string text;
+  for (const TotalDose& t : run.totals) AppendCsvRow(TotalRow(t, run), text);
+  WriteOut(text, out);
 }
 
 // The document is written in pieces laid out as nlohmann's dump with an indent of 2 lays out a
 // whole one, its members in the same (sorted) order.
 void DoseJsonWriter::Begin(const DoseRunSummary& run) {
   any_ = false;
+  names_ = DoseColumnNames(run.rem);
+  order_ = ByName(names_);
   out_ << "{\n  \"illustrative\": " << (run.illustrative ? "true" : "false")
        << ",\n  \"inputs\": {\n    \"age\": "
        << (run.age ? nlohmann::json(*run.age) : nlohmann::json(nullptr)).dump()
        << ",\n    \"intakes\": [";
 }
 
+// The intake's members in the order of their names, as in the dump of an object.
 void DoseJsonWriter::Input(const Intake& in) {
-  const nlohmann::json object = {
-      {"where", in.where},
-      {"nuclide", in.nuclide},
-      {"route", in.route},
-      {"activity", in.activity.text},
-      {"activity_bq", in.activity.becquerel},
-      {"activity_unit", AmountUnit(in.activity)},
-      {"depth", in.depth ? nlohmann::json(*in.depth) : nlohmann::json(nullptr)},
-      {"amad", OptionalNumber(in.ad ? std::nullopt : in.amad)},
-      {"ad", OptionalNumber(in.ad)},
-      {"type", in.type ? nlohmann::json(*in.type) : nlohmann::json(nullptr)},
-      {"f1", in.f1 ? nlohmann::json(*in.f1) : nlohmann::json(nullptr)},
-      {"form", in.form ? nlohmann::json(*in.form) : nlohmann::json(nullptr)}};
-  out_ << (any_ ? ",\n      " : "\n      ") << DumpedJson(object, "      ");
+  using namespace std::string_view_literals;
+  std::string text(any_ ? ",\n      {"sv : "\n      {"sv);
+  const auto name = [&](std::string_view member) {
+    text += member == "activity" ? "\n        \""sv : ",\n        \""sv;
+    text += member;
+    text += "\": "sv;
+  };
+  const auto string = [&](std::string_view member, const std::optional<std::string>& value) {
+    name(member);
+    if (value) {
+      AppendJsonString(*value, text);
+    } else {
+      text += "null"sv;
+    }
+  };
+  const auto number = [&](std::string_view member, const std::optional<double>& value) {
+    name(member);
+    AppendJsonNumber(value ? *value : std::numeric_limits<double>::quiet_NaN(), text);
+  };
+  string("activity", in.activity.text);
+  number("activity_bq", in.activity.becquerel);
+  string("activity_unit", AmountUnit(in.activity));
+  number("ad", in.ad);
+  number("amad", in.ad ? std::nullopt : in.amad);
+  string("depth", in.depth);
+  string("f1", in.f1);
+  string("form", in.form);
+  string("nuclide", in.nuclide);
+  string("route", in.route);
+  string("type", in.type);
+  string("where", in.where);
+  text += "\n      }"sv;
+  WriteOut(text, out_);
   any_ = true;
 }
 
@@ -336,29 +450,41 @@ void DoseJsonWriter::Values(const DoseRunSummary& run, const Provenance& provena
   any_ = false;
 }
 
-void DoseJsonWriter::WriteRows(const std::vector<std::vector<Field>>& rows, bool rem) {
-  const auto names = DoseColumnNames(rem);
-  for (const auto& row : rows) {
-    nlohmann::json object = nlohmann::json::object();
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      if (const auto* text = std::get_if<std::string>(&row[c])) {
-        object[names[c]] = *text;
-      } else {
-        object[names[c]] = OptionalNumber(std::get<std::optional<double>>(row[c]));
-      }
+void DoseJsonWriter::AppendRow(const OutputRow& row, std::string& text) {
+  using namespace std::string_view_literals;
+  text += any_ ? ",\n    {"sv : "\n    {"sv;
+  bool first = true;
+  for (const std::size_t c : order_) {
+    text += first ? "\n      \""sv : ",\n      \""sv;
+    first = false;
+    text += names_[c];
+    text += "\": "sv;
+    const OutputField& field = row.fields[c];
+    if (field.is_number) {
+      AppendJsonNumber(field.number, text);
+    } else {
+      AppendJsonString(field.text, text);
     }
-    out_ << (any_ ? ",\n    " : "\n    ") << DumpedJson(object, "    ");
-    any_ = true;
   }
+  text += "\n    }"sv;
+  any_ = true;
 }
 
 void DoseJsonWriter::IntakeValues(int n, const IntakeDoses& intake, const DoseRunSummary& run) {
-  WriteRows(IntakeRows(n, intake, run.rem), run.rem);
+  const std::string unit = AmountUnit(intake.intake->activity);
+  std::string text;
+  for (const DoseValue& d : intake.doses) {
+    AppendRow(IntakeRow(n, intake, d, run.rem, unit), text);
+  }
+  WriteOut(text, out_);
 }
 
 void DoseJsonWriter::End(const DoseRunSummary& run) {
-  WriteRows(TotalRows(run), run.rem);
-  out_ << (any_ ? "\n  ]" : "]") << "\n}\n";
+  std::string text;
+  for (const TotalDose& t : run.totals) AppendRow(TotalRow(t, run), text);
+  text += any_ ? "\n  ]" : "]";
+  text += "\n}\n";
+  WriteOut(text, out_);
 }
 
 }  // namespace radikon

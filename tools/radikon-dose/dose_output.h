@@ -4,7 +4,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <variant>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "doses/intake_doses.h"
@@ -31,10 +32,31 @@ void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run);
 // The doses for people: per intake and summed, a table per block with the quantities down and
 // the age groups across, 3 significant digits with SI prefixes; with rem, a second table in rem.
 // Begins with the illustrative-data line when any coefficient used is illustrative.
-void WriteDoseTextHead(const DoseRunSummary& run, std::ostream& out);
-void WriteDoseTextIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
-                         std::ostream& out);
-void WriteDoseTextTotals(const DoseRunSummary& run, std::ostream& out);
+// Where each dose of a table goes: the quantities down in the order first met, the age groups
+// they have across; where two doses share a place, the first.
+struct DoseTableLayout {
+  std::vector<std::size_t> ages;                 // of each column: its age group, or 6 for none
+  std::vector<std::string_view> rows;            // the quantity of each row
+  std::vector<std::optional<std::size_t>> grid;  // rows x columns: the dose, if any
+};
+
+// Head, Intake for every intake, Totals.
+class DoseTextWriter {
+ public:
+  DoseTextWriter(const DoseRunSummary& run, std::ostream& out);
+  ~DoseTextWriter();
+  DoseTextWriter(const DoseTextWriter&) = delete;
+  DoseTextWriter& operator=(const DoseTextWriter&) = delete;
+  void Head();
+  void Intake(int n, const IntakeDoses& intake);
+  void Totals();
+
+ private:
+  const DoseRunSummary& run_;
+  std::ostream& out_;
+  // The tables' layout of each layout of doses (IntakeDoses::layout), once worked out.
+  std::unordered_map<const void*, DoseTableLayout> layouts_;
+};
 
 // The CSV header's column names, in order (dose_rem only with rem).
 std::vector<std::string> DoseColumnNames(bool rem);
@@ -46,6 +68,8 @@ void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out);
 void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
                         std::ostream& out);
 void WriteDoseCsvTotals(const DoseRunSummary& run, std::ostream& out);
+
+struct OutputRow;  // one row of the CSV and JSON
 
 // {"illustrative": ..., "inputs": {"age", "intakes": [...], "rem"}, "provenance": {...},
 // "values": [...]}, the values under the CSV's column names, written piece by piece: Begin,
@@ -60,11 +84,12 @@ class DoseJsonWriter {
   void End(const DoseRunSummary& run);
 
  private:
-  using Field = std::variant<std::string, std::optional<double>>;
-  void WriteRows(const std::vector<std::vector<Field>>& rows, bool rem);
+  void AppendRow(const OutputRow& row, std::string& text);
 
   std::ostream& out_;
   bool any_ = false;
+  std::vector<std::string> names_;  // the columns
+  std::vector<std::size_t> order_;  // the columns in the order of their names
 };
 
 }  // namespace radikon

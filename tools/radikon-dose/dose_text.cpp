@@ -1,9 +1,8 @@
 #include "dose_text.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace radikon {
 
@@ -20,8 +19,26 @@ constexpr std::array<Prefix, 5> kPrefixes = {
 // The value rounded to three significant digits, so that 999.96 µSv is chosen as 1.00 mSv.
 double ThreeDigits(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2e", value);
-  return std::strtod(text, nullptr);
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 2);
+  double rounded = 0;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
+// printf's %.*f and %.*E, without its format parsing.
+void AppendFixed(double value, int decimals, std::string& text) {
+  char number[48];
+  const auto written =
+      std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, decimals);
+  text.append(number, written.ptr);
+}
+
+void AppendScientific(double value, int decimals, std::string& text) {
+  char number[48];
+  const auto written =
+      std::to_chars(number, number + sizeof number, value, std::chars_format::scientific, decimals);
+  for (char* c = number; c != written.ptr; ++c) text += *c == 'e' ? 'E' : *c;
 }
 
 }  // namespace
@@ -43,21 +60,18 @@ std::string PrefixedText(double value, std::string_view unit) {
   }
   const double rounded = ThreeDigits(value);
   const double magnitude = std::fabs(rounded);
-  char number[48];
   for (const Prefix& prefix : kPrefixes) {
     if (magnitude < prefix.factor) continue;
     const double scaled = rounded / prefix.factor;
     // 1.23, 12.3, 123: three digits in all.
     const int whole_digits = std::fabs(scaled) >= 100 ? 3 : std::fabs(scaled) >= 10 ? 2 : 1;
-    std::snprintf(number, sizeof number, "%.*f", 3 - whole_digits, scaled);
-    text += number;
+    AppendFixed(scaled, 3 - whole_digits, text);
     text += ' ';
     text += prefix.symbol;
     text += unit;
     return text;
   }
-  std::snprintf(number, sizeof number, "%.2E", value);
-  text += number;
+  AppendScientific(value, 2, text);
   text += ' ';
   text += unit;
   return text;
