@@ -1,0 +1,130 @@
+// The loaders of the data model on the fixture: they give the numbers the files hold, they open
+// each file once for a whole run, and they tell what is wrong (file, record, reason) instead of
+// printing it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/data_files.h"
+#include "data/nuclide_index.h"
+#include "fixture/fixture_root.h"
+#include "model/external_coefficients.h"
+#include "model/ingestion_coefficients.h"
+#include "model/loaded_data.h"
+#include "model/vocabulary.h"
+
+namespace radikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
+
+  NuclideRecord Record(const std::string& nuclide) {
+    auto index = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
+    NuclideRecord record;
+    EXPECT_NE(index->FindNuclideRecord(PadNuclideName(nuclide), &record), 0) << nuclide;
+    return record;
+  }
+
+  testing::TempDir dir_;
+  DataRoot root_{dir_.Path()};
+};
+
+std::size_t ColumnOf(const std::vector<std::string>& columns, std::string_view quantity) {
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    if (QuantityName(columns[k]) == quantity) return k;
+  }
+  ADD_FAILURE() << "no column " << quantity;
+  return 0;
+}
+
+// Values as the fixture's files hold them (the same pinned in the dose command's tests).
+TEST_F(LoadersTest, LoadersGiveTheValuesOfTheFiles) {
+  LoadedData data(root_);
+  LoadError error;
+  const auto cs = LoadIngestionCoefficients(data, Record("Cs-137"), DoseKind::kCommitted, &error);
+  ASSERT_TRUE(cs) << error.file << ": " << error.problem;
+  ASSERT_EQ(cs->sets.size(), 1u);
+  const std::size_t effective = ColumnOf(cs->columns, "EFFECTIVE");
+  // RK_ING.HDB record 20 (adult), field 33.
+  EXPECT_EQ(cs->sets[0].rows[IndexOf(AgeGroup::kAdult)].values[effective], 7.196E-10);
+
+  const auto pu = LoadIngestionCoefficients(data, Record("Pu-239"), DoseKind::kCommitted, &error);
+  ASSERT_TRUE(pu) << error.problem;
+  ASSERT_EQ(pu->sets.size(), 3u);
+  // Record 41: the second f1 table, 5 y old.
+  EXPECT_EQ(pu->sets[1].rows[IndexOf(AgeGroup::k5Years)].values[effective], 9.206E-11);
+  EXPECT_NE(pu->descriptions[1].find("Nitrates"), std::string::npos) << pu->descriptions[1];
+
+  const auto external = LoadExternalCoefficients(data, Record("Cs-137"), &error);
+  ASSERT_TRUE(external) << error.problem;
+  // FGR12III<t>.DAT record 6, field 6 ("E", the effective dose) of tables 1, 3, 6 and 7.
+  struct Pinned {
+    ExposureMode mode;
+    double value;
+  };
+  for (const Pinned p :
+       {Pinned{ExposureMode::kAirSubmersion, 5.374E-17},
+        Pinned{ExposureMode::kGroundSurface, 4.585E-18}, Pinned{ExposureMode::kSoil15cm, 5.435E-15},
+        Pinned{ExposureMode::kSoilInfinite, 4.026E-14}}) {
+    const auto m = static_cast<std::size_t>(p.mode);
+    ASSERT_TRUE(external->values[m][5].has_value()) << m;
+    EXPECT_EQ(*external->values[m][5], p.value) << m;
+    EXPECT_EQ(std::stod(external->stored[m][5]), p.value) << external->stored[m][5];
+  }
+  EXPECT_EQ(external->columns[5], "Effective");
+}
+
+// A run opens each file once: a file taken away after its first use is still read (from the
+// open file), and the files read are listed once each. A new run finds it missing.
+TEST_F(LoadersTest, EachFileIsOpenedOnceForARun) {
+  LoadedData data(root_);
+  LoadError error;
+  const RecordFile* first = data.Records(kIngestionHdbFile, &error);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(data.Records(kIngestionHdbFile, &error), first);
+  ASSERT_TRUE(LoadIngestionCoefficients(data, Record("Cs-137"), DoseKind::kCommitted, &error));
+  ASSERT_NE(data.Icrp66(&error), nullptr);
+  const Icrp66Table* icrp66 = data.Icrp66(&error);
+
+  fs::remove(dir_.Path() / "DATA" / "RK_ING.HDB");
+  fs::remove(dir_.Path() / "DATA" / "ICRP66.TXT");
+  const auto pu = LoadIngestionCoefficients(data, Record("Pu-239"), DoseKind::kCommitted, &error);
+  ASSERT_TRUE(pu) << error.problem;
+  EXPECT_EQ(pu->sets.size(), 3u);
+  EXPECT_EQ(data.Icrp66(&error), icrp66);
+  int listed = 0;
+  for (const FileRead& file : data.FilesRead()) listed += file.shown_path == "DATA/RK_ING.HDB";
+  EXPECT_EQ(listed, 1);
+
+  LoadedData next_run(root_);
+  EXPECT_FALSE(LoadIngestionCoefficients(next_run, Record("Cs-137"), DoseKind::kCommitted, &error));
+  EXPECT_EQ(error.kind, LoadError::Kind::kMissing);
+  EXPECT_EQ(error.file, "DATA/RK_ING.HDB");
+}
+
+// A damaged value field is an error that names the file, the record and what is wrong.
+TEST_F(LoadersTest, ADamagedRecordIsAnErrorNamingFileRecordAndReason) {
+  {
+    std::fstream file(dir_.Path() / "DATA" / "RK_ING.HDB",
+                      std::ios::in | std::ios::out | std::ios::binary);
+    // Record 20 (Cs-137, adult), the first value field: columns 21-30.
+    file.seekp(19 * static_cast<std::streamoff>(kIngestionHdbLayout.record_length) + 20);
+    file.write("   garbage", 10);
+  }
+  LoadedData data(root_);
+  LoadError error;
+  EXPECT_FALSE(LoadIngestionCoefficients(data, Record("Cs-137"), DoseKind::kCommitted, &error));
+  EXPECT_EQ(error.kind, LoadError::Kind::kDamaged);
+  EXPECT_EQ(error.file, "DATA/RK_ING.HDB");
+  EXPECT_NE(error.problem.find("record 20"), std::string::npos) << error.problem;
+  EXPECT_NE(error.problem.find("\"garbage\" is not a number"), std::string::npos) << error.problem;
+}
+
+}  // namespace
+}  // namespace radikon
