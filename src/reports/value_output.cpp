@@ -1,8 +1,10 @@
 #include "reports/value_output.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -78,18 +80,29 @@ void AppendShortest(double value, std::string& out) {
 // nlohmann writes a number's shortest decimal digits d1 d2 ... dk times 10^(n-k) as
 // d1...dk[0...].0 when k <= n <= 15, d1..dn.dn+1..dk when 0 < n < k, 0.[0...]d1...dk when
 // -4 < n <= 0, and otherwise d1[.d2...dk]e+XX with at least two exponent digits.
-void AppendJsonNumber(double value, std::string& out) {
+namespace {
+
+// Room enough for any number JsonNumberAt writes ("-2.2250738585072014e-308", "null").
+constexpr std::size_t kJsonNumberRoom = 32;
+
+// Writes the number at `out` (kJsonNumberRoom bytes of room) as AppendJsonNumber lays it out;
+// returns the end.
+char* JsonNumberAt(double value, char* out) {
+  const auto put = [&](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
   if (!std::isfinite(value)) {
-    out += "null";
-    return;
+    put("null");
+    return out;
   }
   if (std::signbit(value)) {
-    out += '-';
+    *out++ = '-';
     value = -value;
   }
   if (value == 0) {
-    out += "0.0";
-    return;
+    put("0.0");
+    return out;
   }
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
@@ -109,32 +122,50 @@ void AppendJsonNumber(double value, std::string& out) {
   constexpr int kMinExp = -4;
   constexpr int kMaxExp = 15;
   if (count <= n && n <= kMaxExp) {
-    out += digits;
-    out.append(static_cast<std::size_t>(n - count), '0');
-    out += ".0";
+    put(digits);
+    out = std::fill_n(out, n - count, '0');
+    put(".0");
   } else if (0 < n && n <= kMaxExp) {
-    out += digits.substr(0, static_cast<std::size_t>(n));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(n));
+    put(digits.substr(0, static_cast<std::size_t>(n)));
+    *out++ = '.';
+    put(digits.substr(static_cast<std::size_t>(n)));
   } else if (kMinExp < n && n <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-n), '0');
-    out += digits;
+    put("0.");
+    out = std::fill_n(out, -n, '0');
+    put(digits);
   } else {
-    out += digits[0];
+    *out++ = digits[0];
     if (k > 1) {
-      out += '.';
-      out += digits.substr(1);
+      *out++ = '.';
+      put(digits.substr(1));
     }
     const int shown = n - 1;
-    out += shown < 0 ? "e-" : "e+";
+    put(shown < 0 ? "e-" : "e+");
     const int magnitude = shown < 0 ? -shown : shown;
-    if (magnitude < 10) out += '0';
-    char exponent_text[8];
-    const auto written =
-        std::to_chars(exponent_text, exponent_text + sizeof exponent_text, magnitude);
-    out.append(exponent_text, written.ptr);
+    if (magnitude < 10) *out++ = '0';
+    out = std::to_chars(out, out + 4, magnitude).ptr;
   }
+  return out;
+}
+
+// Bytes JSON holds in a string as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainJsonBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+bool IsPlainJson(std::string_view text) {
+  bool plain = true;
+  for (const char c : text) plain &= kPlainJsonBytes[static_cast<unsigned char>(c)];
+  return plain;
+}
+
+}  // namespace
+
+void AppendJsonNumber(double value, std::string& out) {
+  char text[kJsonNumberRoom];
+  out.append(text, JsonNumberAt(value, text));
 }
 
 // A JSON string after its opening quote: the text and the closing quote. Printable ASCII
@@ -142,10 +173,7 @@ void AppendJsonNumber(double value, std::string& out) {
 // multi-byte or broken UTF-8 sequence) goes through nlohmann's escaping, so that the document
 // reads as one dumped whole.
 void AppendJsonStringTail(std::string_view text, std::string& out) {
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-  });
-  if (plain) {
+  if (IsPlainJson(text)) {
     out += text;
     out += '"';
     return;
@@ -287,12 +315,65 @@ void JsonRowWriter::Begin() {
   out_ += "{\n  \"values\": [";
 }
 
+// The row written straight into room made for it, when all its texts are plain (nearly every
+// row): the same bytes as Write's member by member, without a check of room for each piece.
+bool JsonRowWriter::WritePlain(const ValueRow& row, const SizeParameters& size) {
+  using namespace std::string_view_literals;
+  const std::string_view texts[] = {size.aerosol_file, row.age_group, row.data_set, row.form,
+                                    row.let,           row.measure,   row.nuclide,  row.quantity,
+                                    size.size_case,    row.table,     row.text,     row.unit};
+  std::size_t room = 512 + 6 * kJsonNumberRoom;  // the members' names and punctuation, numbers
+  for (const std::string_view text : texts) {
+    if (!IsPlainJson(text)) return false;
+    room += text.size();
+  }
+  const std::size_t start = out_.size();
+  out_.resize(start + room);
+  char* at = out_.data() + start;
+  const auto put = [&](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  const auto text = [&](std::string_view before, std::string_view value) {
+    put(before);
+    put(value);
+    *at++ = '"';
+  };
+  const auto number = [&](std::string_view before, const std::optional<double>& value) {
+    put(before);
+    at = JsonNumberAt(value ? *value : std::numeric_limits<double>::quiet_NaN(), at);
+  };
+  number(any_row_ ? ",\n    {\n      \"ad\": "sv : "\n    {\n      \"ad\": "sv, size.ad);
+  text(",\n      \"aerosol_file\": \""sv, size.aerosol_file);
+  text(",\n      \"age_group\": \""sv, row.age_group);
+  number(",\n      \"amad\": "sv, size.amad);
+  text(",\n      \"data_set\": \""sv, row.data_set);
+  text(",\n      \"form\": \""sv, row.form);
+  text(",\n      \"let\": \""sv, row.let);
+  number(",\n      \"mean\": "sv, size.mean);
+  text(",\n      \"measure\": \""sv, row.measure);
+  number(",\n      \"median\": "sv, size.median);
+  text(",\n      \"nuclide\": \""sv, row.nuclide);
+  text(",\n      \"quantity\": \""sv, row.quantity);
+  number(",\n      \"sg\": "sv, size.sg);
+  text(",\n      \"size_case\": \""sv, size.size_case);
+  text(",\n      \"table\": \""sv, row.table);
+  text(",\n      \"text\": \""sv, row.text);
+  text(",\n      \"unit\": \""sv, row.unit);
+  number(",\n      \"value\": "sv, ValueOf(row.value));
+  put("\n    }"sv);
+  out_.resize(static_cast<std::size_t>(at - out_.data()));
+  any_row_ = true;
+  return true;
+}
+
 // A row object's members in the order the dump of an object puts them (by name), at the depth
 // of a row. Each member's text before its value is one literal, the opening quote of a text
 // value with it.
 void JsonRowWriter::Write(const ValueRow& row) {
   using namespace std::string_view_literals;
   const SizeParameters& size = row.size ? *row.size : NoSize();
+  if (WritePlain(row, size)) return;
   const auto text = [&](std::string_view before, std::string_view value) {
     out_ += before;
     AppendJsonStringTail(value, out_);

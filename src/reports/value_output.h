@@ -96,6 +96,8 @@ class JsonRowWriter {
   void SetAnyRow(bool any_row) { any_row_ = any_row; }
 
  private:
+  bool WritePlain(const ValueRow& row, const SizeParameters& size);
+
   std::string& out_;
   bool any_row_ = false;
 };
