@@ -88,10 +88,7 @@ constexpr std::size_t kJsonNumberRoom = 32;
 // Writes the number at `out` (kJsonNumberRoom bytes of room) as AppendJsonNumber lays it out;
 // returns the end.
 char* JsonNumberAt(double value, char* out) {
-  const auto put = [&](std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
-  };
+  const auto put = [&](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
   if (!std::isfinite(value)) {
     put("null");
     return out;
@@ -330,10 +327,8 @@ bool JsonRowWriter::WritePlain(const ValueRow& row, const SizeParameters& size) 
   const std::size_t start = out_.size();
   out_.resize(start + room);
   char* at = out_.data() + start;
-  const auto put = [&](std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  };
+  // An empty view may have no data at all: nothing is copied from it.
+  const auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
   const auto text = [&](std::string_view before, std::string_view value) {
     put(before);
     put(value);
