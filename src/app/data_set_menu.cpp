@@ -1,5 +1,6 @@
 #include "app/data_set_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -19,50 +20,80 @@ namespace {
 
 constexpr int kItemCount = 22;
 
-// What choosing a row of the full list does: its data set (none for headings and the empty
-// row) and the row highlighted next.
-struct MenuRow {
-  std::optional<DataSet> set;
-  int next_highlight;
+// The data set of each item of the full list; none for headings and the empty last row.
+constexpr std::array<std::optional<DataSet>, kItemCount> kItemSets = {{
+    std::nullopt,
+    DataSet::kDecay,
+    std::nullopt,
+    DataSet::kExternal,
+    DataSet::kIngestion,
+    std::nullopt,
+    DataSet::kInhalationMono,
+    DataSet::kInhalationIcrp,
+    DataSet::kInhalationLogNormal,
+    DataSet::kInhalationArbitrary,
+    std::nullopt,
+    DataSet::kIngestion30Day,
+    std::nullopt,
+    DataSet::kInhalation30DayMono,
+    DataSet::kInhalation30DayIcrp,
+    DataSet::kInhalation30DayLogNormal,
+    DataSet::kInhalation30DayArbitrary,
+    std::nullopt,
+    DataSet::kRiskExternal,
+    DataSet::kRiskIngestion,
+    DataSet::kRiskInhalation,
+    std::nullopt,  // the empty last row
+}};
+
+// A heading and the items it stands over (1-based, inclusive).
+struct Heading {
+  int item, first, last;
 };
-
-constexpr std::array<MenuRow, kItemCount> kFullList = {{
-    {std::nullopt, 2},
-    {DataSet::kDecay, 4},
-    {std::nullopt, 4},
-    {DataSet::kExternal, 5},
-    {DataSet::kIngestion, 7},
-    {std::nullopt, 7},
-    {DataSet::kInhalationMono, 8},
-    {DataSet::kInhalationIcrp, 9},
-    {DataSet::kInhalationLogNormal, 10},
-    {DataSet::kInhalationArbitrary, 12},
-    {std::nullopt, 12},
-    {DataSet::kIngestion30Day, 14},
-    {std::nullopt, 14},
-    {DataSet::kInhalation30DayMono, 15},
-    {DataSet::kInhalation30DayIcrp, 16},
-    {DataSet::kInhalation30DayLogNormal, 17},
-    {DataSet::kInhalation30DayArbitrary, 19},
-    {std::nullopt, 19},
-    {DataSet::kRiskExternal, 20},
-    {DataSet::kRiskIngestion, 21},
-    {DataSet::kRiskInhalation, 2},
-    {std::nullopt, 0},  // the empty last row: nothing changes
-}};
-
-// The external-only list: items 1, 2, 3, 4, 18, 19.
-constexpr std::array<int, 6> kExternalOnlyItems = {1, 2, 3, 4, 18, 19};
-constexpr std::array<MenuRow, 6> kExternalOnlyList = {{
-    {std::nullopt, 2},
-    {DataSet::kDecay, 4},
-    {std::nullopt, 4},
-    {DataSet::kExternal, 6},
-    {std::nullopt, 6},
-    {DataSet::kRiskExternal, 2},
-}};
+constexpr std::array<Heading, 6> kHeadings = {
+    {{1, 2, 2}, {3, 4, 10}, {6, 7, 10}, {11, 12, 17}, {13, 14, 17}, {18, 19, 21}}};
 
 }  // namespace
+
+std::vector<DataSetMenuRow> DataSetMenu(const NuclideRecord& record) {
+  std::array<bool, kItemCount + 1> offered{};  // by item, from 1
+  for (int item = 1; item <= kItemCount; ++item) {
+    const auto& set = kItemSets[static_cast<std::size_t>(item - 1)];
+    offered[static_cast<std::size_t>(item)] = set && IsOffered(record, *set);
+  }
+  const bool everything = std::all_of(kItemSets.begin(), kItemSets.end(), [&](const auto& set) {
+    return !set || IsOffered(record, *set);
+  });
+  std::vector<DataSetMenuRow> rows;
+  for (int item = 1; item <= kItemCount; ++item) {
+    const auto& set = kItemSets[static_cast<std::size_t>(item - 1)];
+    bool shown = offered[static_cast<std::size_t>(item)];
+    if (!set) {
+      // A heading shows when something under it does; the empty last row with the full list.
+      shown = item == kItemCount && everything;
+      for (const Heading& heading : kHeadings) {
+        if (heading.item != item) continue;
+        for (int under = heading.first; under <= heading.last; ++under) {
+          shown = shown || offered[static_cast<std::size_t>(under)];
+        }
+      }
+    }
+    if (shown) rows.push_back({item, set, 0});
+  }
+  // Each row highlights the next data set after it, the last one the first; the empty row keeps
+  // the highlight where it is.
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].item == kItemCount) continue;
+    for (std::size_t step = 1; step <= rows.size(); ++step) {
+      const std::size_t next = (r + step) % rows.size();
+      if (rows[next].set) {
+        rows[r].next_highlight = static_cast<int>(next) + 1;
+        break;
+      }
+    }
+  }
+  return rows;
+}
 
 std::vector<std::string> DataSetItems(std::string_view nuclide_name) {
   const std::string n = Trim(nuclide_name);
@@ -141,21 +172,17 @@ RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideInd
   console.MoveTo(start_row, start_column);
   console.EndLine();
 
-  const bool external_only = record.IsExternalOnly();
+  // The items the nuclide has data for, under their headings.
+  const std::vector<DataSetMenuRow> shown = DataSetMenu(record);
   std::vector<std::string> rows;
-  if (external_only) {
-    for (const int item : kExternalOnlyItems) {
-      rows.push_back(items[static_cast<std::size_t>(item - 1)]);
-    }
-    console.MoveTo(4, console.Column());
-  } else {
-    rows = items;
+  for (const DataSetMenuRow& row : shown) {
+    rows.push_back(items[static_cast<std::size_t>(row.item - 1)]);
   }
-  const auto menu = [&](int sel) -> const MenuRow* {
-    if (external_only) {
-      return sel >= 1 && sel <= 6 ? &kExternalOnlyList[static_cast<std::size_t>(sel - 1)] : nullptr;
-    }
-    return sel >= 1 && sel <= kItemCount ? &kFullList[static_cast<std::size_t>(sel - 1)] : nullptr;
+  if (shown.size() < static_cast<std::size_t>(kItemCount)) console.MoveTo(4, console.Column());
+  const auto menu = [&](int sel) -> const DataSetMenuRow* {
+    return sel >= 1 && sel <= static_cast<int>(shown.size())
+               ? &shown[static_cast<std::size_t>(sel - 1)]
+               : nullptr;
   };
   const std::string title = "RADIKON " + Trim(nuclide_name) + " Dosimetric Data Sets";
 
@@ -178,12 +205,12 @@ RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideInd
     if (!written.empty()) request.title += " (* written)";
     request.rows.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const MenuRow* row = menu(static_cast<int>(i) + 1);
+      const DataSetMenuRow* row = menu(static_cast<int>(i) + 1);
       const bool done = row != nullptr && row->set && written.count(*row->set) > 0;
       request.rows.push_back(done ? Marked(rows[i]) : rows[i]);
     }
     sel = console.ListBox(request).value_or(0);
-    if (const MenuRow* row = menu(sel); row != nullptr && row->next_highlight != 0) {
+    if (const DataSetMenuRow* row = menu(sel); row != nullptr && row->next_highlight != 0) {
       if (row->set) {
         if (console.Column() > 4) console.EndLine();
         // What an earlier data set left below the cursor (its dialog's questions and

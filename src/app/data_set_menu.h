@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/data_sets.h"
 
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
@@ -12,6 +15,20 @@ namespace radikon {
 
 // The 22 items of the data-set list for a nuclide name (trimmed into the texts); TAB-indented.
 std::vector<std::string> DataSetItems(std::string_view nuclide_name);
+
+// A row of a nuclide's data-set list: its item of the full list (1-22), its data set (none for
+// a heading or the empty last row), and the row (1-based) highlighted after it is chosen (0:
+// the highlight stays).
+struct DataSetMenuRow {
+  int item = 0;
+  std::optional<DataSet> set;
+  int next_highlight = 0;
+};
+
+// The rows a nuclide's list shows: the data sets it has (IsOffered) and the headings over them;
+// the empty last row only with the full list. An external-only nuclide gets items 1, 2, 3, 4,
+// 18 and 19.
+std::vector<DataSetMenuRow> DataSetMenu(const NuclideRecord& record);
 
 // The mark of a data set written in this round, before its row in the list.
 inline constexpr std::string_view kWrittenMark = "*";

@@ -68,7 +68,39 @@ bool IsInhalationDose(DataSet set) {
   }
 }
 
+int RecordPointerOf(const NuclideRecord& record, DataSet set) {
+  switch (set) {
+    case DataSet::kDecay:
+      return record.DecayRec;
+    case DataSet::kExternal:
+      return record.ExtDoseRec;
+    case DataSet::kIngestion:
+      return record.IngDoseRec;
+    case DataSet::kIngestion30Day:
+      return record.IngAcuteRec;
+    case DataSet::kInhalationMono:
+    case DataSet::kInhalationIcrp:
+    case DataSet::kInhalationLogNormal:
+    case DataSet::kInhalationArbitrary:
+      return record.InhDoseRec;
+    case DataSet::kInhalation30DayMono:
+    case DataSet::kInhalation30DayIcrp:
+    case DataSet::kInhalation30DayLogNormal:
+    case DataSet::kInhalation30DayArbitrary:
+      return record.InhAcuteRec;
+    case DataSet::kRiskExternal:
+      return record.ExtRiskRec;
+    case DataSet::kRiskIngestion:
+      return record.IngRiskRec;
+    case DataSet::kRiskInhalation:
+      return record.InhRiskRec;
+  }
+  return 0;
+}
+
 bool IsOffered(const NuclideRecord& record, DataSet set) {
+  // A pointer of 0 means the data root holds no data of that kind for the nuclide.
+  if (RecordPointerOf(record, set) == 0) return false;
   if (!record.IsExternalOnly()) return true;
   return set == DataSet::kDecay || set == DataSet::kExternal || set == DataSet::kRiskExternal;
 }

@@ -41,8 +41,12 @@ std::optional<DataSet> DataSetFromName(std::string_view command_name);
 
 bool IsInhalationDose(DataSet set);
 
+// The index record's pointer to the data of the data set: DecayRec, ExtDoseRec, IngDoseRec, ...
+int RecordPointerOf(const NuclideRecord& record, DataSet set);
+
 // Whether the nuclide has the data set: an external-only nuclide (no ingestion data) has its
-// decay data, external dose and external risk only; the inhalation doses need internal data.
+// decay data, external dose and external risk only; the inhalation doses need internal data;
+// and a pointer of 0 means the data root holds no data of that kind for it.
 bool IsOffered(const NuclideRecord& record, DataSet set);
 
 // The size case of an inhalation dose data set.

@@ -111,9 +111,10 @@ void CheckValues(const PointerTarget& target, const Reach& reach, std::int64_t f
   }
 }
 
-// Records first..last, all of which a report reads.
+// Records first..last, all of which a report reads. A pointer of 0 says the nuclide has no data
+// of that kind: nothing is read.
 void CheckRange(const PointerTarget& target, const Reach& reach, std::int64_t last) {
-  if (target.check == nullptr || last < reach.first) return;
+  if (target.check == nullptr || reach.first == 0 || last < reach.first) return;
   CheckValues(target, reach, reach.first, last);
   std::int64_t bad = 0;
   if (reach.first < target.first_data_record) {
@@ -172,7 +173,7 @@ TargetMemory::Rows WalkRows(const PointerTarget& target, std::int64_t first,
 
 void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
                          const DoseFileLayout& layout, LetRule rule, std::int64_t set_count) {
-  if (target.check == nullptr || set_count <= 0) return;
+  if (target.check == nullptr || reach.first == 0 || set_count <= 0) return;
   TargetMemory::Rows fresh;
   const TargetMemory::Rows* walk = &fresh;
   if (target.memory != nullptr) {
@@ -275,7 +276,9 @@ void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& t
   CheckRange(targets.ingestion_risk, Reach{nuclide, "IngRiskRec", r.IngRiskRec, f1_text},
              std::int64_t{r.IngRiskRec} + 2 * kSites * f1_count - 1);
 
-  if (CheckSetCount(nuclide, index_check)) {
+  // Without inhalation data (both pointers 0) there are no sets to count.
+  const bool inhalation_data = r.InhDoseRec != 0 || r.InhAcuteRec != 0;
+  if (inhalation_data && CheckSetCount(nuclide, index_check)) {
     const std::string set_text = CountText("InhSetCount", r.InhSetCount);
     const std::int64_t set_count = r.InhSetCount;
     for (std::size_t region = 0; region < kRegionCount; ++region) {

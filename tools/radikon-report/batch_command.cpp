@@ -197,8 +197,10 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       const std::string_view set_name = InfoOf(set).command_name;
       if (!IsOffered(record, set)) {
         err << "radikon-report: " << shown << " has no " << set_name << " data ("
-            << (record.IsExternalOnly() ? "it has external and decay data only"
-                                        : "it has no internal data")
+            << (record.IsExternalOnly() && set != DataSet::kDecay && set != DataSet::kExternal &&
+                        set != DataSet::kRiskExternal
+                    ? "it has external and decay data only"
+                    : "the index points to none")
             << "); skipped\n";
         skipped = true;
         continue;

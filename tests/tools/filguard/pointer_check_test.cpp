@@ -288,6 +288,35 @@ TEST(PointerCheckTest, EveryRecordAReportWouldReadIsFollowedIntoItsFile) {
        [](NuclideRecord& r) { r.IngF1Count = -2; },
        {},
        {Problem(kIndex, "record 4", {"IngF1Count = -2 is negative"})}},
+      // A pointer of 0: the nuclide has no data of that kind, even in files too short to hold
+      // any record it could point to.
+      {"pointers of 0 read nothing",
+       [](NuclideRecord& r) {
+         r.DecayRec = r.ExtDoseRec = r.ExtRiskRec = r.IngDoseRec = r.IngAcuteRec = 0;
+         r.IngRiskRec = r.InhDoseRec = r.InhAcuteRec = r.InhRiskRec = 0;
+         r.VapDoseRec = r.VapAcuteRec = 0;
+         r.InhSetCount = 0;
+       },
+       {{"I107SUM.DEC", Records(2)},
+        {"FGR12III1.DAT", Records(3)},
+        {"RK_Ext.RSK", Records(2)},
+        {"RK_ING.HDB", Records(2)},
+        {"RK_ING.INT", Records(2)},
+        {"RK_ING.RSK", Records(2)},
+        {"AI.HDB", Records(2)},
+        {"ET2.INT", Records(2)},
+        {"RK_INH.RSK", Records(2)},
+        {"RK_VAPOR.HDB", Records(2)},
+        {"RK_VAPOR.INT", Records(2)}},
+       {}},
+      {"a pointer of 0 for one kind leaves the others checked",
+       [](NuclideRecord& r) { r.ExtRiskRec = 0; },
+       {{"RK_Ext.RSK", Records(2)}, {"RK_ING.HDB", Records(12)}},
+       {Problem("DATA/RK_ING.HDB", "record 13", {"IngDoseRec = 10"})}},
+      {"a negative pointer is still damage",
+       [](NuclideRecord& r) { r.ExtRiskRec = -1; },
+       {},
+       {Problem("DATA/RK_Ext.RSK", "record -1", {"ExtRiskRec = -1", "begin at"})}},
       {"a missing file is not followed",
        [](NuclideRecord& r) { r.DecayRec = 99999; },
        {{"I107SUM.DEC", Missing()}},
