@@ -17,23 +17,9 @@ constexpr std::array<std::string_view, 8> kColumns = {"nuclide", "route", "activ
 // The columns every intakes file has: the first three of kColumns.
 constexpr std::size_t kNeededColumns = 3;
 
-// What a spreadsheet's "CSV UTF-8" puts before the text; CsvReader skips it.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-bool IsBlank(const CsvRecord& record) {
-  return record.fields.size() == 1 && Trimmed(record.fields[0]).empty();
-}
-
 bool IsEmptyRow(const CsvRecord& record) {
   return std::all_of(record.fields.begin(), record.fields.end(),
-                     [](const std::string& field) { return Trimmed(field).empty(); });
+                     [](const std::string& field) { return TrimmedField(field).empty(); });
 }
 
 std::optional<double> Number(const std::string& text) {
@@ -82,7 +68,7 @@ std::string ColumnList() {
 std::optional<std::vector<std::string>> ColumnNames(const CsvRecord& header, std::string* problem) {
   std::vector<std::string> names;
   for (std::size_t f = 0; f < header.fields.size(); ++f) {
-    const std::string written = Trimmed(header.fields[f]);
+    const std::string written = TrimmedField(header.fields[f]);
     // The name as written, so that the message shows what is wrong with it.
     std::vector<std::string> shown = names;
     shown.push_back(written);
@@ -125,100 +111,6 @@ std::optional<std::vector<std::string>> ColumnNames(const CsvRecord& header, std
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
-  if (text_.starts_with(kUtf8ByteOrderMark)) at_ = kUtf8ByteOrderMark.size();
-}
-
-bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
-  *problem = CsvProblem{};
-  const std::size_t size = text_.size();
-  // A line end at `i`: LF, CR LF or CR alone. Returns its length, 0 for none.
-  const auto line_end = [&](std::size_t i) -> std::size_t {
-    if (text_[i] == '\n') return 1;
-    if (text_[i] != '\r') return 0;
-    return i + 1 < size && text_[i + 1] == '\n' ? 2 : 1;
-  };
-  const auto fail = [&](int line, std::size_t field, std::string_view what) {
-    *problem = CsvProblem{line, field, std::string(what)};
-    at_ = size;  // nothing more is read after a problem
-    return false;
-  };
-  while (at_ < size) {
-    CsvRecord current;
-    current.line = line_;
-    std::string field;
-    bool quoted = false;       // inside a quoted field
-    bool after_quote = false;  // a quoted field has ended; only a comma or line end may follow
-    int quote_line = line_;    // where the quoted field began
-    while (at_ < size) {
-      const char c = text_[at_];
-      if (quoted) {
-        if (c == '"' && at_ + 1 < size && text_[at_ + 1] == '"') {
-          field += '"';
-          at_ += 2;
-        } else if (c == '"') {
-          quoted = false;
-          after_quote = true;
-          ++at_;
-        } else if (const std::size_t end = line_end(at_); end > 0) {
-          // A line end inside quotes belongs to the field, and still starts a line of the file.
-          field += text_.substr(at_, end);
-          at_ += end;
-          ++line_;
-        } else {
-          field += c;
-          ++at_;
-        }
-        continue;
-      }
-      if (c == ',') {
-        current.fields.push_back(std::move(field));
-        field.clear();
-        after_quote = false;
-        ++at_;
-      } else if (const std::size_t end = line_end(at_); end > 0) {
-        at_ += end;
-        ++line_;
-        break;
-      } else if (after_quote) {
-        return fail(line_, current.fields.size(), "text after a closing quote");
-      } else if (c == '"' && Trimmed(field).empty()) {
-        field.clear();
-        quoted = true;
-        quote_line = line_;
-        ++at_;
-      } else {
-        field += c;
-        ++at_;
-      }
-    }
-    if (quoted) return fail(quote_line, current.fields.size(), "a quoted field is not closed");
-    current.fields.push_back(std::move(field));
-    if (IsBlank(current)) continue;
-    *record = std::move(current);
-    return true;
-  }
-  return false;
-}
-
-std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem) {
-  std::vector<CsvRecord> records;
-  CsvReader reader(text);
-  CsvRecord record;
-  CsvProblem csv;
-  while (reader.Next(&record, &csv)) records.push_back(std::move(record));
-  if (!csv.what.empty()) {
-    *problem = "line ";
-    *problem += std::to_string(csv.line);
-    *problem += ", field ";
-    *problem += std::to_string(csv.field + 1);
-    *problem += ": ";
-    *problem += csv.what;
-    return std::nullopt;
-  }
-  return records;
-}
-
 bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& each,
                    std::string* problem) {
   // A spreadsheet's "Unicode text" is UTF-16: every other byte would be a NUL.
@@ -253,7 +145,7 @@ bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& ea
       return false;
     };
     for (std::size_t f = 0; f < row.fields.size(); ++f) {
-      const std::string value = Trimmed(row.fields[f]);
+      const std::string value = TrimmedField(row.fields[f]);
       if (value.empty()) continue;
       if (f >= names->size() || (*names)[f].empty()) {
         std::string what = "a value in a column the header does not name: ";
@@ -271,7 +163,7 @@ bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& ea
     const auto field = [&](std::size_t column) {
       const int f = at[column];
       if (f < 0 || static_cast<std::size_t>(f) >= row.fields.size()) return std::string();
-      return Trimmed(row.fields[static_cast<std::size_t>(f)]);
+      return TrimmedField(row.fields[static_cast<std::size_t>(f)]);
     };
     const auto column = [&](std::size_t c) { return static_cast<std::size_t>(at[c]); };
     Intake intake;
