@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radikon {
+
+// A unit of time as ICRP 107 writes its half-lives and as users write times: "us", "ms", "s",
+// "m" (minute), "h", "d" and "y", the Julian year of 365.25 days that ICRP 107's half-lives use.
+struct TimeUnit {
+  std::string_view symbol;
+  double seconds;
+};
+
+std::span<const TimeUnit> TimeUnits();
+
+// How many seconds one of the unit is; nothing for a symbol that is none (case counts: "M" is
+// not "m").
+std::optional<double> SecondsPerUnit(std::string_view symbol);
+
+// "us, ms, s, m, h, d, y" for messages and the help.
+std::string TimeUnitList();
+
+// A time read from text such as "24 h", "1.5y" or "0".
+struct TimeSpan {
+  double seconds = 0;
+  std::string text;  // as written, blanks at the ends removed
+};
+
+// Reads a number, optional blanks and a unit; 0 needs no unit. Returns nothing, with the reason
+// in `problem` (the text quoted as ShownValue shows it), for a missing number, a missing or
+// unknown unit, a negative or non-finite number.
+std::optional<TimeSpan> ParseTimeSpan(std::string_view text, std::string* problem);
+
+// Comma-separated times ("1 h,1 d,30 y"), in the order given.
+std::optional<std::vector<TimeSpan>> ParseTimeList(std::string_view text, std::string* problem);
+
+}  // namespace radikon
