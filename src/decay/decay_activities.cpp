@@ -70,8 +70,11 @@ std::variant<DecayActivities, DecayError> ActivitiesOverTime(const DecayChains& 
   result.members = member_count;
   result.activity_bq.assign(times_s.size() * member_count, 0.0);
 
-  ExpDividedDifferenceWork work;
-  std::vector<long double> points(paths.longest);
+  // The steps come in the order of a walk down each chain, every step after the one it extends,
+  // so the divided differences grow one point at a time; scale[k] is the product for the last
+  // step of length k + 1.
+  GrowingExpDifferences differences;
+  std::vector<long double> scale(paths.longest);
   std::vector<long double> sums(member_count);
   for (std::size_t ti = 0; ti < times_s.size(); ++ti) {
     const long double t = times_s[ti];
@@ -79,20 +82,11 @@ std::variant<DecayActivities, DecayError> ActivitiesOverTime(const DecayChains& 
     for (const DecayPathStep& step : paths.steps) {
       const long double start = initial_bq[step.root];
       if (start == 0) continue;
-      // The way back to the inventory nuclide: its points -lambda t, and the product of
-      // lambda t of every nuclide after the first.
-      long double scale = step.branching;
-      std::size_t at = step.length;
-      for (std::size_t s = &step - paths.steps.data(); s != DecayPathStep::kNone;
-           s = paths.steps[s].previous) {
-        const long double lambda_t = chains.members[paths.steps[s].member].decay_constant_per_s * t;
-        points[--at] = -lambda_t;
-        if (paths.steps[s].previous != DecayPathStep::kNone) scale *= lambda_t;
-      }
-      if (scale == 0) continue;
-      const long double difference =
-          ExpDividedDifference(std::span(points.data(), step.length), work);
-      sums[step.member] += start * scale * difference;
+      const std::size_t level = step.length - 1;
+      const long double lambda_t = chains.members[step.member].decay_constant_per_s * t;
+      scale[level] = level == 0 ? 1.0L : scale[level - 1] * lambda_t;
+      const long double difference = AddExpDifferencePoint(differences, level, -lambda_t);
+      sums[step.member] += start * step.branching * scale[level] * difference;
     }
     for (std::size_t m = 0; m < member_count; ++m) {
       result.activity_bq[ti * member_count + m] = static_cast<double>(sums[m]);

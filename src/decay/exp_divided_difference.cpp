@@ -61,6 +61,40 @@ struct Runs {
 
 }  // namespace
 
+long double AddExpDifferencePoint(GrowingExpDifferences& work, std::size_t level,
+                                  long double point) {
+  if (work.levels.size() <= level) work.levels.resize(level + 1);
+  GrowingExpDifferences::Level& now = work.levels[level];
+  const std::size_t n = level + 1;
+  now.points.resize(n);
+  now.table.assign(n * n, 0.0L);
+  now.known.assign(n * n, 0);
+  std::size_t at = 0;  // where the new point goes
+  if (level > 0) {
+    const GrowingExpDifferences::Level& before = work.levels[level - 1];
+    const std::size_t m = level;
+    at = static_cast<std::size_t>(
+        std::upper_bound(before.points.begin(), before.points.end(), point) -
+        before.points.begin());
+    for (std::size_t i = 0; i < m; ++i) now.points[i < at ? i : i + 1] = before.points[i];
+    // Runs that do not hold the new point are those of the smaller set, moved past it.
+    for (std::size_t i = 0; i < m; ++i) {
+      for (std::size_t j = i; j < m; ++j) {
+        if (i < at && j >= at) continue;
+        const std::size_t from = i * m + j;
+        if (!before.known[from]) continue;
+        const std::size_t shift = i >= at ? 1 : 0;
+        const std::size_t to = (i + shift) * n + (j + shift);
+        now.table[to] = before.table[from];
+        now.known[to] = 1;
+      }
+    }
+  }
+  now.points[at] = point;
+  Runs runs{now.points.data(), n, now.table, now.known, work.sums};
+  return runs.Of(0, n - 1);
+}
+
 long double ExpDividedDifference(std::span<const long double> points,
                                  ExpDividedDifferenceWork& work) {
   const std::size_t n = points.size();

@@ -30,4 +30,23 @@ struct ExpDividedDifferenceWork {
 long double ExpDividedDifference(std::span<const long double> points,
                                  ExpDividedDifferenceWork& work);
 
+// Divided differences of sets that grow one point at a time, as the ways down a chain do: the
+// set of k points keeps the runs of the set of k - 1 points it grew from, so only runs that
+// hold the new point are worked out.
+struct GrowingExpDifferences {
+  struct Level {
+    std::vector<long double> points;  // sorted
+    std::vector<long double> table;   // run (i, j) at i * points.size() + j
+    std::vector<unsigned char> known;
+  };
+  std::vector<Level> levels;  // levels[k]: the set of k + 1 points
+  std::vector<long double> sums;
+};
+
+// The divided difference of the set at level - 1 with `point` added (level 0: `point` alone);
+// the set is kept as level `level`, replacing what was there. Same values as
+// ExpDividedDifference.
+long double AddExpDifferencePoint(GrowingExpDifferences& work, std::size_t level,
+                                  long double point);
+
 }  // namespace radikon
