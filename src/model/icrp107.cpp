@@ -392,9 +392,14 @@ std::optional<std::vector<BetaSpectrum>> ParseBetaSpectra(std::string_view text,
       points_left = count;
       continue;
     }
+    // A point is two fixed fields: the energy in columns 1-8, the density after it. From 10 MeV
+    // up the energy fills its 8 columns and touches the density ("10.000001.711E-03").
     SpectrumPoint p;
-    if (words.size() != 2 || !ReadDouble(words[0], &p.energy_mev) ||
-        !ReadDouble(words[1], &p.per_mev) || p.energy_mev < 0 || p.per_mev < 0) {
+    const std::vector<std::string_view> energy = SplitWords(line.substr(0, 8));
+    const std::vector<std::string_view> density =
+        SplitWords(line.size() > 8 ? line.substr(8) : std::string_view());
+    if (energy.size() != 1 || density.size() != 1 || !ReadDouble(energy[0], &p.energy_mev) ||
+        !ReadDouble(density[0], &p.per_mev) || p.energy_mev < 0 || p.per_mev < 0) {
       return Fail<Result>(
           err, number, "not a point \"energy  probability-per-MeV\" of " + spectra.back().nuclide);
     }

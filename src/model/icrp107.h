@@ -108,7 +108,8 @@ struct BetaSpectrum {
 };
 
 // Reads the spectrum file: per spectrum a line "nuclide  number-of-points", then that many lines
-// "energy-MeV  probability-per-MeV".
+// "energy-MeV  probability-per-MeV", the energy in columns 1-8 (from 10 MeV up it touches the
+// density: "10.000001.711E-03").
 std::optional<std::vector<BetaSpectrum>> ParseBetaSpectra(std::string_view text, Icrp107Error* err);
 
 // ---- The whole set in a data root ----

@@ -108,6 +108,8 @@ void CheckSummary(const std::string& name, const std::vector<std::string>& lines
   bool energy_seen = false, kerma_seen = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    // The emission lines follow the index facts; sample_emission_summary_test checks them.
+    if (i > 0 && line.starts_with(std::string(9, ' ') + "Emissions")) break;
     std::smatch m;
     if (line.size() > kDecaySummaryWidth) check->problems.push_back("too long: " + line);
     if (i == 0) {
