@@ -2,7 +2,8 @@
 # As root it installs what is missing with apt-get; otherwise it says what to install.
 
 # Building and running the programs.
-radikon_run_packages="g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libncurses-dev less"
+radikon_run_packages="g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libncurses-dev liblzma-dev
+  pkg-config less"
 # The test suite on top: GoogleTest, Google Benchmark, tmux for the terminal tests, help2man for
 # the man pages, man-db to show them, dpkg-dev and file for the Debian package, clang for the
 # fuzz targets (libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of Debian 12's

@@ -108,6 +108,8 @@ void CheckSummary(const std::string& name, const std::vector<std::string>& lines
   bool energy_seen = false, kerma_seen = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    // The emission lines follow the index facts; sample_emission_summary_test checks them.
+    if (i > 0 && line.starts_with(std::string(9, ' ') + "Emissions")) break;
     std::smatch m;
     if (line.size() > kDecaySummaryWidth) check->problems.push_back("too long: " + line);
     if (i == 0) {
@@ -315,9 +317,10 @@ TEST(SampleDecayData, ReaderRefusesAMalformedIndex) {
       "electron_energy_MeV,photon_energy_MeV,air_kerma_rate_constant_Gy_m2_per_Bq_s,"
       "air_kerma_coefficient_Gy_m2_per_Bq_s\n";
   const std::string good = "Xx-1,2.5,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n";
-  std::vector<DecayNuclide> nuclides;
-  std::string err;
-  ASSERT_TRUE(ParseDecayIndex(header + good, &nuclides, &err)) << err;
+  radikon::Icrp107Error err;
+  std::optional<std::vector<DecayNuclide>> parsed = ParseDecayIndex(header + good, &err);
+  ASSERT_TRUE(parsed) << Describe(err);
+  const std::vector<DecayNuclide>& nuclides = *parsed;
   ASSERT_EQ(nuclides.size(), 1u);
   EXPECT_EQ(nuclides[0].half_life, "2.5");
   EXPECT_EQ(nuclides[0].photon_mev.value, 0.2);
@@ -341,9 +344,9 @@ TEST(SampleDecayData, ReaderRefusesAMalformedIndex) {
       {header + good + "Xx-1,3,d,B-,Yy-1,1,,0,,0,,0,0,0.1,0.2,1e-18,1e-18\n", "listed twice"},
   };
   for (const Case& c : cases) {
-    err.clear();
-    EXPECT_FALSE(ParseDecayIndex(c.csv, &nuclides, &err)) << c.error;
-    EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    err = {};
+    EXPECT_FALSE(ParseDecayIndex(c.csv, &err)) << c.error;
+    EXPECT_NE(Describe(err).find(c.error), std::string::npos) << Describe(err);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "deposition/model/icrp66_model.h"
 #include "model/effective_dose.h"
 #include "sample-data/dose_model.h"
+#include "sample-data/emission_summary.h"
 #include "sample-data/record_writer.h"
 #include "sample-data/sample_nuclides.h"
 
@@ -411,7 +412,13 @@ std::map<std::string, std::string> CoefficientFiles() {
     const auto put = [&rec](Field field, long value) { Put(rec, field, std::to_string(value)); };
 
     const int decay_rec = b.decay.Count() + 1;
-    const auto lines = DecaySummaryLines(*n.decay);
+    std::vector<std::string> lines = DecaySummaryLines(*n.decay);
+    for (std::string& line : EmissionSummaryLines(FindEmissions(Icrp107Emissions(), n.name))) {
+      lines.push_back(std::move(line));
+    }
+    // DecayLineCount has three digits.
+    if (lines.size() > 999)
+      throw std::logic_error("the decay summary of " + n.name + " is too long");
     for (const auto& line : lines) b.decay.Add().Set(0, line);
 
     const int ext_rec = b.external[0].Count() + 1;

@@ -5,48 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "model/icrp107.h"
+
 namespace radikon::sample {
 
 // The nuclear decay data of the sample data set: the ICRP Publication 107 nuclide index
-// (tools/sample-data/icrp107/nuclides.csv, carried inside the generator), one row per nuclide,
-// and the decay summary lines the generator writes from it.
-//
-// Numbers keep the text the index gives them ("30.1671", "6e-04"), so that a summary states
-// them as ICRP 107 does, and their value for the computations of the illustrative model.
+// (tools/sample-data/icrp107/nuclides.csv, carried inside the generator, read by the data
+// model's parser), one row per nuclide, and the decay summary lines the generator writes from it.
 
-struct TableNumber {
-  std::string text;
-  double value = 0;
-};
-
-// A daughter of the index: a nuclide, or "SF" for spontaneous fission (no single daughter).
-struct DecayDaughter {
-  std::string name;
-  TableNumber branching;  // fraction of the decays that lead to this daughter
-
-  bool IsFission() const { return name == "SF"; }
-};
-
-struct DecayNuclide {
-  std::string name;                      // "Cs-137", "Tc-99m"
-  std::string half_life;                 // as the index writes it: "30.1671", "1.405e+10"
-  std::string half_life_unit;            // "us", "ms", "s", "m", "h", "d" or "y"
-  std::string decay_modes;               // as the index writes it: "ECB+", "A SF"
-  std::vector<std::string> modes;        // the same split into codes: "EC", "B+"; "A", "SF"
-  std::vector<DecayDaughter> daughters;  // in the order of the index, up to four
-  TableNumber alpha_mev;                 // mean energy per decay emitted as alpha particles
-  TableNumber electron_mev;              // as beta particles, conversion and Auger electrons
-  TableNumber photon_mev;                // as gamma and X rays
-  TableNumber air_kerma_rate_constant;   // Gy m2/(Bq s)
-  TableNumber air_kerma_coefficient;     // Gy m2/(Bq s)
-};
-
-// Reads the index (CSV with a header line naming its columns). On a malformed line, an unknown
-// decay mode or a column missing from the header, returns false and says where in *err.
-bool ParseDecayIndex(std::string_view csv, std::vector<DecayNuclide>* nuclides, std::string* err);
+using radikon::DecayDaughter;
+using radikon::DecayNuclide;
+using radikon::TableNumber;
 
 // Every nuclide of ICRP 107, in the order of the index file.
 const std::vector<DecayNuclide>& Icrp107Nuclides();
+
+// Every emission line of ICRP 107, unpacked from the xz file carried inside the generator.
+const EmissionTable& Icrp107Emissions();
 
 // The nuclide of that name in ICRP 107, or nullptr.
 const DecayNuclide* FindDecayNuclide(std::string_view name);

@@ -10,6 +10,12 @@ namespace radikon::sample {
 // nuclides.csv: the ICRP Publication 107 nuclide index.
 std::string_view Icrp107IndexCsv();
 
+// emissions.csv.xz: every emission line of ICRP 107, xz-compressed, byte for byte.
+std::string_view Icrp107EmissionsXz();
+
+// beta-spectra.bet: the beta spectra of ICRP 107.
+std::string_view Icrp107BetaSpectra();
+
 // LICENSE.TXT: the authors' notice, which goes along with every copy of the decay data.
 std::string_view Icrp107LicenseText();
 

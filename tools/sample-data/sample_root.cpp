@@ -32,7 +32,12 @@ std::map<std::string, std::string> SampleRootFiles(const std::filesystem::path& 
   namespace dm = deposition_model;
   files["DATA/RADIKON.DEP"] = dm::DepositionFileText(dm::DepositionGrid());
   files["DATA/ICRP66.TXT"] = dm::Icrp66FileText(dm::Icrp66Amads());
-  // The decay data come from ICRP 107, whose authors' notice goes with every copy.
+  // The decay data come from ICRP 107: its files go into the root as they are, with the
+  // authors' notice that goes with every copy.
+  const std::string folder = std::string(kIcrp107Folder) + "/";
+  files[folder + std::string(kIcrp107IndexFile)] = std::string(Icrp107IndexCsv());
+  files[folder + std::string(kIcrp107EmissionsFile)] = std::string(Icrp107EmissionsXz());
+  files[folder + std::string(kIcrp107SpectraFile)] = std::string(Icrp107BetaSpectra());
   files[std::string(kDecayLicensePath)] = std::string(Icrp107LicenseText());
   files["DATA/UserGuide.pdf"] = ReadWhole(guide_dir / "UserGuide.pdf");
   files["DATA/UserGuide.txt"] = ReadWhole(guide_dir / "UserGuide.txt");
