@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "decay/time_span.h"
+
 namespace radikon {
 
 DecayModel MakeDecayModel(std::vector<DecayModelNuclide> nuclides) {
@@ -20,15 +22,9 @@ const DecayModelNuclide* FindNuclide(const DecayModel& model, std::string_view n
 }
 
 std::optional<double> HalfLifeSeconds(double value, std::string_view unit) {
-  constexpr double kDay = 86400.0;
-  if (unit == "us") return value * 1e-6;
-  if (unit == "ms") return value * 1e-3;
-  if (unit == "s") return value;
-  if (unit == "m") return value * 60.0;
-  if (unit == "h") return value * 3600.0;
-  if (unit == "d") return value * kDay;
-  if (unit == "y") return value * (365.25 * kDay);
-  return std::nullopt;
+  const auto seconds = SecondsPerUnit(unit);
+  if (!seconds) return std::nullopt;
+  return value * *seconds;
 }
 
 }  // namespace radikon

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/nuclide_index.h"
+#include "decay/decay_model.h"
 #include "sample-data/icrp107_files.h"
 
 namespace radikon::sample {
@@ -67,15 +68,9 @@ bool HeadsChain(const DecayNuclide& nuclide) {
 
 double HalfLifeSeconds(const DecayNuclide& nuclide) {
   const double value = std::stod(nuclide.half_life);
-  const std::string& unit = nuclide.half_life_unit;
-  if (unit == "us") return value * 1e-6;
-  if (unit == "ms") return value * 1e-3;
-  if (unit == "s") return value;
-  if (unit == "m") return value * 60.0;
-  if (unit == "h") return value * 3600.0;
-  if (unit == "d") return value * 86400.0;
-  if (unit == "y") return value * 365.25 * 86400.0;
-  throw std::logic_error("unknown half-life unit of " + nuclide.name);
+  const auto seconds = radikon::HalfLifeSeconds(value, nuclide.half_life_unit);
+  if (!seconds) throw std::logic_error("unknown half-life unit of " + nuclide.name);
+  return *seconds;
 }
 
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
