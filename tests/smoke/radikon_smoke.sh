@@ -37,8 +37,8 @@ move 5 20
 wait_for "Cesium: Cs"
 click 5 20
 wait_for "Select Radioisotope"
-keys Enter                      # the first row: Cs-131
-wait_for "Cs-131 Dosimetric Data Sets"
+keys Enter                      # the first row: Cs-121 (decay data only)
+wait_for "Cs-121 Dosimetric Data Sets"
 keys Enter                      # the highlighted row 2: the decay data
 wait_for "Nuclear Decay Data"
 wait_for "(* written)"          # the report is written and the list is back
@@ -60,7 +60,7 @@ for button in "30 List radionuclides" "70 Skin dose coefficients" "90 View user 
   wait_lines "$dir/pager-modes" "$shown"
 done
 viewed=$(sed 's|.*/||' "$dir/viewed" 2>/dev/null | tr '\n' ' ')
-[ "$viewed" = "Cs-131_1.TXT Nuclides.TXT SkinDose.TXT UserGuide.txt " ] ||
+[ "$viewed" = "Cs-121_1.TXT Nuclides.TXT SkinDose.TXT UserGuide.txt " ] ||
   fail "the pager was given: $viewed"
 pager_modes=$(sort -u "$dir/pager-modes" | tr '\n' ' ')
 [ "$pager_modes" = "000001 " ] || fail "the pager got the terminal with modes on: $pager_modes"
@@ -70,7 +70,7 @@ wait_exit
 
 restored "Exit program"
 
-expected=$("$radikon_report" --root "$dir/root" Cs-131 decay | od -c)
-actual=$(od -c < "$dir/root/OutPut/Cs-131_1.TXT")
+expected=$("$radikon_report" --root "$dir/root" Cs-121 decay | od -c)
+actual=$(od -c < "$dir/root/OutPut/Cs-121_1.TXT")
 [ "$expected" = "$actual" ] || fail "the report file differs from radikon-report's decay report"
 echo "radikon smoke test passed"

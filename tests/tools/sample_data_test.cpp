@@ -273,8 +273,11 @@ TEST(SampleData, EveryDataSetOfEveryNuclideWritesItsReport) {
       args.insert(args.end(), set.begin(), set.end());
       std::ostringstream out, err;
       const int status = RunBatchCommand(args, out, err);
-      const bool offered = !record.IsExternalOnly() || set[0] == "decay" || set[0] == "external" ||
-                           set[0] == "risk-external";
+      // The nuclides outside the 250 with tables have their decay data alone (pointers of 0).
+      const bool decay_only = record.ExtDoseRec == 0;
+      const bool offered = decay_only ? set[0] == "decay"
+                                      : !record.IsExternalOnly() || set[0] == "decay" ||
+                                            set[0] == "external" || set[0] == "risk-external";
       if (offered) {
         EXPECT_EQ(status, 0) << name << " " << set[0] << ": " << err.str();
         EXPECT_EQ(err.str(), "") << name << " " << set[0];

@@ -181,7 +181,7 @@ TEST(SampleDecayData, EverySummaryOfTheSampleStatesTheFactsOfIcrp107) {
   const std::string nuclides_txt = testing::ReadFile(kSample / "DATA" / "Nuclides.TXT");
   Check check;
   const auto records = index->AllRecords();
-  EXPECT_EQ(records.size(), 250u);
+  EXPECT_EQ(records.size(), 1252u);  // every nuclide of ICRP 107
   for (const NuclideRecord& r : records) {
     const std::string name = TrimmedNuclideName(r.NuclideName);
     std::vector<std::string> lines;

@@ -173,7 +173,7 @@ TEST(SampleEmissionSummary, EveryLineOfTheSampleIsIcrp107s) {
     CheckEmissions(name, lines, *table, &checked);
     ++checked.nuclides;
   }
-  EXPECT_EQ(checked.nuclides, 250u);
+  EXPECT_EQ(checked.nuclides, 1252u);  // every nuclide of ICRP 107
   EXPECT_GT(checked.lines, 5000u);
   std::string all;
   for (std::size_t i = 0; i < std::min<std::size_t>(checked.problems.size(), 20); ++i) {

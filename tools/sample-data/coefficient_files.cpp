@@ -420,6 +420,19 @@ std::map<std::string, std::string> CoefficientFiles() {
     if (lines.size() > 999)
       throw std::logic_error("the decay summary of " + n.name + " is too long");
     for (const auto& line : lines) b.decay.Add().Set(0, line);
+    if (n.decay_only) {
+      // Every other pointer and count 0: no data of those kinds.
+      for (const Field field :
+           {f.ext_dose_rec, f.ext_risk_rec, f.ing_dose_rec, f.ing_risk_rec, f.ing_acute_rec,
+            f.ing_f1_count, f.inh_dose_rec, f.inh_risk_rec, f.inh_acute_rec, f.inh_set_count,
+            f.vap_dose_rec, f.vap_risk_rec, f.vap_acute_rec, f.vap_form_count}) {
+        put(field, 0);
+      }
+      put(f.decay_rec, decay_rec);
+      put(f.decay_line_count, static_cast<long>(lines.size()));
+      rec.Set(f.chain_flag.offset, HeadsChain(*n.decay) ? " Y" : " N");
+      continue;
+    }
 
     const int ext_rec = b.external[0].Count() + 1;
     const ExternalTables ext = ExternalOf(n);

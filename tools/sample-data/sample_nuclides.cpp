@@ -118,6 +118,19 @@ std::vector<SampleNuclide> MakeNuclides() {
     n.high_let = n.chemistry != nullptr && EmissionsOf(*d).alpha > 0;
     list.push_back(std::move(n));
   }
+  // Every other nuclide of ICRP 107 comes with its decay data alone.
+  for (const DecayNuclide& d : Icrp107Nuclides()) {
+    const bool tabulated = std::any_of(list.begin(), list.end(),
+                                       [&](const SampleNuclide& n) { return n.decay == &d; });
+    if (tabulated) continue;
+    SampleNuclide n;
+    n.decay = &d;
+    n.name = d.name;
+    n.key = PadNuclideName(n.name).substr(0, 2);
+    n.half_life_seconds = HalfLifeSeconds(d);
+    n.decay_only = true;
+    list.push_back(std::move(n));
+  }
   // The index is searched by the blank-padded name in unsigned byte order.
   std::sort(list.begin(), list.end(), [](const SampleNuclide& a, const SampleNuclide& b) {
     return PadNuclideName(a.name) < PadNuclideName(b.name);

@@ -20,6 +20,9 @@ struct SampleNuclide {
   double half_life_seconds = 0;
   const ElementChemistry* chemistry = nullptr;  // nullptr: external and decay data only
   bool high_let = false;                        // an alpha emitter: two LET rows in 30-day data
+  // A nuclide of ICRP 107 outside the 250 with coefficient tables: its decay summary only (the
+  // index points to no other data).
+  bool decay_only = false;
 
   bool ExternalOnly() const { return chemistry == nullptr; }
   int F1Count() const;         // ingestion f1 values (0: external only)
@@ -27,8 +30,9 @@ struct SampleNuclide {
   int VaporForms() const;
 };
 
-// The nuclides of the sample data set in index order (blank-padded names in byte order). Every
-// one is an ICRP 107 nuclide; together they cover every element that has data.
+// The nuclides of the sample data set in index order (blank-padded names in byte order): every
+// nuclide of ICRP 107. The 250 of kSampleNames have coefficient tables (together they cover
+// every element that has data); the others are decay_only.
 const std::vector<SampleNuclide>& SampleNuclides();
 
 // What the illustrative dose model takes from the decay data, per decay of the nuclide.

@@ -112,6 +112,7 @@ std::string Modes(const DecayNuclide& d) {
 }
 
 std::string DataSets(const SampleNuclide& n) {
+  if (n.decay_only) return "decay";
   if (n.ExternalOnly()) return "decay, external, external risk";
   std::string text = "all";
   const int f1 = n.F1Count(), forms = n.InhalationSets() / 3, vap = n.VaporForms();
@@ -131,9 +132,14 @@ std::string NuclidesText() {
   for (const auto& l : IllustrativeNotice()) lines.push_back(l);
   std::set<std::string> elements;
   int external_only = 0;
+  int decay_only = 0;
   for (const auto& n : SampleNuclides()) {
     elements.insert(n.key);
-    if (n.ExternalOnly()) ++external_only;
+    if (n.decay_only) {
+      ++decay_only;
+    } else if (n.ExternalOnly()) {
+      ++external_only;
+    }
   }
   lines.insert(
       lines.end(),
@@ -142,8 +148,9 @@ std::string NuclidesText() {
        "risk tables. External only: noble gases, and nuclides with half-lives under 10",
        "minutes, which decay before an intake matters.", "",
        std::to_string(SampleNuclides().size()) + " radionuclides of " +
-           std::to_string(elements.size()) + " elements; " + std::to_string(external_only) +
-           " with external and decay data only.",
+           std::to_string(elements.size()) + " elements (every one of ICRP Publication 107); " +
+           std::to_string(external_only) + " with external and decay data only, " +
+           std::to_string(decay_only) + " with decay data only.",
        "", "Nuclide  Half-life       Decay modes   Chain  Data sets", std::string(94, '-')});
   for (const auto& n : SampleNuclides()) {
     const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
@@ -181,6 +188,7 @@ std::string SkinDoseText() {
       std::string(62, '-'),
   };
   for (const auto& n : SampleNuclides()) {
+    if (n.decay_only) continue;
     const Emissions e = EmissionsOf(*n.decay);
     const double beta = BetaSkinRate(e.electron);
     const double photon = 2.0e-9 * e.photon;
