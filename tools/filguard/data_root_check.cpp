@@ -14,6 +14,7 @@
 #include "deposition/icrp66_table.h"
 #include "index_check.h"
 #include "inhalation/size_dialogs.h"
+#include "model/icrp107.h"
 #include "pointer_check.h"
 #include "record_shape.h"
 #include "table_checks.h"
@@ -210,6 +211,36 @@ void CheckInputFolder(const DataRoot& root, std::vector<FileCheck>& files, const
   }
 }
 
+// The ICRP 107 files of DATA/ICRP107/, where the data root has that folder (a root without it
+// serves every report; only radikon-decay needs it, and says so itself): each of the four must
+// be there, and the program's own loader must read them.
+void CheckIcrp107Folder(const DataRoot& root, std::vector<FileCheck>& files, const FileDone& done) {
+  if (!std::filesystem::is_directory(root.Path() / kIcrp107Folder)) return;
+  const std::size_t first = files.size();
+  bool all_there = true;
+  for (const std::string_view name :
+       {kIcrp107IndexFile, kIcrp107EmissionsFile, kIcrp107SpectraFile, kIcrp107LicenseFile}) {
+    FileCheck check{std::string(kIcrp107Folder) + "/" + std::string(name), "", {}, {}};
+    if (!std::filesystem::is_regular_file(root.Path() / kIcrp107Folder / name)) {
+      check.Problem("", "the file is missing; radikon-decay cannot work without it");
+      all_there = false;
+    }
+    files.push_back(std::move(check));
+  }
+  if (all_there) {
+    Icrp107Error error;
+    if (!LoadIcrp107(root.Path(), &error)) {
+      for (std::size_t i = first; i < files.size(); ++i) {
+        if (files[i].shown_path != error.file) continue;
+        files[i].Problem(error.line > 0 ? "line " + std::to_string(error.line) : "", error.reason);
+      }
+    }
+  }
+  for (std::size_t i = first; i < files.size(); ++i) {
+    if (done) done(files[i]);
+  }
+}
+
 }  // namespace
 
 CheckReport CheckDataRoot(const DataRoot& root, const FileDone& done) {
@@ -284,6 +315,7 @@ CheckReport CheckDataRoot(const DataRoot& root, const FileDone& done) {
     if (done) done(check);
   }
   CheckInputFolder(root, report.files, done);
+  CheckIcrp107Folder(root, report.files, done);
   return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -349,7 +350,42 @@ void CopySample(const fs::path& root) {
 TEST(DataRootCheckTest, TheBundledSampleHasNoFinding) {
   const CheckReport report = CheckDataRoot(DataRoot(kSample));
   EXPECT_TRUE(testing::FindsExactly(report.files, {}));
-  EXPECT_EQ(report.files.size(), RequiredDataFiles().size() + 3);  // its three aerosol files
+  // Its three aerosol files, then the four of DATA/ICRP107/.
+  EXPECT_EQ(report.files.size(), RequiredDataFiles().size() + 3 + 4);
+  EXPECT_EQ(report.files.back().shown_path, "DATA/ICRP107/LICENSE.TXT");
+}
+
+// The ICRP 107 files are checked where a root has their folder: each must be there, and the
+// program's loader must read it; the finding names the file and the line.
+TEST(DataRootCheckTest, Icrp107FilesAreCheckedWhereTheFolderIsThere) {
+  const auto with_icrp107 = [](const fs::path& root) {
+    testing::WriteCleanFixtureRoot(root);
+    fs::copy(kSample / "DATA" / "ICRP107", root / "DATA" / "ICRP107");
+  };
+  {
+    ::radikon::testing::TempDir dir;
+    with_icrp107(dir.Path());
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(report.files, {}));
+    EXPECT_EQ(report.files.size(), RequiredDataFiles().size() + 3 + 4);
+  }
+  {
+    ::radikon::testing::TempDir dir;
+    with_icrp107(dir.Path());
+    fs::remove(dir.Path() / "DATA" / "ICRP107" / "emissions.csv.xz");
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(
+        report.files, {Problem("DATA/ICRP107/emissions.csv.xz", "", {"the file is missing"})}));
+  }
+  {
+    ::radikon::testing::TempDir dir;
+    with_icrp107(dir.Path());
+    std::ofstream(dir.Path() / "DATA" / "ICRP107" / "nuclides.csv", std::ios::app)
+        << "Xx-1,not a half-life\n";
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(report.files,
+                                      {Problem("DATA/ICRP107/nuclides.csv", "line 1254", {})}));
+  }
 }
 
 TEST(DataRootCheckTest, EachDamageToACopyOfTheSampleIsFoundAndNothingElse) {

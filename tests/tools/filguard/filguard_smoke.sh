@@ -19,7 +19,7 @@ click 46 35
 wait_for "Press Enter to return."
 screen | grep -qF "Filguard: checking the data files in $dir/root" || fail "not run in the data root"
 screen | grep -qF "DATA/RK_INH.RSK: 1 problem" || fail "the missing file is not reported"
-screen | grep -qF "42 files checked: 1 problem." || fail "no closing line"
+screen | grep -qF "46 files checked: 1 problem." || fail "no closing line"
 keys Enter
 wait_for "Click on an element to list its radioisotopes."
 move 5 20                       # the pointer over Cs
