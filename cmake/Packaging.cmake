@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  absorbed doses and cancer risk coefficients.
  .
  The package holds the full-screen terminal program radikon, the batch command
- radikon-report, radikon-dose (committed doses of intakes), the data-file
+ radikon-report, radikon-dose (committed doses of intakes), radikon-decay
+ (activities of an inventory and its decay products over time), the data-file
  checker Filguard, radikon-deposition (the ICRP 66 deposition model) and a
  sample data set. In the sample, the decay data and the
  deposition tables are established; every dose and risk coefficient is

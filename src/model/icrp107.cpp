@@ -454,4 +454,37 @@ std::optional<Icrp107Data> LoadIcrp107(const std::filesystem::path& root, Icrp10
   return data;
 }
 
+std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const std::filesystem::path& root,
+                                                          Icrp107Error* err) {
+  const std::filesystem::path folder = root / kIcrp107Folder;
+  err->line = 0;
+  err->file = std::string(kIcrp107Folder) + "/" + std::string(kIcrp107IndexFile);
+  std::optional<std::string> bytes = ReadWholeFile(folder / kIcrp107IndexFile);
+  if (!bytes) {
+    err->reason = "missing or unreadable";
+    return std::nullopt;
+  }
+  auto nuclides = ParseDecayIndex(*bytes, err);
+  if (!nuclides) return std::nullopt;
+  for (const std::string_view name :
+       {kIcrp107EmissionsFile, kIcrp107SpectraFile, kIcrp107LicenseFile}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / name, ec)) {
+      *err = {std::string(kIcrp107Folder) + "/" + std::string(name), 0, "missing"};
+      return std::nullopt;
+    }
+  }
+  *err = {};
+  return nuclides;
+}
+
+std::vector<std::string> Icrp107FileNames() {
+  std::vector<std::string> names;
+  for (const std::string_view name :
+       {kIcrp107IndexFile, kIcrp107EmissionsFile, kIcrp107SpectraFile, kIcrp107LicenseFile}) {
+    names.push_back(std::string(kIcrp107Folder) + "/" + std::string(name));
+  }
+  return names;
+}
+
 }  // namespace radikon

@@ -131,4 +131,14 @@ inline constexpr std::string_view kIcrp107LicenseFile = "LICENSE.TXT";
 // Reads the four files from the root's DATA/ICRP107/. A missing file is an error that names it.
 std::optional<Icrp107Data> LoadIcrp107(const std::filesystem::path& root, Icrp107Error* err);
 
+// The nuclide index alone, for work that needs no emission lines (decay over time): reads
+// nuclides.csv and checks that the other three files are there, without unpacking or reading
+// them, so that a data root missing one is refused as LoadIcrp107 refuses it. A missing file is
+// an error that names it.
+std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const std::filesystem::path& root,
+                                                          Icrp107Error* err);
+
+// The four files as a data root holds them, below the root: "DATA/ICRP107/nuclides.csv", ...
+std::vector<std::string> Icrp107FileNames();
+
 }  // namespace radikon

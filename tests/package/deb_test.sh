@@ -33,6 +33,8 @@ field Description | grep -q "illustrative" || fail "the description does not say
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition /usr/bin/Filguard \
   /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1 \
+  /usr/bin/radikon-decay /usr/share/man/man1/radikon-decay.1 \
+  /usr/share/bash-completion/completions/radikon-decay \
   /usr/share/radikon/sample/DATA/RADIKON.NDX /usr/share/radikon/sample/DATA/I107SUM.DEC \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
   /usr/share/doc/radikon/UserGuide.txt /usr/share/man/man1/radikon.1 \
