@@ -155,7 +155,7 @@ check_completion "--root" --ro
 check_completion "Cs-134 Cs-134m" --root "$sample_root" Cs-134
 check_completion "all decay external risk-external" --root "$sample_root" Kr-85 ""
 # Comma lists: the part after the last comma, and "all" only alone.
-check_completion "Cs-137,Sr-85 Cs-137,Sr-89 Cs-137,Sr-90" --root "$sample_root" Cs-137,Sr-
+check_completion "Cs-137,Sr-90 Cs-137,Sr-91 Cs-137,Sr-92 Cs-137,Sr-93 Cs-137,Sr-94" --root "$sample_root" Cs-137,Sr-9
 check_completion "decay,ingestion decay,ingestion-30day" --root "$sample_root" Kr-85,Cs-137 decay,ing
 check_completion "" --root "$sample_root" Kr-85 decay,ing
 check_completion "all" --root "$sample_root" all al
