@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/quantity_text.h"
 #include "model/icrp107.h"
-#include "quantity_text.h"
 #include "reports/value_output.h"
 
 namespace radikon {

@@ -1,8 +1,9 @@
-#include "quantity_text.h"
+#include "data/quantity_text.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace radikon {
 
@@ -24,6 +25,7 @@ constexpr std::array<Prefix, 11> kPrefixes = {{{"E", 1e18},
                                                {"\u00B5", 1e-6},
                                                {"n", 1e-9},
                                                {"p", 1e-12}}};
+constexpr std::size_t kUnitPrefix = 6;  // the place of "" in kPrefixes
 
 // The value rounded to three significant digits, so that 999.96 kBq is shown as 1.00 MBq.
 double ThreeDigits(double value) {
@@ -43,7 +45,7 @@ void Append(double value, std::chars_format format, int decimals, std::string& t
 
 }  // namespace
 
-std::string QuantityText(double value, std::string_view unit) {
+std::string QuantityText(double value, std::string_view unit, LargestPrefix largest) {
   std::string text;
   if (std::isnan(value)) return "no value";
   if (value == 0) {
@@ -53,8 +55,12 @@ std::string QuantityText(double value, std::string_view unit) {
   }
   const double rounded = ThreeDigits(value);
   const double magnitude = std::fabs(rounded);
-  if (magnitude < kPrefixes.front().factor * 1000) {
-    for (const Prefix& prefix : kPrefixes) {
+  // Doses take no prefix above the unit's own, whatever their size.
+  const std::span<const Prefix> prefixes =
+      largest == LargestPrefix::kExa ? std::span<const Prefix>(kPrefixes)
+                                     : std::span<const Prefix>(kPrefixes).subspan(kUnitPrefix);
+  if (largest == LargestPrefix::kNone || magnitude < kPrefixes.front().factor * 1000) {
+    for (const Prefix& prefix : prefixes) {
       if (magnitude < prefix.factor) continue;
       const double scaled = rounded / prefix.factor;
       const int whole_digits = std::fabs(scaled) >= 100 ? 3 : std::fabs(scaled) >= 10 ? 2 : 1;
