@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "external/single_energy_table.h"
+
+namespace radikon::external {
+
+// The lowest energy the table covers; photons below it are left out of every sum.
+inline constexpr double kLowestEnergyMev = 0.01;
+
+// A coefficient row at `energy_mev`, interpolated linearly in log(energy) and log(coefficient)
+// between the two table energies around it. At a table energy it is the table value.
+//
+// Below the lowest table energy (10 keV) returns nullopt: the caller leaves such photons out.
+// Above the highest (5 MeV) the line through the last two points is extended in log-log: an
+// extrapolation the table itself does not support, used for the few lines above 5 MeV.
+// Where either of the two values is zero the log-log line does not exist, and the value is
+// interpolated (or extended, never below zero) linearly in energy instead.
+std::optional<double> InterpolateLogLog(const std::array<double, kEnergyCount>& energies_mev,
+                                        const std::array<double, kEnergyCount>& values,
+                                        double energy_mev);
+
+}  // namespace radikon::external
