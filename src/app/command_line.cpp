@@ -8,6 +8,15 @@ std::string_view RadikonVersion() {
   return RADIKON_VERSION;
 }
 
+void AddRootOption(CLI::App& app, std::optional<std::string>& root, std::string_view holds) {
+  std::string help = "Folder that holds ";
+  help += holds;
+  help +=
+      " (default: the current directory when it holds DATA/, else $RADIKON_ROOT, else the "
+      "user's copy of the sample)";
+  app.add_option("--root", root, help)->option_text("DIR");
+}
+
 void AddVersionFlag(CLI::App& app) {
   app.set_version_flag("--version", std::string(RadikonVersion()), "Print the version and exit");
 }

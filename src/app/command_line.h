@@ -18,6 +18,10 @@ std::string_view RadikonVersion();
 // Adds --version to `app` (--help is CLI11's own).
 void AddVersionFlag(CLI::App& app);
 
+// Adds --root DIR, the data root ChooseDataRoot takes; `holds` says what the program reads there
+// ("DATA/", "DATA/ and Input/").
+void AddRootOption(CLI::App& app, std::optional<std::string>& root, std::string_view holds);
+
 // Parses `args` (program name first) with `app`. --help prints the help to `out`, --version
 // "<program> <version>"; both end the program with status 0. A usage error prints
 // "<program>: <reason>" and `usage` to `err` and ends it with kExitUsage. Returns nothing when the

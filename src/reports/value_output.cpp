@@ -52,6 +52,33 @@ const SizeParameters& NoSize() {
   return kNone;
 }
 
+// A row object's members in the order the dump of an object puts them (by name), at the depth
+// of a row: for each, the text before its value as one literal (the opening quote of a text
+// value with it), handed to `text` or `number` with the value.
+template <typename Text, typename Number>
+void WriteMembers(const ValueRow& row, const SizeParameters& size, bool first_row, Text&& text,
+                  Number&& number) {
+  using namespace std::string_view_literals;
+  number(!first_row ? ",\n    {\n      \"ad\": "sv : "\n    {\n      \"ad\": "sv, size.ad);
+  text(",\n      \"aerosol_file\": \""sv, size.aerosol_file);
+  text(",\n      \"age_group\": \""sv, row.age_group);
+  number(",\n      \"amad\": "sv, size.amad);
+  text(",\n      \"data_set\": \""sv, row.data_set);
+  text(",\n      \"form\": \""sv, row.form);
+  text(",\n      \"let\": \""sv, row.let);
+  number(",\n      \"mean\": "sv, size.mean);
+  text(",\n      \"measure\": \""sv, row.measure);
+  number(",\n      \"median\": "sv, size.median);
+  text(",\n      \"nuclide\": \""sv, row.nuclide);
+  text(",\n      \"quantity\": \""sv, row.quantity);
+  number(",\n      \"sg\": "sv, size.sg);
+  text(",\n      \"size_case\": \""sv, size.size_case);
+  text(",\n      \"table\": \""sv, row.table);
+  text(",\n      \"text\": \""sv, row.text);
+  text(",\n      \"unit\": \""sv, row.unit);
+  number(",\n      \"value\": "sv, ValueOf(row.value));
+}
+
 }  // namespace
 
 void AppendCsvField(std::string_view text, std::string& out) {
@@ -338,33 +365,14 @@ bool JsonRowWriter::WritePlain(const ValueRow& row, const SizeParameters& size) 
     put(before);
     at = JsonNumberAt(value ? *value : std::numeric_limits<double>::quiet_NaN(), at);
   };
-  number(any_row_ ? ",\n    {\n      \"ad\": "sv : "\n    {\n      \"ad\": "sv, size.ad);
-  text(",\n      \"aerosol_file\": \""sv, size.aerosol_file);
-  text(",\n      \"age_group\": \""sv, row.age_group);
-  number(",\n      \"amad\": "sv, size.amad);
-  text(",\n      \"data_set\": \""sv, row.data_set);
-  text(",\n      \"form\": \""sv, row.form);
-  text(",\n      \"let\": \""sv, row.let);
-  number(",\n      \"mean\": "sv, size.mean);
-  text(",\n      \"measure\": \""sv, row.measure);
-  number(",\n      \"median\": "sv, size.median);
-  text(",\n      \"nuclide\": \""sv, row.nuclide);
-  text(",\n      \"quantity\": \""sv, row.quantity);
-  number(",\n      \"sg\": "sv, size.sg);
-  text(",\n      \"size_case\": \""sv, size.size_case);
-  text(",\n      \"table\": \""sv, row.table);
-  text(",\n      \"text\": \""sv, row.text);
-  text(",\n      \"unit\": \""sv, row.unit);
-  number(",\n      \"value\": "sv, ValueOf(row.value));
+  WriteMembers(row, size, !any_row_, text, number);
   put("\n    }"sv);
   out_.resize(static_cast<std::size_t>(at - out_.data()));
   any_row_ = true;
   return true;
 }
 
-// A row object's members in the order the dump of an object puts them (by name), at the depth
-// of a row. Each member's text before its value is one literal, the opening quote of a text
-// value with it.
+// The row member by member, each text through nlohmann's escaping where it needs any.
 void JsonRowWriter::Write(const ValueRow& row) {
   using namespace std::string_view_literals;
   const SizeParameters& size = row.size ? *row.size : NoSize();
@@ -377,24 +385,7 @@ void JsonRowWriter::Write(const ValueRow& row) {
     out_ += before;
     AppendJsonNumber(value ? *value : std::numeric_limits<double>::quiet_NaN(), out_);
   };
-  number(any_row_ ? ",\n    {\n      \"ad\": "sv : "\n    {\n      \"ad\": "sv, size.ad);
-  text(",\n      \"aerosol_file\": \""sv, size.aerosol_file);
-  text(",\n      \"age_group\": \""sv, row.age_group);
-  number(",\n      \"amad\": "sv, size.amad);
-  text(",\n      \"data_set\": \""sv, row.data_set);
-  text(",\n      \"form\": \""sv, row.form);
-  text(",\n      \"let\": \""sv, row.let);
-  number(",\n      \"mean\": "sv, size.mean);
-  text(",\n      \"measure\": \""sv, row.measure);
-  number(",\n      \"median\": "sv, size.median);
-  text(",\n      \"nuclide\": \""sv, row.nuclide);
-  text(",\n      \"quantity\": \""sv, row.quantity);
-  number(",\n      \"sg\": "sv, size.sg);
-  text(",\n      \"size_case\": \""sv, size.size_case);
-  text(",\n      \"table\": \""sv, row.table);
-  text(",\n      \"text\": \""sv, row.text);
-  text(",\n      \"unit\": \""sv, row.unit);
-  number(",\n      \"value\": "sv, ValueOf(row.value));
+  WriteMembers(row, size, !any_row_, text, number);
   out_ += "\n    }"sv;
   any_row_ = true;
 }

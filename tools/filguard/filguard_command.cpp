@@ -55,10 +55,7 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
       "before it ends.\n\nExit status: 0 no problem (warnings allowed), 1 problems found, 2 bad "
       "usage, 3 the result could not be written.");
   std::optional<std::string> given_root;
-  app.add_option("--root", given_root,
-                 "Folder that holds DATA/ and Input/ (default: the current directory when it "
-                 "holds DATA/, else $RADIKON_ROOT, else the user's copy of the sample)")
-      ->option_text("DIR");
+  AddRootOption(app, given_root, "DATA/ and Input/");
   AddVersionFlag(app);
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
   std::error_code ec;

@@ -96,10 +96,7 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
       std::string(kProgram)};
   app.footer(Help());
   Options opt;
-  app.add_option("--root", opt.root,
-                 "Folder that holds DATA/ (default: the current directory when it holds DATA/, "
-                 "else $RADIKON_ROOT, else the user's copy of the sample)")
-      ->option_text("DIR");
+  AddRootOption(app, opt.root, "DATA/");
   app.add_option("NUCLIDE=ACTIVITY", opt.inventory,
                  "A nuclide of the inventory and its activity at time 0, such as Mo-99=1GBq");
   app.add_option("--inventory", opt.inventory_file,

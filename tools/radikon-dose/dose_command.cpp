@@ -228,10 +228,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
       "radikon-dose"};
   app.footer(Help());
   Options opt;
-  app.add_option("--root", opt.root,
-                 "Folder that holds DATA/ (default: the current directory when it holds DATA/, "
-                 "else $RADIKON_ROOT, else the user's copy of the sample)")
-      ->option_text("DIR");
+  AddRootOption(app, opt.root, "DATA/");
   app.add_option("INTAKE", opt.intake,
                  "NUCLIDE ROUTE ACTIVITY, such as Cs-137 ingestion 10kBq (the unit may also be a "
                  "word of its own: 10 kBq)")

@@ -271,10 +271,7 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "  radikon-report --format json Pu-239 inhalation-icrp --amad 5");
   Options opt;
   std::string list_value;
-  app.add_option("--root", opt.root,
-                 "Folder that holds DATA/ and Input/ (default: the current directory when it "
-                 "holds DATA/, else $RADIKON_ROOT, else the user's copy of the sample)")
-      ->option_text("DIR");
+  AddRootOption(app, opt.root, "DATA/ and Input/");
   app.add_option("-o,--output", opt.output_file,
                  "Append the reports to FILE instead of standard output (- is standard output)")
       ->option_text("FILE");
