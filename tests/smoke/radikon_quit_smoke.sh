@@ -109,6 +109,7 @@ tmux -L "$sock" kill-server
 rm -f "$dir/exit"
 
 # The terminal hangs up with SIGHUP ignored: radikon must notice and end by itself.
+new_server
 tmux -L "$sock" -f /dev/null new-session -d -s S -x 100 -y 46 \
   "trap '' HUP; cd '$dir/root' && TERM=xterm-256color '$radikon'; echo \"EXIT=\$?\" > '$dir/exit'"
 wait_for "Click on an element to list its radioisotopes."

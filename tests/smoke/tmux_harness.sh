@@ -1,8 +1,9 @@
 # The harness of the terminal tests that drive the real radikon in tmux; sourced by them.
 #   harness_init NAME SAMPLE_ROOT   a temporary folder `dir` (removed at exit) whose root/ holds
-#                                   a copy of the data root, and a private tmux server
-#   harness_start COLS ROWS COMMAND runs COMMAND in dir/root in a COLS x ROWS pane; its exit
-#                                   status is written to dir/exit
+#                                   a copy of the data root
+#   new_server                      names a private tmux server of its own in `sock`
+#   harness_start COLS ROWS COMMAND runs COMMAND in dir/root in a COLS x ROWS pane of a new
+#                                   server; its exit status is written to dir/exit
 # Then: screen, fail, wait_for, wait_gone, wait_lines, keys, mouse input (move, click,
 # hover_button; SGR reports, or X10 ones with mouse_protocol=x10), modes, restored, wait_exit and
 # wait_status.
@@ -12,10 +13,20 @@
 harness_init() {
   command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
   dir=$(mktemp -d)
-  sock="$1-$$"
-  trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+  sock_base="$1-$$"
+  servers=0
+  trap 'for n in $(seq "$servers"); do tmux -L "$sock_base-$n" kill-server 2>/dev/null || true; done
+        rm -rf "$dir"' EXIT
   mkdir -p "$dir/root"
   cp -R "$2/DATA" "$2/Input" "$dir/root/"
+}
+
+# A session never reuses the socket of a server killed before it: kill-server returns before
+# the old server has gone, and a new session sent to its socket then meets a server on its way
+# out ("server exited unexpectedly").
+new_server() {
+  servers=$((servers + 1))
+  sock="$sock_base-$servers"
 }
 
 harness_start() {
@@ -27,6 +38,7 @@ harness_start() {
     console_shift=$((($1 - 97) / 2))
     row_shift=$((($2 - 44) / 2))
   fi
+  new_server
   tmux -L "$sock" -f /dev/null new-session -d -s S -x "$1" -y "$2" \
     "cd '$dir/root' && $3; echo \"EXIT=\$?\" > '$dir/exit'; sleep 60"
 }

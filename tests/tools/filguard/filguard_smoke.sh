@@ -16,7 +16,9 @@ harness_start 100 60 "cd / && TERM=xterm-256color '$radikon' --root '$dir/root'"
 wait_for "Click on an element to list its radioisotopes."
 hover_button 46 35 "Check data files"
 click 46 35
-wait_for "Press Enter to return."
+# The check reads every ICRP 107 emission: about a second alone, many more beside the rest of a
+# parallel test run.
+wait_for "Press Enter to return." 90
 screen | grep -qF "Filguard: checking the data files in $dir/root" || fail "not run in the data root"
 screen | grep -qF "DATA/RK_INH.RSK: 1 problem" || fail "the missing file is not reported"
 screen | grep -qF "46 files checked: 1 problem." || fail "no closing line"
