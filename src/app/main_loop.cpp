@@ -33,9 +33,9 @@ constexpr std::string_view kClickPrompt = "Click on an element to list its radio
 void ShowClickPrompt(Console& console, const DataRoot& root, const MainScreenLayout& layout) {
   console.MoveTo(layout.prompt_row, 2);
   console.PrintLine(kClickPrompt);
-  if (IllustrativeDataInUse(root)) {
+  if (const std::string_view note = DataInUseNote(root); !note.empty()) {
     console.MoveTo(layout.illustrative_row, 2);
-    console.PrintLine(kIllustrativeStatusText);
+    console.PrintLine(note);
   }
   // Written without ending the line: on the console's last row that would scroll the screen.
   console.SetColors(kLightGrey, kBlue);

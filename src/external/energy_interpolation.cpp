@@ -6,14 +6,13 @@
 
 namespace radikon::external {
 
-std::optional<double> InterpolateLogLog(const std::array<double, kEnergyCount>& energies_mev,
-                                        const std::array<double, kEnergyCount>& values,
-                                        double energy_mev) {
+std::optional<double> InterpolateLogLog(std::span<const double> energies_mev,
+                                        std::span<const double> values, double energy_mev) {
   if (!(energy_mev >= energies_mev.front())) return std::nullopt;  // also NaN
   // The pair of points around the energy; above the last energy, the last pair.
   const auto upper = std::upper_bound(energies_mev.begin(), energies_mev.end(), energy_mev);
   std::size_t hi = static_cast<std::size_t>(upper - energies_mev.begin());
-  if (hi >= kEnergyCount) hi = kEnergyCount - 1;
+  if (hi >= energies_mev.size()) hi = energies_mev.size() - 1;
   const std::size_t lo = hi - 1;
   const double e0 = energies_mev[lo], e1 = energies_mev[hi];
   const double v0 = values[lo], v1 = values[hi];

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
 
 #include "external/single_energy_table.h"
 
@@ -11,15 +11,16 @@ namespace radikon::external {
 inline constexpr double kLowestEnergyMev = 0.01;
 
 // A coefficient row at `energy_mev`, interpolated linearly in log(energy) and log(coefficient)
-// between the two table energies around it. At a table energy it is the table value.
+// between the two table energies around it (`energies_mev` strictly increasing, at least two,
+// as many as `values`). At a table energy it is the table value.
 //
-// Below the lowest table energy (10 keV) returns nullopt: the caller leaves such photons out.
-// Above the highest (5 MeV) the line through the last two points is extended in log-log: an
-// extrapolation the table itself does not support, used for the few lines above 5 MeV.
+// Below the lowest table energy (10 keV for the photons) returns nullopt: the caller leaves
+// such photons out. Above the highest (5 MeV for the photons) the line through the last two
+// points is extended in log-log: an extrapolation the table itself does not support, used for
+// the few lines above 5 MeV.
 // Where either of the two values is zero the log-log line does not exist, and the value is
 // interpolated (or extended, never below zero) linearly in energy instead.
-std::optional<double> InterpolateLogLog(const std::array<double, kEnergyCount>& energies_mev,
-                                        const std::array<double, kEnergyCount>& values,
-                                        double energy_mev);
+std::optional<double> InterpolateLogLog(std::span<const double> energies_mev,
+                                        std::span<const double> values, double energy_mev);
 
 }  // namespace radikon::external

@@ -37,7 +37,117 @@ bool ReadNumbers(const json& value, const std::string& what, double minimum, boo
   return true;
 }
 
+// A JSON array of at least two finite numbers of at least `minimum`; with `increasing`, each
+// larger than the one before (and the first larger than `minimum`, unless `from_minimum`).
+bool ReadAxis(const json& value, const std::string& what, bool increasing, bool from_minimum,
+              std::vector<double>* out, std::string* err) {
+  if (!value.is_array()) return Fail(err, what + " is not an array");
+  if (value.size() < 2) return Fail(err, what + " has fewer than 2 values");
+  out->clear();
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number())
+      return Fail(err, what + " value " + std::to_string(i + 1) + " is not a number");
+    const double x = value[i].get<double>();
+    const bool below = increasing && i == 0 && !from_minimum ? x <= 0 : x < 0;
+    if (!std::isfinite(x) || below) {
+      return Fail(err, what + " value " + std::to_string(i + 1) + " is out of range");
+    }
+    if (increasing && i > 0 && x <= out->back()) return Fail(err, what + " is not increasing");
+    out->push_back(x);
+  }
+  return true;
+}
+
+bool ReadValues(const json& value, const std::string& what, std::size_t count,
+                std::vector<double>* out, std::string* err) {
+  if (!ReadAxis(value, what, false, true, out, err)) return false;
+  if (out->size() != count) {
+    return Fail(err, what + " has " + std::to_string(out->size()) + " values, not " +
+                         std::to_string(count));
+  }
+  return true;
+}
+
+const json* Member(const json& object, const std::string& key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+constexpr std::array<std::string_view, 4> kSkinKeys = {"air", "water", "soil", "surface"};
+constexpr std::array<std::string_view, 3> kMediumKeys = {"air", "water", "soil"};
+
+bool ReadSkin(const json& doc, SingleEnergyTable* table, std::string* err) {
+  const json* skin = Member(doc, "skin");
+  if (skin == nullptr || !skin->is_object()) return Fail(err, "no object \"skin\"");
+  for (std::size_t i = 0; i < kSkinKeys.size(); ++i) {
+    const std::string key = "skin." + std::string(kSkinKeys[i]);
+    const json* source = Member(*skin, std::string(kSkinKeys[i]));
+    const json* e = source ? Member(*source, "E") : nullptr;
+    const json* h = source ? Member(*source, "h") : nullptr;
+    if (e == nullptr || h == nullptr) return Fail(err, "no " + key + " with E and h");
+    ElectronSkinTable& t = table->skin[i];
+    if (!ReadAxis(*e, key + ".E", true, false, &t.energies_mev, err)) return false;
+    if (!ReadValues(*h, key + ".h", t.energies_mev.size(), &t.values, err)) return false;
+  }
+  return true;
+}
+
+bool ReadBrems(const json& doc, SingleEnergyTable* table, std::string* err) {
+  const json* brems = Member(doc, "brems");
+  if (brems == nullptr || !brems->is_object()) return Fail(err, "no object \"brems\"");
+  for (std::size_t i = 0; i < kMediumKeys.size(); ++i) {
+    const std::string key = "brems." + std::string(kMediumKeys[i]);
+    const json* medium = Member(*brems, std::string(kMediumKeys[i]));
+    const json* t = medium ? Member(*medium, "T") : nullptr;
+    const json* kt = medium ? Member(*medium, "kt") : nullptr;
+    const json* s = medium ? Member(*medium, "S") : nullptr;
+    if (t == nullptr || kt == nullptr || s == nullptr) {
+      return Fail(err, "no " + key + " with T, kt and S");
+    }
+    BremsstrahlungTable& b = table->brems[i];
+    if (!ReadAxis(*t, key + ".T", true, false, &b.electron_kev, err)) return false;
+    if (!ReadAxis(*kt, key + ".kt", true, true, &b.fractions, err)) return false;
+    if (b.fractions.front() != 0 || b.fractions.back() >= 1) {
+      return Fail(err, key + ".kt does not run from 0 to below 1");
+    }
+    if (!s->is_array() || s->size() != b.electron_kev.size()) {
+      return Fail(err, key + ".S is not a row per energy of T");
+    }
+    b.s.resize(s->size());
+    for (std::size_t r = 0; r < s->size(); ++r) {
+      const std::string what = key + ".S row " + std::to_string(r + 1);
+      if (!ReadValues((*s)[r], what, b.fractions.size(), &b.s[r], err)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+Medium MediumOf(Geometry geometry) {
+  switch (geometry) {
+    case Geometry::kAir:
+      return Medium::kAir;
+    case Geometry::kWater:
+      return Medium::kWater;
+    default:
+      return Medium::kSoil;
+  }
+}
+
+SkinSource SkinSourceOf(Geometry geometry) {
+  switch (geometry) {
+    case Geometry::kAir:
+      return SkinSource::kAir;
+    case Geometry::kWater:
+      return SkinSource::kWater;
+    case Geometry::kSurface:
+      return SkinSource::kSurface;
+    default:
+      return SkinSource::kSoil;
+  }
+}
 
 std::optional<std::size_t> TissueIndex(std::string_view name) {
   for (std::size_t i = 0; i < kTissueNames.size(); ++i) {
@@ -115,6 +225,7 @@ std::optional<SingleEnergyTable> ParseSingleEnergyTable(std::string_view text, s
       if (!ReadNumbers(rows[t], what, 0.0, false, &table.photon[g][t], err)) return std::nullopt;
     }
   }
+  if (!ReadSkin(doc, &table, err) || !ReadBrems(doc, &table, err)) return std::nullopt;
   return table;
 }
 

@@ -8,8 +8,8 @@ DataOrigin OriginOfTitle(std::string_view title) {
   if (title.find(kIllustrativeMarker) != std::string_view::npos) {
     return {DataLabel::kIllustrative, {}};
   }
-  if (title.find(kComputedMarker) != std::string_view::npos) {
-    return {DataLabel::kComputed, Trim(title)};
+  if (const auto at = title.find(kComputedMarker); at != std::string_view::npos) {
+    return {DataLabel::kComputed, Trim(title.substr(at))};
   }
   return {};
 }

@@ -17,7 +17,8 @@ enum class DataLabel {
 
 struct DataOrigin {
   DataLabel label = DataLabel::kAsPublished;
-  // For computed values: the title that says from what, as the file states it.
+  // For computed values: what the title says of them, from kComputedMarker on, as the file
+  // states it (a file name before the mark is left out).
   std::string source;
 };
 

@@ -15,13 +15,18 @@ TEST(DataOriginTest, TheTitleSaysWhatTheValuesAre) {
   const struct {
     const char* title;
     DataLabel label;
-    const char* first_line;  // empty: the report begins with its own title
+    const char* first_lines;  // empty: the report begins with its own title
   } cases[] = {
       {"RK_ING.HDB  ILLUSTRATIVE VALUES, NOT REFERENCE DATA - sample", DataLabel::kIllustrative,
        "ILLUSTRATIVE VALUES, NOT REFERENCE DATA: not for dose assessment"},
       {"  FGR12III1.DAT  COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables  ",
+       DataLabel::kComputed, "COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables"},
+      // A statement wider than the tables is broken at blanks into lines of at most 81.
+      {"COMPUTED BY RADIKON from ICRP 107 emissions and single-energy coefficients; not the "
+       "published tables. Effective: ICRP 26 effective dose equivalent.",
        DataLabel::kComputed,
-       "FGR12III1.DAT  COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables"},
+       "COMPUTED BY RADIKON from ICRP 107 emissions and single-energy coefficients; not\r\n"
+       "the published tables. Effective: ICRP 26 effective dose equivalent."},
       {"I107SUM.DEC  ICRP Publication 107 decay data", DataLabel::kAsPublished, ""},
       {"", DataLabel::kAsPublished, ""},
       // The marks count only as written, in capitals.
@@ -33,7 +38,8 @@ TEST(DataOriginTest, TheTitleSaysWhatTheValuesAre) {
     ReportText report;
     MarkOrigin(report, origin);
     const std::string text = report.Text();
-    EXPECT_EQ(text, *c.first_line ? std::string(c.first_line) + "\r\n" : std::string()) << c.title;
+    EXPECT_EQ(text, *c.first_lines ? std::string(c.first_lines) + "\r\n" : std::string())
+        << c.title;
   }
 }
 

@@ -91,5 +91,31 @@ TEST(IllustrativeDataTest, TheDataRootIsIllustrativeWhenItsCoefficientFilesSaySo
   EXPECT_FALSE(IllustrativeDataInUse(DataRoot(empty.Path())));
 }
 
+// The note under the status line follows what the files say: nothing for published data, the
+// computed external tables alone, illustrative files alone, or both as in the bundled sample.
+TEST(IllustrativeDataTest, TheStatusNoteSaysWhatTheFilesValuesAre) {
+  const struct {
+    bool computed_external, illustrative_ingestion;
+    std::string_view note;
+  } cases[] = {
+      {false, false, ""},
+      {true, false, kComputedStatusText},
+      {false, true, kIllustrativeStatusText},
+      {true, true, kIllustrativeAndComputedStatusText},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    testing::WriteFixtureRoot(dir.Path());
+    if (c.computed_external) {
+      testing::MarkFileTitle(dir.Path() / "DATA" / "FGR12III1.DAT", "COMPUTED BY RADIKON from x");
+    }
+    if (c.illustrative_ingestion) testing::MarkFileIllustrative(dir.Path() / "DATA" / "RK_ING.HDB");
+    EXPECT_EQ(DataInUseNote(DataRoot(dir.Path())), c.note)
+        << c.computed_external << c.illustrative_ingestion;
+    // Each fits an 80-column terminal from column 2.
+    EXPECT_LE(c.note.size(), 78u);
+  }
+}
+
 }  // namespace
 }  // namespace radikon

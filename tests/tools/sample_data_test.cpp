@@ -14,6 +14,7 @@
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "model/data_origin.h"
 #include "model/form_descriptions.h"
 #include "sample-data/coefficient_files.h"
 #include "sample-data/dose_model.h"
@@ -139,17 +140,26 @@ TEST(SampleData, HighLetRowsOnlyForAlphaEmitters) {
   EXPECT_GT(alpha_emitters, 20);
 }
 
-// Each set of stored values says what it is: record 1 of every coefficient file.
-TEST(SampleData, EveryCoefficientFileSaysItsValuesAreIllustrative) {
+// Each set of stored values says what it is: record 1 of every coefficient file is illustrative
+// but for the external tables, which say they are computed (and record 2 names the file).
+TEST(SampleData, EveryCoefficientFileSaysWhatItsValuesAre) {
   for (const auto& [name, bytes] : CoefficientFiles()) {
     const std::string first = bytes.substr(0, bytes.find("\r\n"));
     if (name == "RADIKON.NDX") {  // behind the header's two record numbers
       EXPECT_NE(first.find(name), std::string::npos) << first;
       continue;
     }
+    if (name.starts_with("FGR12III")) {
+      EXPECT_EQ(OriginOfTitle(first).label, DataLabel::kComputed) << name << ": " << first;
+      EXPECT_EQ(first.find("ILLUSTRATIVE"), std::string::npos) << name;
+      const std::string second = bytes.substr(first.size() + 2, bytes.find("\r\n", first.size() + 2) -
+                                                                    first.size() - 2);
+      EXPECT_EQ(second.rfind(name, 0), 0u) << name << ": " << second;
+      continue;
+    }
     EXPECT_EQ(first.rfind(name, 0), 0u) << name << ": " << first;
     if (name == "I107SUM.DEC") continue;
-    EXPECT_NE(first.find("ILLUSTRATIVE VALUES, NOT REFERENCE DATA"), std::string::npos) << name;
+    EXPECT_EQ(OriginOfTitle(first).label, DataLabel::kIllustrative) << name;
   }
   for (std::string_view document : {"Nuclides.TXT", "SkinDose.TXT"}) {
     const std::string text = testing::ReadFile(kSample / "DATA" / document);
@@ -273,9 +283,10 @@ TEST(SampleData, EveryDataSetOfEveryNuclideWritesItsReport) {
       args.insert(args.end(), set.begin(), set.end());
       std::ostringstream out, err;
       const int status = RunBatchCommand(args, out, err);
-      // The nuclides outside the 250 with tables have their decay data alone (pointers of 0).
-      const bool decay_only = record.ExtDoseRec == 0;
-      const bool offered = decay_only ? set[0] == "decay"
+      // The nuclides outside the 250 with tables have their decay data and external tables
+      // alone (the other pointers 0).
+      const bool decay_only = record.IngDoseRec == 0 && record.ExtRiskRec == 0;
+      const bool offered = decay_only ? set[0] == "decay" || set[0] == "external"
                                       : !record.IsExternalOnly() || set[0] == "decay" ||
                                             set[0] == "external" || set[0] == "risk-external";
       if (offered) {

@@ -9,9 +9,11 @@
 #include "data/data_files.h"
 #include "data/nuclide_index.h"
 #include "deposition/model/icrp66_model.h"
+#include "external/nuclide_external_doses.h"
 #include "model/effective_dose.h"
 #include "sample-data/dose_model.h"
 #include "sample-data/emission_summary.h"
+#include "sample-data/external_tables.h"
 #include "sample-data/record_writer.h"
 #include "sample-data/sample_nuclides.h"
 
@@ -193,13 +195,13 @@ void AddRiskBlock(RecordFileBuilder& file, const RiskLayout& layout, const std::
 
 // ---- External exposure ----
 
-// Column names of the seven external tables, in file order (the report prints them in its own
-// order: adrenals first, effective dose and skin dose last).
-constexpr std::array<std::string_view, 27> kExternalColumns = {
-    "OVARIES",   "ADRENALS", "BONE|SURF", "BRAIN",    "BREAST",   "THYMUS",   "REMAINDER",
-    "ESOPHAGUS", "ST|WALL",  "SI|WALL",   "ULI|WALL", "THYROID",  "LLI|WALL", "KIDNEYS",
-    "GONADS",    "LUNGS",    "MUSCLE",    "PANCREAS", "R|MARROW", "SKIN",     "SPLEEN",
-    "TESTES",    "BLADDER",  "UTERUS",    "LIVER",    "E",        "SKIN|DOSE"};
+// The external tables' columns in file order (the report prints them in its own order: adrenals
+// first, effective dose and skin dose last).
+constexpr std::array<std::string_view, 27> kExternalColumns = [] {
+  std::array<std::string_view, 27> names{};
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = external::kExternalTableColumns[k].name;
+  return names;
+}();
 
 // Depth of each column's organ below the body surface, cm (the remainder, gonads, effective
 // dose and skin dose are formed from the others).
@@ -213,6 +215,8 @@ std::size_t ExternalColumn(std::string_view name) {
   return static_cast<std::size_t>(it - kExternalColumns.begin());
 }
 
+// The illustrative external doses that the sample's external risk coefficients are made from
+// (the external tables themselves are computed from the emissions: external_tables.h).
 struct ExternalTables {
   std::array<std::array<double, 27>, 7> value{};  // [table][file column]
 };
@@ -327,9 +331,11 @@ void WriteHeaders(Builders& b, int nuclide_count) {
       "soil of infinite depth, per Bq s/m3"};
   for (int t = 1; t <= kExternalTableCount; ++t) {
     auto& table = b.external.emplace_back(kExternalRecordLength);
-    Title(table, ExternalTableFile(t),
-          "external dose, " + std::string(kExposure[static_cast<std::size_t>(t - 1)]) + " (Sv)");
-    table.Add().Set(0, "Nuclide, then equivalent dose of 25 organs, effective dose, skin dose");
+    table.Add().Set(0, kComputedExternalTitle);
+    table.Add().Set(0, ExternalTableFile(t) + "  external dose, " +
+                           std::string(kExposure[static_cast<std::size_t>(t - 1)]) +
+                           " (Sv): nuclide, then the equivalent dose of 23 organs, gonads, "
+                           "remainder, effective dose equivalent, skin dose");
     auto& names = table.Add();
     for (std::size_t k = 0; k < kExternalColumns.size(); ++k) {
       names.Set(kExternalLayout.ValueField(static_cast<int>(k) + 1).offset, kExternalColumns[k]);
@@ -420,10 +426,20 @@ std::map<std::string, std::string> CoefficientFiles() {
     if (lines.size() > 999)
       throw std::logic_error("the decay summary of " + n.name + " is too long");
     for (const auto& line : lines) b.decay.Add().Set(0, line);
+    // Every nuclide has the external tables computed from its emissions.
+    const int ext_rec = b.external[0].Count() + 1;
+    const ExternalTableValues computed = ComputedExternalTables(n.name);
+    for (std::size_t t = 0; t < kExternalTableCount; ++t) {
+      auto& r = b.external[t].Add().Set(kExternalLayout.name.offset, name);
+      for (int k = 1; k <= kExternalLayout.columns; ++k) {
+        Put(r, kExternalLayout.ValueField(k), Value(computed[t][static_cast<std::size_t>(k - 1)]));
+      }
+    }
+    put(f.ext_dose_rec, ext_rec);
     if (n.decay_only) {
       // Every other pointer and count 0: no data of those kinds.
       for (const Field field :
-           {f.ext_dose_rec, f.ext_risk_rec, f.ing_dose_rec, f.ing_risk_rec, f.ing_acute_rec,
+           {f.ext_risk_rec, f.ing_dose_rec, f.ing_risk_rec, f.ing_acute_rec,
             f.ing_f1_count, f.inh_dose_rec, f.inh_risk_rec, f.inh_acute_rec, f.inh_set_count,
             f.vap_dose_rec, f.vap_risk_rec, f.vap_acute_rec, f.vap_form_count}) {
         put(field, 0);
@@ -434,14 +450,7 @@ std::map<std::string, std::string> CoefficientFiles() {
       continue;
     }
 
-    const int ext_rec = b.external[0].Count() + 1;
     const ExternalTables ext = ExternalOf(n);
-    for (std::size_t t = 0; t < kExternalTableCount; ++t) {
-      auto& r = b.external[t].Add().Set(kExternalLayout.name.offset, name);
-      for (int k = 1; k <= kExternalLayout.columns; ++k) {
-        Put(r, kExternalLayout.ValueField(k), Value(ext.value[t][static_cast<std::size_t>(k - 1)]));
-      }
-    }
     const int ext_risk_rec = b.ext_risk.Count() + 1;
     AddRiskBlock(b.ext_risk, kExternalRiskLayout, name + "  air submersion",
                  ExternalRisk(ext.value[0], 1.0));
@@ -552,7 +561,6 @@ std::map<std::string, std::string> CoefficientFiles() {
       }
     }
 
-    put(f.ext_dose_rec, ext_rec);
     put(f.ext_risk_rec, ext_risk_rec);
     put(f.ing_dose_rec, ing_dose_rec);
     put(f.ing_risk_rec, ing_risk_rec);

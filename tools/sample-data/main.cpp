@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
   CLI::App app{
       "Writes the RADIKON sample data root: DATA/ (nuclide index, decay summaries, deposition "
-      "tables, illustrative dose and risk coefficients, descriptive texts, documents) and "
+      "tables, external dose coefficients computed from ICRP 107 emissions, illustrative internal "
+      "dose and risk coefficients, descriptive texts, documents) and "
       "Input/ (example aerosol definition files).",
       "radikon-sample-data"};
   std::string out;

@@ -86,11 +86,19 @@ const std::vector<std::string>& IllustrativeNotice() {
       "    - deposition tables (DATA/RADIKON.DEP, DATA/ICRP66.TXT), computed with the ICRP 66",
       "      human respiratory tract model.",
       "",
+      "  Computed by RADIKON from published inputs - NOT THE PUBLISHED TABLES:",
+      "    - external dose coefficients (FGR12III1..7.DAT) of every nuclide: the sum over its",
+      "      ICRP 107 emissions of yield times the single-energy coefficients of Federal",
+      "      Guidance Report No. 12, with the bremsstrahlung of its beta particles and the",
+      "      electrons' skin dose; the effective dose is the ICRP 26 effective dose",
+      "      equivalent. Air submersion agrees with the published values within 5 % for",
+      "      most nuclides; the README of RADIKON lists where and why it does not.",
+      "",
       "  ILLUSTRATIVE data - NOT REFERENCE VALUES:",
-      "    - every dose coefficient and every risk coefficient: external (FGR12III1..7.DAT),",
-      "      ingestion (RK_ING.HDB, RK_ING.INT), inhalation (the nine region files *.HDB and",
-      "      *.INT), vapours (RK_VAPOR.HDB, RK_VAPOR.INT), risk (RK_Ext.RSK, RK_ING.RSK,",
-      "      RK_INH.RSK) and the skin dose-rate coefficients (DATA/SkinDose.TXT).",
+      "    - every internal dose coefficient and every risk coefficient: ingestion",
+      "      (RK_ING.HDB, RK_ING.INT), inhalation (the nine region files *.HDB and *.INT),",
+      "      vapours (RK_VAPOR.HDB, RK_VAPOR.INT), risk (RK_Ext.RSK, RK_ING.RSK, RK_INH.RSK)",
+      "      and the skin dose-rate coefficients (DATA/SkinDose.TXT).",
       "    They come from a simple model made to give numbers of a realistic size and shape,",
       "    so that every report of the program can be tried. They are not taken from any",
       "    publication and must not be used for dose assessment.",
@@ -112,7 +120,7 @@ std::string Modes(const DecayNuclide& d) {
 }
 
 std::string DataSets(const SampleNuclide& n) {
-  if (n.decay_only) return "decay";
+  if (n.decay_only) return "decay, external";
   if (n.ExternalOnly()) return "decay, external, external risk";
   std::string text = "all";
   const int f1 = n.F1Count(), forms = n.InhalationSets() / 3, vap = n.VaporForms();
@@ -149,8 +157,8 @@ std::string NuclidesText() {
        "minutes, which decay before an intake matters.", "",
        std::to_string(SampleNuclides().size()) + " radionuclides of " +
            std::to_string(elements.size()) + " elements (every one of ICRP Publication 107); " +
-           std::to_string(external_only) + " with external and decay data only, " +
-           std::to_string(decay_only) + " with decay data only.",
+           std::to_string(external_only) + " with external, external risk and decay data only, " +
+           std::to_string(decay_only) + " with decay and external data only.",
        "", "Nuclide  Half-life       Decay modes   Chain  Data sets", std::string(94, '-')});
   for (const auto& n : SampleNuclides()) {
     const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
