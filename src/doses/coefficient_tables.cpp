@@ -159,9 +159,13 @@ CoefficientTable ExternalTable(const ExternalCoefficients& coefficients, Exposur
   for (const int k : kExternalRowOrder) {
     const auto column = static_cast<std::size_t>(k - 1);
     const auto& value = coefficients.values[m][column];
-    table.coefficients.push_back(Coefficient(QuantityName(coefficients.columns[column]),
-                                             Measure::kEquivalentDose, std::nullopt,
-                                             value ? *value : kNoValue));
+    const std::string quantity = QuantityName(coefficients.columns[column]);
+    // The effective column of the external tables is the ICRP 26 effective dose equivalent.
+    table.coefficients.push_back(
+        Coefficient(quantity,
+                    quantity == "EFFECTIVE" ? Measure::kEffectiveDoseEquivalent
+                                            : Measure::kEquivalentDose,
+                    std::nullopt, value ? *value : kNoValue));
   }
   return table;
 }

@@ -15,7 +15,7 @@ namespace radikon {
 // One committed-dose coefficient a dose can be computed from.
 struct DoseCoefficient {
   std::string quantity;  // "EFFECTIVE", "REMAINDER" or the organ as the data name it
-  Measure measure = Measure::kEquivalentDose;  // or kEffectiveDose
+  Measure measure = Measure::kEquivalentDose;  // or kEffectiveDose, kEffectiveDoseEquivalent
   std::optional<AgeGroup> age;                 // none for external exposure
   double value = 0;                            // NaN where the data hold none
 };

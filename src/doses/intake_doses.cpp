@@ -238,6 +238,7 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
   // Vapour forms do not depend on the aerosol.
   if (table->type && tables.size) result.size = &*tables.size;
   result.origin = tables.origin.label;
+  result.origin_source = tables.origin.source;
   const double amount = intake.activity.becquerel;
   const std::vector<DoseValue>& per_becquerel = DosesPerBecquerel(tables, table_index, age);
   result.doses = per_becquerel;

@@ -49,6 +49,8 @@ std::string_view MeasureName(Measure measure) {
       return "equivalent dose";
     case Measure::kEffectiveDose:
       return "effective dose";
+    case Measure::kEffectiveDoseEquivalent:
+      return "effective dose equivalent";
     case Measure::kAbsorbedDose:
       return "absorbed dose";
     case Measure::kMortalityRisk:

@@ -47,6 +47,9 @@ std::string QuantityName(std::string_view label);
 enum class Measure {
   kEquivalentDose,
   kEffectiveDose,
+  // The effective dose equivalent of ICRP 26 (other tissue weights than the effective dose of
+  // ICRP 60): what the external tables' "E" column holds.
+  kEffectiveDoseEquivalent,
   kAbsorbedDose,
   kMortalityRisk,
   kMorbidityRisk,

@@ -218,7 +218,9 @@ void AddValueRows(const ExternalCoefficients& table, ValueRows& rows) {
       ValueRow row;
       row.nuclide = table.nuclide;
       row.table = kExposureModeTable[t].name;
-      row.measure = Measured(quantity, Measure::kEquivalentDose);
+      // The external tables' effective column is the ICRP 26 effective dose equivalent.
+      row.measure = quantity == "EFFECTIVE" ? MeasureName(Measure::kEffectiveDoseEquivalent)
+                                            : MeasureName(Measure::kEquivalentDose);
       row.quantity = quantity;
       if (table.values[t][column]) row.value = *table.values[t][column];
       row.unit = kExposureModeTable[t].unit;

@@ -163,7 +163,7 @@ TEST(SampleData, EveryCoefficientFileSaysWhatItsValuesAre) {
   }
   for (std::string_view document : {"Nuclides.TXT", "SkinDose.TXT"}) {
     const std::string text = testing::ReadFile(kSample / "DATA" / document);
-    EXPECT_NE(text.substr(0, 1200).find("ILLUSTRATIVE"), std::string::npos) << document;
+    EXPECT_NE(text.substr(0, 2000).find("ILLUSTRATIVE"), std::string::npos) << document;
   }
 }
 

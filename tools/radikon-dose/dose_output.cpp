@@ -189,6 +189,12 @@ std::string_view NoteOf(bool illustrative) {
   return illustrative ? kIllustrativeReportLine : std::string_view();
 }
 
+// The note of an intake's doses: what its coefficients are (decision of the file titles).
+std::string_view NoteOf(const IntakeDoses& i) {
+  if (i.origin == DataLabel::kComputed) return i.origin_source;
+  return NoteOf(i.origin == DataLabel::kIllustrative);
+}
+
 // The intake's row of one dose; `unit` is its activity unit (AmountUnit).
 OutputRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
                     std::string_view unit) {
@@ -215,7 +221,7 @@ OutputRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
   row.Number(d.dose);
   if (rem) row.Number(SievertToRem(d.dose));
   row.Number(1.0);
-  row.Text(NoteOf(i.origin == DataLabel::kIllustrative));
+  row.Text(NoteOf(i));
   return row;
 }
 
@@ -272,6 +278,9 @@ void WriteOut(const std::string& text, std::ostream& out) {
 void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
   ++run.intakes;
   run.illustrative = run.illustrative || intake.origin == DataLabel::kIllustrative;
+  if (intake.origin == DataLabel::kComputed && run.computed.empty()) {
+    run.computed = intake.origin_source;
+  }
   run.any_external = run.any_external || IsExternal(intake);
   std::vector<std::string_view> ages;
   for (const DoseValue& d : intake.doses) {
@@ -286,7 +295,13 @@ DoseTextWriter::DoseTextWriter(const DoseRunSummary& run, std::ostream& out)
 DoseTextWriter::~DoseTextWriter() = default;
 
 void DoseTextWriter::Head() {
-  if (run_.illustrative) out_ << kIllustrativeReportLine << "\n\n";
+  if (run_.illustrative) out_ << kIllustrativeReportLine << "\n";
+  if (!run_.computed.empty()) {
+    for (const std::string& line : WrappedLines(run_.computed, kOriginLineWidth)) {
+      out_ << line << "\n";
+    }
+  }
+  if (run_.illustrative || !run_.computed.empty()) out_ << "\n";
 }
 
 void DoseTextWriter::Intake(int n, const IntakeDoses& i) {
@@ -391,7 +406,9 @@ void DoseJsonWriter::Begin(const DoseRunSummary& run) {
   any_ = false;
   names_ = DoseColumnNames(run.rem);
   order_ = ByName(names_);
-  out_ << "{\n  \"illustrative\": " << (run.illustrative ? "true" : "false")
+  out_ << "{\n  \"computed\": "
+       << (run.computed.empty() ? nlohmann::json(nullptr) : nlohmann::json(run.computed)).dump()
+       << ",\n  \"illustrative\": " << (run.illustrative ? "true" : "false")
        << ",\n  \"inputs\": {\n    \"age\": "
        << (run.age ? nlohmann::json(*run.age) : nlohmann::json(nullptr)).dump()
        << ",\n    \"intakes\": [";

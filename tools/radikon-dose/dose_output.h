@@ -20,6 +20,9 @@ struct DoseRunSummary {
   bool rem = false;                // rem as well as Sv
   int intakes = 0;
   bool illustrative = false;  // any coefficient file behind the doses is illustrative
+  // What the computed coefficient files behind the doses say of their values (the first met);
+  // empty when none are computed.
+  std::string computed;
   bool any_external = false;  // an external exposure is among them
   // How many intakes give doses of each age group ("" for external exposure).
   std::map<std::string, int> intakes_of_age;
