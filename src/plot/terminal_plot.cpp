@@ -70,6 +70,28 @@ void DrawMarker(DotCanvas& canvas, int x, int y, const Pen& pen) {
   }
 }
 
+// The row for a caption centred across the area: the one whose cells under it hide the fewest
+// drawn cells, the nearest the middle among equals, so the caption covers as little as it can.
+int CaptionRow(const DotCanvas& canvas, int column, size_t length) {
+  int best = canvas.rows / 2, best_hidden = -1, best_distance = 0;
+  for (int row = 0; row < canvas.rows; ++row) {
+    int hidden = 0;
+    for (int at = std::max(0, column);
+         at < std::min(canvas.columns, column + static_cast<int>(length)); ++at) {
+      const CanvasCell& cell = canvas.cells[static_cast<size_t>(row) * canvas.columns + at];
+      hidden += cell.dots != 0 || cell.mark != 0;
+    }
+    const int distance = std::abs(row - canvas.rows / 2);
+    if (best_hidden < 0 || hidden < best_hidden ||
+        (hidden == best_hidden && distance < best_distance)) {
+      best = row;
+      best_hidden = hidden;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
 std::string AxisTitle(const Axis& axis, bool ascii) {
   std::string text = axis.label;
   if (!axis.unit.empty()) text += (text.empty() ? "(" : " (") + axis.unit + ")";
@@ -319,8 +341,8 @@ Composition Compose(const Plot& plot, const TerminalCanvasOptions& options) {
     DotCanvas canvas = MakeCanvas(options.marks, columns, panel.rows);
     DrawCurves(canvas, panel, curve_index, options);
     if (plot.origin.label == DataLabel::kIllustrative) {
-      WriteCaption(canvas, panel.rows / 2,
-                   (columns - static_cast<int>(kIllustrativeCaption.size())) / 2,
+      const int column = (columns - static_cast<int>(kIllustrativeCaption.size())) / 2;
+      WriteCaption(canvas, CaptionRow(canvas, column, kIllustrativeCaption.size()), column,
                    kIllustrativeCaption);
     }
     const int dots_down = DotRows(canvas) / panel.rows;

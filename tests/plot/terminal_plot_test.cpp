@@ -297,25 +297,52 @@ TEST(TerminalPlot, IllustrativeValuesAreSaidOnlyForIllustrativeData) {
       const std::vector<std::string> lines = DrawPlot(plot, options);
       EXPECT_EQ(AnyLineHas(lines, "illustrative values"), c.said);
       if (!c.said) continue;
-      // Across the middle of the plot area.
+      // Across the plot area: centred on one of its rows.
       const PanelPlace place = LayOutTerminalPlot(plot, options).panels.at(0);
-      const std::string& middle = lines.at(place.first_line + place.rows / 2);
-      const std::vector<std::string> cells = Cells(middle);
-      std::string area;
-      for (int i = place.first_column;
-           i < place.first_column + place.columns && i < static_cast<int>(cells.size()); ++i) {
-        area += cells[i];
+      int rows_with_it = 0;
+      for (int row = 0; row < place.rows; ++row) {
+        const std::vector<std::string> cells = Cells(lines.at(place.first_line + row));
+        std::string area;
+        for (int i = place.first_column; i < place.first_column + place.columns; ++i) {
+          area += i < static_cast<int>(cells.size()) ? cells[i] : " ";
+        }
+        const size_t at = area.find("illustrative values");
+        if (at == std::string::npos) continue;
+        ++rows_with_it;
+        EXPECT_LE(std::abs(static_cast<int>(2 * at + 19) - place.columns), 3) << area;
       }
-      EXPECT_NE(area.find("illustrative values"), std::string::npos) << middle;
+      EXPECT_EQ(rows_with_it, 1);
     }
   }
   // Both panels of a spectrum say so.
   const Plot spectrum = SpectrumLike();
   const std::vector<std::string> lines = DrawPlot(spectrum, kBraille80);
   for (const PanelPlace& place : LayOutTerminalPlot(spectrum, kBraille80).panels) {
-    EXPECT_NE(lines.at(place.first_line + place.rows / 2).find("illustrative values"),
-              std::string::npos);
+    bool said = false;
+    for (int row = 0; row < place.rows; ++row) {
+      said =
+          said || lines.at(place.first_line + row).find("illustrative values") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
   }
+}
+
+TEST(TerminalPlot, TheIllustrativeCaptionKeepsOffTheCurves) {
+  // A level line through the middle row: the caption takes an empty row next to it.
+  const Plot plot =
+      OnePanel(MakeAxis(Scale::kLinear, "", "", 0, 1), MakeAxis(Scale::kLinear, "", "", 0, 1),
+               {MakeCurve("level", {0, 1}, {0.5, 0.5})}, DataLabel::kIllustrative);
+  const std::vector<std::string> lines = DrawPlot(plot, kAscii80);
+  const PanelPlace place = LayOutTerminalPlot(plot, kAscii80).panels.at(0);
+  const std::set<std::pair<int, int>> dots = DotsOfArea(lines, place, CellMarks::kAscii);
+  const int level_row = static_cast<int>(std::lround(0.5 * (place.rows - 1)));
+  for (int column = 0; column < place.columns; ++column) {
+    EXPECT_TRUE(dots.count({column, level_row})) << "the line is covered at " << column;
+  }
+  const auto said_on = [&](int row) {
+    return lines.at(place.first_line + row).find("illustrative values") != std::string::npos;
+  };
+  EXPECT_TRUE(said_on(level_row - 1) || said_on(level_row + 1));
 }
 
 TEST(TerminalPlot, PointsNotPositiveOnALogAxisAreLeftOut) {
