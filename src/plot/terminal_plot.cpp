@@ -74,7 +74,8 @@ void DrawMarker(DotCanvas& canvas, int x, int y, const Pen& pen) {
 // drawn cells, the nearest the middle among equals, so the caption covers as little as it can.
 int CaptionRow(const DotCanvas& canvas, int column, size_t length) {
   int best = canvas.rows / 2, best_hidden = -1, best_distance = 0;
-  for (int row = 0; row < canvas.rows; ++row) {
+  // Within the middle half of the rows: at an edge it would read as a heading.
+  for (int row = canvas.rows / 4; row < canvas.rows - canvas.rows / 4; ++row) {
     int hidden = 0;
     for (int at = std::max(0, column);
          at < std::min(canvas.columns, column + static_cast<int>(length)); ++at) {
@@ -285,9 +286,19 @@ Composition Compose(const Plot& plot, const TerminalCanvasOptions& options) {
   const FrameGlyphs& glyphs = ascii ? kAsciiGlyphs : kBoxGlyphs;
   const auto too_small = [&]() {
     out.layout = {};
-    out.lines = {FirstColumns("Window too small for the plot (" + std::to_string(width) + " x " +
-                                  std::to_string(height) + "): enlarge it",
-                              std::max(0, width))};
+    // The longest of these that fits: the size helps whoever can widen the window.
+    const std::string messages[] = {"Window too small for the plot (" + std::to_string(width) +
+                                        " x " + std::to_string(height) + "): enlarge it",
+                                    "Window too small for the plot: enlarge it",
+                                    "Window too small for the plot", "Window too small"};
+    std::string line = FirstColumns(messages[3], std::max(0, width));
+    for (const std::string& message : messages) {
+      if (static_cast<int>(message.size()) <= width) {
+        line = message;
+        break;
+      }
+    }
+    out.lines = {line};
     return out;
   };
   if (width < kLeastAreaColumns) return too_small();

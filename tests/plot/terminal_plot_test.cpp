@@ -489,8 +489,10 @@ TEST(TerminalPlot, TooSmallAWindowGetsOneLine) {
     const std::vector<std::string> lines = DrawPlot(SpectrumLike(), options);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_LE(DisplayColumns(lines[0]), size.first);
-    const std::string message = "Window too small for the plot";
-    EXPECT_EQ(lines[0].substr(0, 20), message.substr(0, std::min(20, size.first))) << lines[0];
+    const std::string message = "Window too small";
+    EXPECT_EQ(lines[0].substr(0, message.size()),
+              message.substr(0, std::min<size_t>(message.size(), size.first)))
+        << lines[0];
     EXPECT_FALSE(LayOutTerminalPlot(SpectrumLike(), options).fits);
   }
   EXPECT_TRUE(DrawPlot(SpectrumLike(), MakeOptions(80, 0)).empty());
