@@ -391,8 +391,9 @@ Composition Compose(const Plot& plot, const TerminalCanvasOptions& options) {
       if (column < 0 || column >= columns) continue;
       tick_at[column] = true;
       const int length = static_cast<int>(tick.label.size());
+      if (length > width) continue;
       const int start = std::clamp(gutter + 1 + column - (length - 1) / 2, 0, width - length);
-      if (start < free_from || length > width) continue;
+      if (start < free_from) continue;
       label_line.replace(start, length, tick.label);
       free_from = start + length + 1;
     }
