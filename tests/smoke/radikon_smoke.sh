@@ -37,7 +37,7 @@ move 5 20
 wait_for "Cesium: Cs"
 click 5 20
 wait_for "Select Radioisotope"
-keys Enter                      # the first row: Cs-121 (decay data only)
+keys Enter                      # the first row: Cs-121 (decay data and external tables only)
 wait_for "Cs-121 Dosimetric Data Sets"
 keys Enter                      # the highlighted row 2: the decay data
 wait_for "Nuclear Decay Data"

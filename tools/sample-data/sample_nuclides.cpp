@@ -118,7 +118,7 @@ std::vector<SampleNuclide> MakeNuclides() {
     n.high_let = n.chemistry != nullptr && EmissionsOf(*d).alpha > 0;
     list.push_back(std::move(n));
   }
-  // Every other nuclide of ICRP 107 comes with its decay data alone.
+  // Every other nuclide of ICRP 107 comes with its decay data and computed external tables alone.
   for (const DecayNuclide& d : Icrp107Nuclides()) {
     const bool tabulated = std::any_of(list.begin(), list.end(),
                                        [&](const SampleNuclide& n) { return n.decay == &d; });

@@ -20,8 +20,8 @@ struct SampleNuclide {
   double half_life_seconds = 0;
   const ElementChemistry* chemistry = nullptr;  // nullptr: external and decay data only
   bool high_let = false;                        // an alpha emitter: two LET rows in 30-day data
-  // A nuclide of ICRP 107 outside the 250 with coefficient tables: its decay summary only (the
-  // index points to no other data).
+  // A nuclide of ICRP 107 outside the 250 with coefficient tables: its decay summary and the
+  // computed external tables only (the index points to no other data).
   bool decay_only = false;
 
   bool ExternalOnly() const { return chemistry == nullptr; }
