@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libncurses; do
+for lib in libc6 libstdc++6 libncurses libplplot plplot-driver-cairo; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 field Description | grep -q "illustrative" || fail "the description does not say what is illustrative"
@@ -35,6 +35,8 @@ for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition
   /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1 \
   /usr/bin/radikon-decay /usr/share/man/man1/radikon-decay.1 \
   /usr/share/bash-completion/completions/radikon-decay \
+  /usr/bin/radikon-plot /usr/share/man/man1/radikon-plot.1 \
+  /usr/share/bash-completion/completions/radikon-plot \
   /usr/share/radikon/sample/DATA/RADIKON.NDX /usr/share/radikon/sample/DATA/I107SUM.DEC \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
   /usr/share/doc/radikon/UserGuide.txt /usr/share/man/man1/radikon.1 \
