@@ -284,8 +284,11 @@ void DrawPage(const Plot& plot) {
     plptex(0.39, 0.47, 1.0, 0.55, 0.5, "ILLUSTRATIVE VALUES");
   }
   plcol0(kInk);
-  TextSize(1.15);
-  plptex(0.5, 0.955, 1, 0, 0.5, Shown(plot.title).c_str());
+  // A long title (a chemical form's description) is set smaller rather than cut at the edges.
+  const std::string title = Shown(plot.title);
+  TextSize(
+      std::min(1.15, 1.15 * 105 / static_cast<double>(std::max<std::size_t>(title.size(), 1))));
+  plptex(0.5, 0.955, 1, 0, 0.5, title.c_str());
   TextSize(0.9);
   if (!marking.empty()) {
     plcol0(illustrative ? kWarning : kInk);

@@ -64,6 +64,10 @@ cmp -s "$work/report" "$work/expected" || fail "the unpacked program's report di
   >"$work/dose" || fail "the unpacked radikon-dose failed"
 head -1 "$work/dose" | grep -q "^ILLUSTRATIVE VALUES" ||
   fail "radikon-dose on the sample does not say its values are illustrative"
+# The pictures come from PLplot's cairo driver, which the package names among its dependencies.
+"$unpacked/bin/radikon-plot" --root "$unpacked/share/radikon/sample" -o "$work/co60.svg" \
+  spectrum Co-60 || fail "the unpacked radikon-plot cannot write a picture"
+head -c 5 "$work/co60.svg" | grep -q "<?xml" || fail "radikon-plot's picture is no SVG file"
 "$unpacked/bin/Filguard" --root "$unpacked/share/radikon/sample" </dev/null >"$work/filguard" ||
   fail "Filguard finds problems in the unpacked sample: $(tail -5 "$work/filguard")"
 echo "package test passed: $(basename "$deb"), Depends: $depends"
