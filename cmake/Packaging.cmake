@@ -14,6 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RADIKON_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# radikon-plot's pictures come from PLplot's cairo driver, a plug-in PLplot loads at run time:
+# dpkg-shlibdeps finds the PLplot library radikon-plot links, never the driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "plplot-driver-cairo")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "less")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils, bash-completion")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -26,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  .
  The package holds the full-screen terminal program radikon, the batch command
  radikon-report, radikon-dose (committed doses of intakes), radikon-decay
- (activities of an inventory and its decay products over time), the data-file
+ (activities of an inventory and its decay products over time), radikon-plot
+ (deposition, dose, decay and spectrum plots as SVG, PNG, PDF or CSV), the data-file
  checker Filguard, radikon-deposition (the ICRP 66 deposition model) and a
  sample data set. In the sample, the decay data and the
  deposition tables are established; every dose and risk coefficient is

@@ -43,9 +43,9 @@ struct Panel {
 };
 
 struct Plot {
-  std::string kind;   // the CSV's `plot`: "deposition", "dose", "decay", "spectrum"
-  std::string title;  // nuclide, data set, age, size parameters
-  std::string source; // where the data come from: "ICRP 107", "ICRP 66 deposition model", ...
+  std::string kind;    // the CSV's `plot`: "deposition", "dose", "decay", "spectrum"
+  std::string title;   // nuclide, data set, age, size parameters
+  std::string source;  // where the data come from: "ICRP 107", "ICRP 66 deposition model", ...
   // What the values are (decision 21's labels); an illustrative plot says "illustrative values"
   // across the picture.
   DataOrigin origin;

@@ -21,10 +21,11 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-programs="radikon radikon-report radikon-deposition Filguard radikon-dose radikon-decay"
+programs="radikon radikon-report radikon-deposition Filguard radikon-dose radikon-decay radikon-plot"
 expected="share/radikon/sample/DATA/RADIKON.NDX share/radikon/sample/Input/physical.inp
   share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/man/man1/radikon.1
-  share/bash-completion/completions/radikon-report share/bash-completion/completions/radikon-decay"
+  share/bash-completion/completions/radikon-report share/bash-completion/completions/radikon-decay
+  share/bash-completion/completions/radikon-plot"
 for p in $programs; do
   [ -x "$prefix/bin/$p" ] || fail "bin/$p is not installed"
   [ "$man_pages" = ON ] && expected="$expected share/man/man1/$p.1"

@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libncurses; do
+for lib in libc6 libstdc++6 libncurses libplplot plplot-driver-cairo; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 field Description | grep -q "illustrative" || fail "the description does not say what is illustrative"
@@ -35,6 +35,8 @@ for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition
   /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1 \
   /usr/bin/radikon-decay /usr/share/man/man1/radikon-decay.1 \
   /usr/share/bash-completion/completions/radikon-decay \
+  /usr/bin/radikon-plot /usr/share/man/man1/radikon-plot.1 \
+  /usr/share/bash-completion/completions/radikon-plot \
   /usr/share/radikon/sample/DATA/RADIKON.NDX /usr/share/radikon/sample/DATA/I107SUM.DEC \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
   /usr/share/doc/radikon/UserGuide.txt /usr/share/man/man1/radikon.1 \
@@ -62,6 +64,10 @@ cmp -s "$work/report" "$work/expected" || fail "the unpacked program's report di
   >"$work/dose" || fail "the unpacked radikon-dose failed"
 head -1 "$work/dose" | grep -q "^ILLUSTRATIVE VALUES" ||
   fail "radikon-dose on the sample does not say its values are illustrative"
+# The pictures come from PLplot's cairo driver, which the package names among its dependencies.
+"$unpacked/bin/radikon-plot" --root "$unpacked/share/radikon/sample" -o "$work/co60.svg" \
+  spectrum Co-60 || fail "the unpacked radikon-plot cannot write a picture"
+head -c 5 "$work/co60.svg" | grep -q "<?xml" || fail "radikon-plot's picture is no SVG file"
 "$unpacked/bin/Filguard" --root "$unpacked/share/radikon/sample" </dev/null >"$work/filguard" ||
   fail "Filguard finds problems in the unpacked sample: $(tail -5 "$work/filguard")"
 echo "package test passed: $(basename "$deb"), Depends: $depends"

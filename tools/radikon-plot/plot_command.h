@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace radikon {
+
+// The plot command: computes one of the plots (deposition, dose, decay, spectrum) with the
+// engine the other commands use and writes it as a picture file through PLplot (-o FILE.svg,
+// .png or .pdf) or as the CSV of the numbers behind its curves (--format csv, to standard
+// output or -o FILE). Notes and problems go to `err`, one line each; on a problem nothing is
+// written. Returns the exit status: 0 done, 1 a data problem (an unknown nuclide, a missing or
+// damaged data file, a file that cannot be written), 2 bad usage (syntax, a size, type, form,
+// organ or time that cannot be used, no output asked for).
+int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace radikon
