@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   args.reserve(static_cast<std::size_t>(argc));
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
-  return radikon::RunPlotCommand(args, std::cout, std::cerr);
+  return radikon::RunPlotCommand(args, std::cout, std::cerr,
+                                 radikon::plot::TerminalEnvironmentOf(STDOUT_FILENO));
 }

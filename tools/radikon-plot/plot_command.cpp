@@ -25,6 +25,7 @@
 #include "plot/plot_csv.h"
 #include "plot/plot_file.h"
 #include "plot/spectrum_plot.h"
+#include "plot/terminal_plot.h"
 
 namespace radikon {
 
@@ -64,7 +65,7 @@ struct Options {
 
 std::string Usage() {
   return "Usage:\n"
-         "  radikon-plot [--root DIR] (-o FILE.svg|.png|.pdf | --format csv [-o FILE]) PLOT ...\n"
+         "  radikon-plot [--root DIR] [-o FILE.svg|.png|.pdf | --format csv [-o FILE]] PLOT ...\n"
          "  PLOT: deposition [--age AGE] [--sg SG]\n"
          "        dose NUCLIDE [--type F|M|S] [--form TEXT] [--age AGE] [--mono | --sg SG]"
          " [--30day [--organ NAME] [--let low|high]]\n"
@@ -124,7 +125,11 @@ std::string Help() {
       "every curve instead (to standard output, or to -o FILE): RFC 4180 with LF line ends, "
       "one row per point with the columns plot, panel, curve, style, x, x_unit, y, y_unit, "
       "note, at full precision; the deposition's total is the curve Total. Values from "
-      "illustrative coefficient files say so in the picture and in the note column.\n\n"
+      "illustrative coefficient files say so in the picture and in the note column. Without "
+      "-o and --format the plot is drawn in the terminal, sized to its window: Unicode braille "
+      "cells (2 x 4 dots a character) in a UTF-8 locale, plain ASCII marks otherwise, each "
+      "curve in its own colour unless NO_COLOR is set; where standard output is not a "
+      "terminal, the command says to give -o or --format csv (status 2).\n\n"
       "Exit status: 0 done, 1 a data problem (an unknown nuclide, one without the data, a "
       "missing or damaged data file, a file that cannot be written), 2 bad usage (syntax, a "
       "size, type, form, organ or time that cannot be used, no output asked for). Every problem "
@@ -141,6 +146,7 @@ std::string Help() {
 // Where the plot goes.
 struct Output {
   bool csv = false;
+  bool terminal = false;  // drawn on the terminal of standard output
   std::optional<plot::PlotFileFormat> picture;
   std::optional<fs::path> file;
 };
@@ -158,8 +164,8 @@ std::variant<Output, std::string> ChooseOutput(const Options& opt) {
     return output;
   }
   if (!opt.output) {
-    // The terminal's drawing is not here yet: a picture needs a file.
-    return std::string("give -o FILE.svg|.png|.pdf for a picture, or --format csv for the numbers");
+    output.terminal = true;
+    return output;
   }
   if (!output.file) return std::string("a picture cannot go to standard output: give -o FILE");
   output.picture = plot::PlotFileFormatOf(*output.file);
@@ -285,6 +291,11 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
 }  // namespace
 
 int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunPlotCommand(args, out, err, plot::TerminalEnvironment{});
+}
+
+int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const plot::TerminalEnvironment& terminal) {
   CLI::App app{
       "RADIKON plots: regional deposition against particle size, inhalation dose coefficients "
       "against aerosol size, the decay of an inventory over time and the emission spectrum of "
@@ -361,6 +372,13 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (const auto* problem = std::get_if<std::string>(&output)) {
     return SayProblem(err, kCommandLine, *problem, kExitUsage);
   }
+  // Drawn in the terminal only where there is one; in a pipe or a file the cells would be noise.
+  if (std::get<Output>(output).terminal && !terminal.is_terminal) {
+    return SayProblem(err, kCommandLine,
+                      "standard output is not a terminal: give -o FILE.svg|.png|.pdf for a "
+                      "picture, or --format csv for the numbers",
+                      kExitUsage);
+  }
   const auto root_path = ChooseDataRoot(kProgram, opt.root, err);
   if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
@@ -381,6 +399,16 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   const Output& chosen = std::get<Output>(output);
   if (chosen.csv) return WriteCsv(result.plot, chosen, out, err);
+  if (chosen.terminal) {
+    OutputBuffer buffered(out);
+    for (const std::string& line : plot::DrawPlot(result.plot, plot::CanvasOptionsFor(terminal))) {
+      buffered << line << '\n';
+    }
+    if (!buffered.flush() || !out) {
+      return SayProblem(err, {}, "cannot write the plot to standard output", kExitDataProblem);
+    }
+    return kExitOk;
+  }
   std::string problem;
   if (!plot::WritePlotFile(result.plot, *chosen.file, *chosen.picture, &problem)) {
     return SayProblem(err, {}, problem, kExitDataProblem);

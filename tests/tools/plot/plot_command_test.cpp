@@ -92,6 +92,42 @@ TEST(PlotCommandTest, OptionsAfterThePlotAreTheCommandsToo) {
   EXPECT_NE(r.out.find("spectrum,1,Gamma,sticks,1.17323,MeV,0.9985,"), std::string::npos);
 }
 
+// Without -o every plot is drawn on the terminal of standard output, sized to its window: braille
+// cells in a UTF-8 locale, ASCII marks in the C locale, no colour codes with NO_COLOR.
+TEST(PlotCommandTest, WithoutAFileEveryPlotIsDrawnOnTheTerminal) {
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    plot::TerminalEnvironment terminal;
+    terminal.is_terminal = true;
+    terminal.no_color = true;
+    terminal.term = "xterm-256color";
+    terminal.locale = locale;
+    terminal.columns = 80;
+    terminal.rows = 24;
+    for (std::vector<std::string> args : EveryPlot()) {
+      args.insert(args.begin(), {"radikon-plot", "--root", kSample.string()});
+      std::ostringstream out, err;
+      ASSERT_EQ(RunPlotCommand(args, out, err, terminal), 0) << args[3] << err.str();
+      const std::string text = out.str();
+      EXPECT_EQ(text.find('\x1b'), std::string::npos) << args[3];
+      const bool ascii = std::all_of(text.begin(), text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 128; });
+      EXPECT_EQ(ascii, std::string(locale) == "C") << args[3];
+      std::istringstream lines(text);
+      std::string line;
+      int count = 0;
+      while (std::getline(lines, line)) {
+        ++count;
+        // Braille and box characters are three bytes and one column each.
+        std::size_t columns = 0;
+        for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(columns, 80u) << args[3] << ": " << line;
+      }
+      EXPECT_GT(count, 10) << args[3];
+      EXPECT_LE(count, 23) << args[3];
+    }
+  }
+}
+
 TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
   struct Bad {
     std::vector<std::string> args;
@@ -99,7 +135,7 @@ TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
     std::string says;
   };
   const std::vector<Bad> cases = {
-      {{"dose", "Cs-137"}, 2, "give -o FILE.svg|.png|.pdf for a picture, or --format csv"},
+      {{"dose", "Cs-137"}, 2, "not a terminal: give -o FILE.svg|.png|.pdf for a picture, or --format csv"},
       {{"--format", "csv", "dose", "Xx-99"}, 1, "no nuclide 'Xx-99'"},
       {{"--format", "csv", "dose", "Kr-85"}, 1, "Kr-85 has no inhalation data"},
       {{"--format", "csv", "spectrum", "Xx-99"}, 1, "unknown nuclide 'Xx-99'"},
