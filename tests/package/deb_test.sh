@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a build folder with CPack, checks its fields and contents, unpacks
-# it with dpkg-deb -x and writes a report with the unpacked radikon-report on the unpacked sample.
+# Builds the Debian package of a build folder with CPack, checks its fields and contents, its
+# copyright file and changelog, has lintian check it (no error may remain), unpacks it with
+# dpkg-deb -x and writes a report with the unpacked radikon-report on the unpacked sample.
 # Usage: deb_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -32,14 +33,16 @@ field Description | grep -q "illustrative" || fail "the description does not say
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition /usr/bin/Filguard \
-  /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1 \
-  /usr/bin/radikon-decay /usr/share/man/man1/radikon-decay.1 \
+  /usr/bin/radikon-dose /usr/share/man/man1/radikon-dose.1.gz \
+  /usr/bin/radikon-decay /usr/share/man/man1/radikon-decay.1.gz \
   /usr/share/bash-completion/completions/radikon-decay \
   /usr/share/radikon/sample/DATA/RADIKON.NDX /usr/share/radikon/sample/DATA/I107SUM.DEC \
+  /usr/share/radikon/sample/DATA/ICRP107/LICENSE.TXT \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
-  /usr/share/doc/radikon/UserGuide.txt /usr/share/man/man1/radikon.1 \
-  /usr/share/man/man1/radikon-report.1 /usr/share/man/man1/Filguard.1 \
-  /usr/share/man/man1/radikon-deposition.1 /usr/share/bash-completion/completions/radikon-report; do
+  /usr/share/doc/radikon/UserGuide.txt /usr/share/doc/radikon/copyright \
+  /usr/share/doc/radikon/changelog.gz /usr/share/man/man1/radikon.1.gz \
+  /usr/share/man/man1/radikon-report.1.gz /usr/share/man/man1/Filguard.1.gz \
+  /usr/share/man/man1/radikon-deposition.1.gz /usr/share/bash-completion/completions/radikon-report; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 # Nothing outside /usr, and no test or build leftovers.
@@ -52,6 +55,45 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 unpacked=$work/root/usr
+doc=$unpacked/share/doc/radikon
+
+# Every compressed file as gzip -9n makes it: no file name and no time in the header (bytes 3 to
+# 7, the flags and the time, all zero), so that the same sources make the same package.
+while read -r gz; do
+  [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+    fail "${gz#"$work/root"} holds a name or a time stamp in its gzip header"
+done < <(find "$work/root" -name '*.gz')
+
+# The changelog's latest entry is this version, by the package's maintainer.
+changelog() { zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S "$1"; }
+[ "$(changelog Version)" = "$version" ] ||
+  fail "the changelog's latest entry is $(changelog Version), not $version"
+[ "$(changelog Maintainer)" = "$(field Maintainer)" ] ||
+  fail "the changelog's latest entry is by $(changelog Maintainer), not the package's maintainer"
+
+# The copyright file is machine-readable and gives ICRP 107's notice as the sample carries it.
+head -1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file does not name the machine-readable format"
+sed 's/^ *//; /^$/d' "$unpacked/share/radikon/sample/DATA/ICRP107/LICENSE.TXT" >"$work/notice"
+awk '/^License: ICRP-07$/ { body = 1; next } body && /^ / { print; next } { body = 0 }' \
+  "$doc/copyright" | sed 's/^ *//; /^\.$/d' >"$work/notice-in-copyright"
+cmp -s "$work/notice" "$work/notice-in-copyright" ||
+  fail "the ICRP-07 text of the copyright file differs from DATA/ICRP107/LICENSE.TXT: $(diff "$work/notice" "$work/notice-in-copyright" | head -5)"
+
+# lintian refuses to run as root unless told that it may. It ends with status 2 when it finds an
+# error and with 1 when it cannot check at all.
+command -v lintian >/dev/null || fail "lintian is not installed (Debian package lintian)"
+lintian_options=(--fail-on error)
+[ "$(id -u)" = 0 ] && lintian_options+=(--allow-root)
+status=0
+lintian "${lintian_options[@]}" "$deb" >"$work/lintian" 2>&1 || status=$?
+cat "$work/lintian"
+[ "$status" -ne 1 ] || fail "lintian could not check the package"
+if [ "$status" -ne 0 ] || grep -q '^E:' "$work/lintian"; then
+  fail "lintian reports errors: $(grep '^E:' "$work/lintian")"
+fi
+
 "$unpacked/bin/radikon-report" --root "$unpacked/share/radikon/sample" Cs-137 decay >"$work/report" ||
   fail "the unpacked radikon-report failed"
 "$build/tools/radikon-report" --root "$source/sample" Cs-137 decay >"$work/expected"
