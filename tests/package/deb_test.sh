@@ -71,15 +71,26 @@ changelog() { zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S "$1"; }
 [ "$(changelog Maintainer)" = "$(field Maintainer)" ] ||
   fail "the changelog's latest entry is by $(changelog Maintainer), not the package's maintainer"
 
-# The copyright file is machine-readable and gives ICRP 107's notice as the sample carries it.
+# The copyright file is machine-readable; its licence texts are those of LICENSE and of ICRP 107's
+# notice as the sample carries it, and the code's holder is the one LICENSE names.
 head -1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file does not name the machine-readable format"
-sed 's/^ *//; /^$/d' "$unpacked/share/radikon/sample/DATA/ICRP107/LICENSE.TXT" >"$work/notice"
-awk '/^License: ICRP-07$/ { body = 1; next } body && /^ / { print; next } { body = 0 }' \
-  "$doc/copyright" | sed 's/^ *//; /^\.$/d' >"$work/notice-in-copyright"
-cmp -s "$work/notice" "$work/notice-in-copyright" ||
-  fail "the ICRP-07 text of the copyright file differs from DATA/ICRP107/LICENSE.TXT: $(diff "$work/notice" "$work/notice-in-copyright" | head -5)"
+license_text() {  # the text of a License paragraph, as the file it came from has it
+  awk -v name="License: $1" '$0 == name { body = 1; next } body && /^ / { print; next } { body = 0 }' \
+    "$doc/copyright" | sed 's/^ *//; /^\.$/d'
+}
+same_text() {  # same_text NAME FILE
+  sed 's/^ *//; /^$/d' "$2" >"$work/text"
+  license_text "$1" >"$work/text-in-copyright"
+  cmp -s "$work/text" "$work/text-in-copyright" ||
+    fail "License: $1 in the copyright file differs from $3: $(diff "$work/text" "$work/text-in-copyright" | head -5)"
+}
+same_text ICRP-07 "$unpacked/share/radikon/sample/DATA/ICRP107/LICENSE.TXT" DATA/ICRP107/LICENSE.TXT
+same_text Expat <(sed '1,/^Copyright (c) /d' "$source/LICENSE") LICENSE
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+awk '/^Files: \*$/ { getline; print; exit }' "$doc/copyright" | grep -qxF "Copyright: $holder" ||
+  fail "Files: * of the copyright file does not name $holder as LICENSE does"
 
 # lintian refuses to run as root unless told that it may. It ends with status 2 when it finds an
 # error and with 1 when it cannot check at all.
