@@ -14,8 +14,14 @@ fail() {
   exit 1
 }
 
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
-  fail "cpack could not build the package: $(tail -20 "$work/cpack.log")"
+# As dpkg-buildpackage does, the time of the build is that of the changelog's latest entry: then
+# every file of the package carries that time, and the same build folder packs to the same bytes.
+epoch=$(dpkg-parsechangelog -l "$source/docs/debian/changelog" -S Timestamp)
+pack() {  # pack FOLDER
+  (cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -G DEB -B "$1" >"$work/cpack.log" 2>&1) ||
+    fail "cpack could not build the package: $(tail -20 "$work/cpack.log")"
+}
+pack "$work/package"
 arch=$(dpkg --print-architecture)
 version=$(sed -n 's/^project(radikon VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 deb=$work/package/radikon_${version}_${arch}.deb
@@ -63,6 +69,9 @@ while read -r gz; do
   [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" = " 0 0 0 0 0" ] ||
     fail "${gz#"$work/root"} holds a name or a time stamp in its gzip header"
 done < <(find "$work/root" -name '*.gz')
+
+pack "$work/again"
+cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "two packages of the same build differ"
 
 # The changelog's latest entry is this version, by the package's maintainer.
 changelog() { zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S "$1"; }
