@@ -9,11 +9,11 @@ radikon_lean_packages="libplplot-dev plplot-driver-cairo"
 radikon_run_packages="g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libncurses-dev liblzma-dev
   pkg-config less $radikon_lean_packages"
 # The test suite on top: GoogleTest, Google Benchmark, tmux for the terminal tests, help2man for
-# the man pages, man-db to show them, dpkg-dev and file for the Debian package, clang for the
-# fuzz targets (libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of Debian 12's
+# the man pages, man-db to show them, dpkg-dev, file and lintian for the Debian package, clang for
+# the fuzz targets (libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of Debian 12's
 # clang, which only recommends it).
 radikon_test_packages="$radikon_run_packages libgtest-dev libbenchmark-dev tmux help2man man-db
-  dpkg-dev file clang libclang-rt-14-dev"
+  dpkg-dev file lintian clang libclang-rt-14-dev"
 
 radikon_missing_packages() {
   local missing="" p

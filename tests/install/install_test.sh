@@ -23,12 +23,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 programs="radikon radikon-report radikon-deposition Filguard radikon-dose radikon-decay radikon-plot"
 expected="share/radikon/sample/DATA/RADIKON.NDX share/radikon/sample/Input/physical.inp
-  share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/man/man1/radikon.1
+  share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/doc/radikon/copyright
+  share/doc/radikon/changelog.gz share/man/man1/radikon.1.gz
   share/bash-completion/completions/radikon-report share/bash-completion/completions/radikon-decay
   share/bash-completion/completions/radikon-plot"
 for p in $programs; do
   [ -x "$prefix/bin/$p" ] || fail "bin/$p is not installed"
-  [ "$man_pages" = ON ] && expected="$expected share/man/man1/$p.1"
+  [ "$man_pages" = ON ] && expected="$expected share/man/man1/$p.1.gz"
 done
 for f in $expected; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
@@ -123,11 +124,22 @@ printf '%s\n' "$worker" | grep -q '^Worker, ICRP 66 default aerosol, AMAD 5 um' 
 printf '%s\n' "$worker" | grep -q '^TOTAL *8\.19[0-9]*E-01$' ||
   fail "the worker's total deposit at 5 um is not 0.819: $worker"
 
-# The man pages show as pages; the completion is valid bash.
+# The man pages, compressed, show as pages, and `man PROGRAM` finds them in the prefix; the
+# completion is valid bash.
+[ -z "$(find "$prefix/share/man" -type f ! -name '*.gz')" ] ||
+  fail "man pages installed uncompressed: $(find "$prefix/share/man" -type f ! -name '*.gz')"
 if command -v man >/dev/null; then
-  for page in "$prefix"/share/man/man1/*.1; do
+  for page in "$prefix"/share/man/man1/*.1.gz; do
     MANWIDTH=80 man -l "$page" 2>"$work/man-err" | grep -q "^NAME" || fail "man -l $page shows no page"
     [ ! -s "$work/man-err" ] || fail "man -l $page warns: $(cat "$work/man-err")"
+  done
+  pages=radikon
+  [ "$man_pages" = ON ] && pages=$programs
+  for p in $pages; do
+    [ "$(MANPATH="$prefix/share/man" man -w "$p" 2>&1)" = "$prefix/share/man/man1/$p.1.gz" ] ||
+      fail "man $p does not find its page: $(MANPATH="$prefix/share/man" man -w "$p" 2>&1)"
+    MANPATH="$prefix/share/man" MANWIDTH=80 man "$p" 2>/dev/null | grep -q "^NAME" ||
+      fail "man $p shows no page"
   done
 fi
 bash -n "$prefix/share/bash-completion/completions/radikon-report" || fail "the completion is not valid bash"
