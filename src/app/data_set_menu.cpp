@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "app/data_set_plot.h"
 #include "app/data_sets.h"
 #include "app/report_file_name.h"
 #include "data/text_clean.h"
@@ -195,6 +196,8 @@ RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideInd
   request.column = 50;
   request.row = 2;
   request.highlight = 2;
+  request.action_keys = {kPlotKey, kPlotKey - 'a' + 'A'};
+  request.key_hint = kPlotKeyHint;
   std::set<DataSet> written;
   bool first_selection = true;
   bool notice_shown = false;
@@ -209,7 +212,20 @@ RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideInd
       const bool done = row != nullptr && row->set && written.count(*row->set) > 0;
       request.rows.push_back(done ? Marked(rows[i]) : rows[i]);
     }
-    sel = console.ListBox(request).value_or(0);
+    const ListBoxAnswer answer = console.ChooseInListBox(request);
+    sel = answer.row.value_or(0);
+    if (answer.key != 0) {
+      // The plot of the highlighted row; the list comes back with the same row highlighted.
+      if (const DataSetMenuRow* row = menu(sel); row != nullptr) {
+        if (row->set) {
+          ShowDataSetPlot(console, root, index, *row->set, nuclide_name, size.LastSg());
+        } else {
+          console.MessageBox(" A heading has no plot: highlight a data set below it.", "No Plot");
+        }
+        request.highlight = sel;
+      }
+      continue;
+    }
     if (const DataSetMenuRow* row = menu(sel); row != nullptr && row->next_highlight != 0) {
       if (row->set) {
         if (console.Column() > 4) console.EndLine();

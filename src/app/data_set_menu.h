@@ -33,6 +33,11 @@ std::vector<DataSetMenuRow> DataSetMenu(const NuclideRecord& record);
 // The mark of a data set written in this round, before its row in the list.
 inline constexpr std::string_view kWrittenMark = "*";
 
+// The key that draws the plot of the highlighted data set (P too), and what the list's bottom
+// frame says of it.
+inline constexpr int kPlotKey = 'p';
+inline constexpr std::string_view kPlotKeyHint = "p: plot";
+
 enum class RoundEnd {
   kCancelled,     // the user chose Cancel (or the program is ending: Console::QuitStatus)
   kOutputFailed,  // the report file could not be written; the user has been told
@@ -44,7 +49,8 @@ enum class RoundEnd {
 // written so far marked; Cancel ends the choice. The screen is cleared at the end. A report that
 // cannot be made says why and brings the list back. When the report file cannot be written, a
 // message box names it with the system's reason and the round ends there: nothing more is
-// written. Only that and the console's quit event end the round early.
+// written. Only that and the console's quit event end the round early. The plot key draws the
+// highlighted data set's plot (ShowDataSetPlot) and brings the list back as it was.
 RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideIndex& index,
                         std::string_view nuclide_name, const std::string& report_path);
 

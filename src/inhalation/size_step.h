@@ -36,8 +36,10 @@ class DialogSizeStep final : public SizeStep {
   std::optional<double> ConfirmedDiameter(DiameterKind kind) override {
     return AskDiameter(console_, kind);
   }
-  std::optional<AmadAndSg> PlainAmadAndSg() override { return PromptAmadAndSg(console_); }
-  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return AskAmadAndSg(console_); }
+  std::optional<AmadAndSg> PlainAmadAndSg() override { return Kept(PromptAmadAndSg(console_)); }
+  std::optional<AmadAndSg> ConfirmedAmadAndSg() override { return Kept(AskAmadAndSg(console_)); }
+  // The S_g the user entered last, if any.
+  std::optional<double> LastSg() const { return last_sg_; }
   AerosolChoice AerosolFile() override { return ChooseAerosolFile(console_, root_); }
   bool ChooseAgainAfter(std::string_view refusal) override {
     RefuseAerosolFile(console_, refusal);
@@ -45,8 +47,14 @@ class DialogSizeStep final : public SizeStep {
   }
 
  private:
+  std::optional<AmadAndSg> Kept(std::optional<AmadAndSg> answer) {
+    if (answer) last_sg_ = answer->sg;
+    return answer;
+  }
+
   Console& console_;
   const DataRoot& root_;
+  std::optional<double> last_sg_;
 };
 
 // Sizes known beforehand: the batch command's options, and fixed answers in tests and benchmarks.

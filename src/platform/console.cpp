@@ -11,6 +11,16 @@ void Console::PrintWarningLine(std::string_view text) {
   SetColors(kBrightWhite, kBlue);
 }
 
+void Console::ShowPicture(const std::vector<std::string>& lines) {
+  Clear();
+  for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kConsoleRows); ++i) {
+    MoveTo(static_cast<int>(i) + 1, 1);
+    Print(lines[i].substr(0, kConsoleColumns - 1));
+  }
+  WaitForKey();
+  Clear();
+}
+
 void ClearRows(Console& console, int first, int last) {
   first = std::max(first, 1);
   last = std::min(last, kConsoleRows);

@@ -19,6 +19,18 @@ struct ListBoxRequest {
   // Placement: a console column and row for the box, 0 to leave it to the list box.
   int column = 0;
   int row = 0;
+  // Keys (characters) that end the box with the highlighted row, as Enter does, but say which
+  // key it was (ListBoxAnswer::key); typed while a typed search runs, they go on with the
+  // search. `key_hint` says what they do, on the box's bottom frame.
+  std::vector<int> action_keys;
+  std::string key_hint;
+};
+
+// What ended a list box: the row (from 1; nullopt on cancel), and the action key that chose it
+// (0 for Enter or a click).
+struct ListBoxAnswer {
+  std::optional<int> row;
+  int key = 0;
 };
 
 // One input event of the console.
@@ -100,6 +112,18 @@ class Console : public MessageConsole {
   virtual void DiscardInput() = 0;
   // Shows a list box and returns the chosen row (from 1); nullopt on cancel.
   virtual std::optional<int> ListBox(const ListBoxRequest& request) = 0;
+  // The same with the request's action keys; a console without a keyboard of its own never
+  // reports one.
+  virtual ListBoxAnswer ChooseInListBox(const ListBoxRequest& request) {
+    return {ListBox(request), 0};
+  }
+  // Characters beyond ASCII (UTF-8 text) can be shown: a picture may use them.
+  virtual bool ShowsUnicode() const { return false; }
+  // Shows lines of text (UTF-8 where ShowsUnicode) in place of everything else, each at most as
+  // wide as View() and no more of them than it has rows, until a key is pressed or the mouse
+  // clicked; then the console as it was. This one, for consoles that keep no screen apart from
+  // the console's (tests), prints them on the cleared console and clears it again after the key.
+  virtual void ShowPicture(const std::vector<std::string>& lines);
   // Reads one pending input event without waiting; kNone when there is none.
   virtual ConsoleEvent ReadEvent() = 0;
   // Set once the program should end from inside the console (see ConsoleEvent::Kind::kQuit):

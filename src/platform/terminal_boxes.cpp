@@ -11,9 +11,9 @@
 
 namespace radikon {
 
-std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& request) {
-  if (session.quit_status) return std::nullopt;
-  if (!session.drawing.Usable() && !session.WaitForUsableSize()) return std::nullopt;
+ListBoxAnswer ShowListBox(TerminalSession& session, const ListBoxRequest& request) {
+  if (session.quit_status) return {};
+  if (!session.drawing.Usable() && !session.WaitForUsableSize()) return {};
   TerminalDrawing& d = session.drawing;
   std::vector<std::string> lines = request.rows;
   const bool has_heading = !request.heading.empty();
@@ -77,6 +77,10 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
                                 : 0);
       shown += ' ';
       d.PutText(bottom, layout.box.left + 2, shown, kBoxTitle, kBoxBack, Mark::kEmphasis);
+    } else if (!request.key_hint.empty() &&
+               static_cast<int>(request.key_hint.size()) + 2 <= room) {
+      d.PutText(bottom, layout.box.left + 2, " " + request.key_hint + " ", kBoxTitle, kBoxBack,
+                Mark::kEmphasis);
     }
     d.Refresh();
   };
@@ -99,20 +103,29 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
   };
 
   draw_box();
-  std::optional<int> answer;
+  ListBoxAnswer answer;
   for (;;) {
     const TerminalInput in = session.Next(-1);
     bool chosen = false;
     bool cancelled = session.quit_status.has_value();
-    const bool typing = in.type == TerminalInput::Type::kChar && in.code > 32 && in.code < 127;
+    const auto now = std::chrono::steady_clock::now();
+    const bool searching = !typed.empty() && now - last_typed <= std::chrono::seconds(1);
+    const bool action =
+        in.type == TerminalInput::Type::kChar && !searching &&
+        std::find(request.action_keys.begin(), request.action_keys.end(), in.code) !=
+            request.action_keys.end();
+    const bool typing =
+        !action && in.type == TerminalInput::Type::kChar && in.code > 32 && in.code < 127;
     const bool erasing = LineEditingKey(in) == 8;
     if (!typing && !erasing && in.type != TerminalInput::Type::kNothing) typed.clear();
     if (IsEnter(in)) {
       chosen = true;
+    } else if (action) {
+      chosen = true;
+      answer.key = in.code;
     } else if (IsCharacter(in, kEscapeKey)) {
       cancelled = true;
     } else if (typing || (erasing && !typed.empty())) {
-      const auto now = std::chrono::steady_clock::now();
       if (now - last_typed > std::chrono::seconds(1)) typed.clear();
       last_typed = now;
       if (typing) {
@@ -169,9 +182,12 @@ std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& r
       }
     }
     current = std::clamp(current, 0, std::max(count - 1, 0));
-    if (cancelled || (chosen && count == 0)) break;
+    if (cancelled || (chosen && count == 0)) {
+      answer.key = 0;
+      break;
+    }
     if (chosen) {
-      answer = current + 1;
+      answer.row = current + 1;
       break;
     }
     top = ScrollTop(current, top, visible, count);

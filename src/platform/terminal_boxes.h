@@ -13,7 +13,7 @@
 namespace radikon {
 
 // The chosen row (from 1), or nullopt when the box was cancelled or the program is to end.
-std::optional<int> ShowListBox(TerminalSession& session, const ListBoxRequest& request);
+ListBoxAnswer ShowListBox(TerminalSession& session, const ListBoxRequest& request);
 // Returns when the box is closed, or the program is to end.
 void ShowMessageBox(TerminalSession& session, std::string_view text, std::string_view title);
 

@@ -204,7 +204,40 @@ void TerminalConsole::DiscardInput() {
 }
 
 std::optional<int> TerminalConsole::ListBox(const ListBoxRequest& request) {
+  ListBoxRequest plain = request;
+  plain.action_keys.clear();
+  return ShowListBox(impl_->session, plain).row;
+}
+
+ListBoxAnswer TerminalConsole::ChooseInListBox(const ListBoxRequest& request) {
   return ShowListBox(impl_->session, request);
+}
+
+bool TerminalConsole::ShowsUnicode() const {
+  return impl_->session.drawing.Look().wide_text;
+}
+
+void TerminalConsole::ShowPicture(const std::vector<std::string>& lines) {
+  TerminalSession& s = impl_->session;
+  if (s.quit_status) return;
+  erase();
+  curs_set(0);
+  for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i) {
+    // The text is UTF-8 where the locale is (ShowsUnicode), ASCII otherwise: as curses takes
+    // multibyte text in the locale's encoding, the bytes go as they are.
+    mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), static_cast<int>(lines[i].size()));
+  }
+  refresh();
+  while (!s.quit_status) {
+    const TerminalInput in = s.Next(-1);
+    if (in.type == TerminalInput::Type::kChar || in.type == TerminalInput::Type::kKey ||
+        in.type == TerminalInput::Type::kPress || in.type == TerminalInput::Type::kResize) {
+      if (in.type == TerminalInput::Type::kResize) s.AfterResize();
+      break;
+    }
+  }
+  clearok(curscr, TRUE);
+  s.ShowAll();
 }
 
 ConsoleEvent TerminalConsole::ReadEvent() {

@@ -38,6 +38,11 @@ class TerminalConsole final : public Console {
   void WaitForKey() override;
   void DiscardInput() override;
   std::optional<int> ListBox(const ListBoxRequest& request) override;
+  ListBoxAnswer ChooseInListBox(const ListBoxRequest& request) override;
+  bool ShowsUnicode() const override;
+  // The lines over the whole terminal (not only the console's part of it), UTF-8 where the
+  // locale has it; any key, a click or a resize ends it, and the console is drawn again.
+  void ShowPicture(const std::vector<std::string>& lines) override;
   // A resize is drawn at once and reported as kResize. While the terminal is too small, this
   // waits for it to be enlarged; kQuit when the user gives up there instead.
   ConsoleEvent ReadEvent() override;

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # radikon in a tmux terminal of COLS x ROWS driven by the keyboard alone: arrows over the table,
-# a typed radionuclide name, Enter, the decay data chosen, Esc, the report read in the pager, the
-# message box closed with Enter, and q to end; then the report file, the pointer (the mouse must
-# still work at this size) and the terminal modes left as found.
-# Usage: radikon_keyboard_smoke.sh RADIKON SAMPLE_ROOT COLS ROWS
+# a typed radionuclide name, Enter, p for the decay summary's plot (in the locale LOCALE: braille
+# cells in a UTF-8 one, ASCII marks otherwise) and a key back to the list, the decay data
+# chosen, Esc, the report read in the pager, the message box closed with Enter, and q to end;
+# then the report file, the pointer (the mouse must still work at this size) and the terminal
+# modes left as found.
+# Usage: radikon_keyboard_smoke.sh RADIKON SAMPLE_ROOT COLS ROWS LOCALE
 set -euo pipefail
 radikon=$(realpath "$1")
 sample=$(realpath "$2")
 cols=$3
 rows=$4
+locale=$5
 . "$(dirname "$0")/tmux_harness.sh"
 harness_init radikon-keys "$sample"
 
 printf '#!/bin/sh\necho "$1" >> "%s/viewed"\ncat "$1"\nread line\n' "$dir" > "$dir/pager"
 chmod +x "$dir/pager"
 harness_start "$cols" "$rows" \
-  "env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color PAGER='$dir/pager' '$radikon'"
+  "env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_CTYPE LANG=$locale TERM=tmux-256color PAGER='$dir/pager' '$radikon'"
 
 wait_for "Click on an element to list its radioisotopes."
 wait_for "F1 guide"                   # the key hint
@@ -29,6 +32,20 @@ wait_for "Enter: the data sets of Cs-137"
 keys Enter
 wait_for "RADIKON Cs-137 Dosimetric Data Sets"
 screen | grep -qF "Select Radioisotope" && fail "the radionuclide list opened for a full name"
+wait_for "p: plot"                    # the plot key on the list's frame
+keys p                                # the highlighted row's plot: the emission spectrum
+# The spectrum reads every ICRP 107 emission first: a second alone, more in a busy test run.
+wait_for "Press any key to return to the list." 60
+screen | grep -qF "Cs-137 emissions" || fail "the plot has no title"
+screen | grep -qF "Energy (MeV)" || fail "the plot has no energy axis"
+case $locale in
+  # Braille cells are U+2800 to U+28FF: E2 A0 80 to E2 A3 BF in UTF-8, matched as bytes.
+  *UTF-8*) screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' || fail "no braille cells in a UTF-8 locale" ;;
+  *) screen | LC_ALL=C grep -q $'[\x80-\xff]' && fail "characters beyond ASCII in the C locale" ;;
+esac
+keys x                                # any key: back to the list
+wait_for "RADIKON Cs-137 Dosimetric Data Sets"
+wait_gone "Press any key to return to the list."
 keys Enter                            # the highlighted row: the decay data
 wait_for "Summary of Cs-137 Emitted Radiations"
 keys Escape                           # Cancel: the report goes to the pager

@@ -1,5 +1,8 @@
 #include "support/memory_console.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace radikon {
 
 void MemoryConsole::TypeLine(std::string_view line) {
@@ -16,7 +19,16 @@ void MemoryConsole::AnswerListBox(std::optional<int> row) {
 }
 
 void MemoryConsole::AnswerListBox(std::optional<int> row, std::vector<std::string> then_typed) {
-  list_box_answers_.emplace_back(row, std::move(then_typed));
+  list_box_answers_.push_back({row, std::move(then_typed), 0});
+}
+
+void MemoryConsole::AnswerListBoxWithKey(int row, int key) {
+  list_box_answers_.push_back({row, {}, key});
+}
+
+void MemoryConsole::ShowPicture(const std::vector<std::string>& lines) {
+  pictures_.push_back(lines);
+  WaitForKey();
 }
 
 void MemoryConsole::PushEvent(const ConsoleEvent& event) {
@@ -57,21 +69,32 @@ void MemoryConsole::DiscardInput() {
 }
 
 std::optional<int> MemoryConsole::ListBox(const ListBoxRequest& request) {
+  ListBoxRequest plain = request;
+  plain.action_keys.clear();
+  return ChooseInListBox(plain).row;
+}
+
+ListBoxAnswer MemoryConsole::ChooseInListBox(const ListBoxRequest& request) {
   // A program that is ending shows no more boxes.
-  if (quit_status_) return std::nullopt;
+  if (quit_status_) return {};
   list_boxes_.push_back(request);
   if (on_list_box_) on_list_box_(request);
   // No scripted answer left: cancel, so that a test cannot hang here.
   if (list_box_answers_.empty()) {
     QuitAtScriptEnd();
-    return std::nullopt;
+    return {};
   }
-  auto [answer, typed] = std::move(list_box_answers_.front());
+  ListBoxScript answer = std::move(list_box_answers_.front());
   list_box_answers_.pop_front();
   // Whatever the user typed before the box closed is gone; the new typing comes after.
   input_.clear();
-  for (const auto& line : typed) TypeLine(line);
-  return answer;
+  for (const auto& line : answer.then_typed) TypeLine(line);
+  // A key the box does not take is no answer the user could give.
+  if (answer.key != 0 && std::find(request.action_keys.begin(), request.action_keys.end(),
+                                   answer.key) == request.action_keys.end()) {
+    throw std::logic_error("scripted list box key that the box does not take");
+  }
+  return {answer.row, answer.key};
 }
 
 std::string MemoryConsole::ReadLine() {

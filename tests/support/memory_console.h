@@ -28,6 +28,8 @@ class MemoryConsole final : public Console {
   // The same, with lines the user types once this list box has answered (the dialogs a chosen
   // data set opens), so that input dropped when the list box closes does not take them.
   void AnswerListBox(std::optional<int> row, std::vector<std::string> then_typed);
+  // The next list box ends with one of its action keys on `row` (ChooseInListBox).
+  void AnswerListBoxWithKey(int row, int key);
   // An event for ReadEvent (keys typed with PressKey or TypeLine come out as key events too). A
   // kQuit event sets the quit status when it is read, and DiscardInput leaves it in place.
   void PushEvent(const ConsoleEvent& event);
@@ -54,6 +56,11 @@ class MemoryConsole final : public Console {
   void WaitForKey() override;
   void DiscardInput() override;
   std::optional<int> ListBox(const ListBoxRequest& request) override;
+  ListBoxAnswer ChooseInListBox(const ListBoxRequest& request) override;
+  bool ShowsUnicode() const override { return unicode_; }
+  void SetShowsUnicode(bool unicode) { unicode_ = unicode; }
+  // Keeps the picture (Pictures) and waits for a key as WaitForKey does; the screen stays.
+  void ShowPicture(const std::vector<std::string>& lines) override;
   ConsoleEvent ReadEvent() override;
   void SetTitle(std::string_view title) override { title_ = std::string(title); }
   void MessageBox(std::string_view text, std::string_view title) override {
@@ -79,6 +86,8 @@ class MemoryConsole final : public Console {
   int KeyWaits() const { return key_waits_; }
   // Every list box shown so far.
   const std::vector<ListBoxRequest>& ListBoxes() const { return list_boxes_; }
+  // Every picture shown so far.
+  const std::vector<std::vector<std::string>>& Pictures() const { return pictures_; }
   // Every line of the screen that holds text, top to bottom.
   std::vector<std::string> NonEmptyRows() const;
 
@@ -95,7 +104,14 @@ class MemoryConsole final : public Console {
   bool cursor_visible_ = true;
   int key_waits_ = 0;
   std::deque<int> input_;
-  std::deque<std::pair<std::optional<int>, std::vector<std::string>>> list_box_answers_;
+  struct ListBoxScript {
+    std::optional<int> row;
+    std::vector<std::string> then_typed;
+    int key = 0;
+  };
+  std::deque<ListBoxScript> list_box_answers_;
+  bool unicode_ = false;
+  std::vector<std::vector<std::string>> pictures_;
   std::deque<ConsoleEvent> events_;
   std::optional<int> quit_when_script_ends_;
   std::optional<int> quit_status_;
