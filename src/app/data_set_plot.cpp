@@ -63,8 +63,8 @@ DataSetPlot PlotOfDataSet(DataSet set, std::string_view nuclide, std::optional<d
   }
 }
 
-void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex& index,
-                     DataSet set, std::string_view nuclide, std::optional<double> last_sg) {
+void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex& index, DataSet set,
+                     std::string_view nuclide, std::optional<double> last_sg) {
   const DataSetPlot chosen = PlotOfDataSet(set, nuclide, last_sg);
   if (!chosen.message.empty()) {
     console.MessageBox(" " + chosen.message, "No Plot");

@@ -34,7 +34,7 @@ DataSetPlot PlotOfDataSet(DataSet set, std::string_view nuclide, std::optional<d
 // Computes the data set's plot and shows it over the whole terminal (braille cells where the
 // console shows Unicode, ASCII marks otherwise) until a key is pressed; a message box where
 // there is no plot or it cannot be made.
-void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex& index,
-                     DataSet set, std::string_view nuclide, std::optional<double> last_sg);
+void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex& index, DataSet set,
+                     std::string_view nuclide, std::optional<double> last_sg);
 
 }  // namespace radikon

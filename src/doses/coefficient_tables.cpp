@@ -161,11 +161,10 @@ CoefficientTable ExternalTable(const ExternalCoefficients& coefficients, Exposur
     const auto& value = coefficients.values[m][column];
     const std::string quantity = QuantityName(coefficients.columns[column]);
     // The effective column of the external tables is the ICRP 26 effective dose equivalent.
-    table.coefficients.push_back(
-        Coefficient(quantity,
-                    quantity == "EFFECTIVE" ? Measure::kEffectiveDoseEquivalent
-                                            : Measure::kEquivalentDose,
-                    std::nullopt, value ? *value : kNoValue));
+    table.coefficients.push_back(Coefficient(
+        quantity,
+        quantity == "EFFECTIVE" ? Measure::kEffectiveDoseEquivalent : Measure::kEquivalentDose,
+        std::nullopt, value ? *value : kNoValue));
   }
   return table;
 }

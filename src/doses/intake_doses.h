@@ -22,10 +22,10 @@ namespace radikon {
 // Its texts are views of the calculator's tables and the vocabulary: they live as long as the
 // calculator that made them.
 struct DoseValue {
-  std::string_view quantity;          // "EFFECTIVE" or the organ as the data name it
-  std::string_view measure;  // "effective dose", "effective dose equivalent", "equivalent dose"
-  std::string_view age_group;         // as the data name it; empty for external exposure
-  double coefficient = 0;             // NaN where the data hold none
+  std::string_view quantity;   // "EFFECTIVE" or the organ as the data name it
+  std::string_view measure;    // "effective dose", "effective dose equivalent", "equivalent dose"
+  std::string_view age_group;  // as the data name it; empty for external exposure
+  double coefficient = 0;      // NaN where the data hold none
   std::string_view coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
   double dose = 0;                    // Sv
 };
@@ -40,7 +40,7 @@ struct IntakeDoses {
   std::string_view form;
   const SizeParameters* size = nullptr;        // the aerosol; none for vapours and other routes
   DataLabel origin = DataLabel::kAsPublished;  // what the coefficient files say their values are
-  std::string_view origin_source;  // for computed values: what the files say they are
+  std::string_view origin_source;              // for computed values: what the files say they are
   std::vector<DoseValue> doses;
   // The same for every intake the calculator gives doses of the same quantities and age groups
   // in the same order (one table, one age group), for as long as it lives; null when unknown.

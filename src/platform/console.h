@@ -69,8 +69,8 @@ enum ConsoleKey : int {
 enum ConsoleColor : int {
   kBlack = 0,
   kBlue = 1,
-  kCyan = 3,        // the background of the keyboard's highlight: reverse video in monochrome
-  kLightGrey = 7,   // text that matters less: dim in monochrome
+  kCyan = 3,       // the background of the keyboard's highlight: reverse video in monochrome
+  kLightGrey = 7,  // text that matters less: dim in monochrome
   kDarkGrey = 8,
   kYellow = 14,
   kBrightWhite = 15,

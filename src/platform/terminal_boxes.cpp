@@ -77,8 +77,7 @@ ListBoxAnswer ShowListBox(TerminalSession& session, const ListBoxRequest& reques
                                 : 0);
       shown += ' ';
       d.PutText(bottom, layout.box.left + 2, shown, kBoxTitle, kBoxBack, Mark::kEmphasis);
-    } else if (!request.key_hint.empty() &&
-               static_cast<int>(request.key_hint.size()) + 2 <= room) {
+    } else if (!request.key_hint.empty() && static_cast<int>(request.key_hint.size()) + 2 <= room) {
       d.PutText(bottom, layout.box.left + 2, " " + request.key_hint + " ", kBoxTitle, kBoxBack,
                 Mark::kEmphasis);
     }
@@ -110,10 +109,9 @@ ListBoxAnswer ShowListBox(TerminalSession& session, const ListBoxRequest& reques
     bool cancelled = session.quit_status.has_value();
     const auto now = std::chrono::steady_clock::now();
     const bool searching = !typed.empty() && now - last_typed <= std::chrono::seconds(1);
-    const bool action =
-        in.type == TerminalInput::Type::kChar && !searching &&
-        std::find(request.action_keys.begin(), request.action_keys.end(), in.code) !=
-            request.action_keys.end();
+    const bool action = in.type == TerminalInput::Type::kChar && !searching &&
+                        std::find(request.action_keys.begin(), request.action_keys.end(),
+                                  in.code) != request.action_keys.end();
     const bool typing =
         !action && in.type == TerminalInput::Type::kChar && in.code > 32 && in.code < 127;
     const bool erasing = LineEditingKey(in) == 8;

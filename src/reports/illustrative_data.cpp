@@ -44,8 +44,9 @@ bool IllustrativeDataInUse(const DataRoot& root) {
 
 std::string_view DataInUseNote(const DataRoot& root) {
   const bool illustrative = IllustrativeDataInUse(root);
-  const bool computed = LabelOf(root, RecordFileSpec{ExternalTableFile(1), kExternalRecordLength}) ==
-                        DataLabel::kComputed;
+  const bool computed =
+      LabelOf(root, RecordFileSpec{ExternalTableFile(1), kExternalRecordLength}) ==
+      DataLabel::kComputed;
   if (illustrative && computed) return kIllustrativeAndComputedStatusText;
   if (illustrative) return kIllustrativeStatusText;
   if (computed) return kComputedStatusText;

@@ -79,8 +79,9 @@ bool Near(double a, double b, double tolerance) {
 
 // "Rh-102m" -> "Rh-102": the ground state of an isomer's name.
 std::string GroundState(const std::string& name) {
-  return !name.empty() && (name.back() == 'm' || name.back() == 'n') ? name.substr(0, name.size() - 1)
-                                                                    : name;
+  return !name.empty() && (name.back() == 'm' || name.back() == 'n')
+             ? name.substr(0, name.size() - 1)
+             : name;
 }
 
 // Why a nuclide's computed value differs from the published one by more than kExplainedBeyond,
@@ -166,12 +167,14 @@ const Comparison& Compare() {
     std::map<std::string, double> computed;  // every ICRP 107 nuclide, by its name
     for (const NuclideEmissions& n : data->emissions) {
       const auto s = spectra.find(n.nuclide);
-      const GeometryDoses air = ExternalDosesOf(
-          n, BetaSourceOf(n, s == spectra.end() ? nullptr : s->second), physics)[0];
+      const GeometryDoses air =
+          ExternalDosesOf(n, BetaSourceOf(n, s == spectra.end() ? nullptr : s->second), physics)[0];
       computed[n.nuclide] = air.effective.effective;
       const auto p = published.find(Lower(n.nuclide));
       if (p == published.end()) continue;
-      c.rows.push_back({n.nuclide, air.effective.effective, p->second,
+      c.rows.push_back({n.nuclide,
+                        air.effective.effective,
+                        p->second,
                         EffectiveDoseEquivalentOf(air.photons).effective,
                         EffectiveDoseEquivalentOf(air.bremsstrahlung).effective,
                         {}});
@@ -202,9 +205,9 @@ TEST(AirSubmersion, AgreesWithThePublishedEffectiveDoseEquivalent) {
   const struct {
     const char* nuclide;
     double tolerance;
-  } cases[] = {{"Co-60", 0.01},  {"I-131", 0.01}, {"Ba-137m", 0.01}, {"Ir-192", 0.01},
-               {"Mn-54", 0.01},  {"Na-22", 0.01}, {"Ar-41", 0.01},   {"Xe-133", 0.01},
-               {"P-32", 0.035},  {"Y-90", 0.035}, {"Sr-90", 0.035},  {"C-14", 0.035},
+  } cases[] = {{"Co-60", 0.01}, {"I-131", 0.01}, {"Ba-137m", 0.01}, {"Ir-192", 0.01},
+               {"Mn-54", 0.01}, {"Na-22", 0.01}, {"Ar-41", 0.01},   {"Xe-133", 0.01},
+               {"P-32", 0.035}, {"Y-90", 0.035}, {"Sr-90", 0.035},  {"C-14", 0.035},
                {"S-35", 0.035}};
   for (const auto& k : cases) {
     const Computed* row = Row(c, k.nuclide);

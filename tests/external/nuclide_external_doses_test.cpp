@@ -51,7 +51,9 @@ NuclideExternalDoses DosesOf(const std::string& nuclide) {
   return ExternalDosesOf(*e, BetaSourceOf(*e, spectrum), Physics());
 }
 
-std::size_t Geometry(external::Geometry g) { return static_cast<std::size_t>(g); }
+std::size_t Geometry(external::Geometry g) {
+  return static_cast<std::size_t>(g);
+}
 
 // Worked independently from the same tables (a short script outside the program: log-log
 // interpolation of each line, the ICRP 26 weights; for the electrons the trapezoidal rule on the
@@ -67,12 +69,10 @@ TEST(NuclideExternalDoses, AgreeWithValuesWorkedOutsideTheProgram) {
   } cases[] = {
       {"Ba-137m air E", ba[Geometry(Geometry::kAir)].effective.effective, 2.8889e-14, 1e-4},
       {"Ba-137m air skin", ba[Geometry(Geometry::kAir)].tissues[skin], 3.3206e-14, 1e-4},
-      {"Ba-137m surface E", ba[Geometry(Geometry::kSurface)].effective.effective, 5.8239e-16,
-       1e-4},
+      {"Ba-137m surface E", ba[Geometry(Geometry::kSurface)].effective.effective, 5.8239e-16, 1e-4},
       {"Ba-137m infinite soil E", ba[Geometry(Geometry::kSoilInfinite)].effective.effective,
        1.9196e-17, 1e-4},
-      {"Ba-137m air skin electrons", ba[Geometry(Geometry::kAir)].skin_electrons, 4.1277e-15,
-       1e-4},
+      {"Ba-137m air skin electrons", ba[Geometry(Geometry::kAir)].skin_electrons, 4.1277e-15, 1e-4},
       {"Ba-137m surface skin electrons", ba[Geometry(Geometry::kSurface)].skin_electrons,
        9.3586e-16, 1e-4},
       {"Sr-90 air skin electrons", DosesOf("Sr-90")[0].skin_electrons, 9.1219e-15, 1e-3},
@@ -104,8 +104,8 @@ TEST(NuclideExternalDoses, ColumnsHoldTheirQuantities) {
               << column.name;
           break;
         case ColumnKind::kGonads:
-          EXPECT_EQ(v, std::max(g.tissues[*TissueIndex("Testes")],
-                                g.tissues[*TissueIndex("Ovaries")]));
+          EXPECT_EQ(
+              v, std::max(g.tissues[*TissueIndex("Testes")], g.tissues[*TissueIndex("Ovaries")]));
           break;
         case ColumnKind::kRemainder:
           EXPECT_EQ(v, g.effective.remainder);
@@ -174,9 +174,9 @@ TEST(ElectronSkin, LinesAndSpectrumThroughTheTable) {
   table.values = {1e-15, 1e-14};
   NuclideEmissions e;
   e.lines = {{"IE", 6, {"1", 1.0}, {"0.5", 0.5}},
-             {"AE", 7, {"0.05", 0.05}, {"1", 1.0}},   // below the table
-             {"G", 1, {"1", 1.0}, {"1", 1.0}},        // a photon: not here
-             {"B-", 5, {"0.3", 0.3}, {"1", 1.0}}};    // betas come from the spectrum
+             {"AE", 7, {"0.05", 0.05}, {"1", 1.0}},  // below the table
+             {"G", 1, {"1", 1.0}, {"1", 1.0}},       // a photon: not here
+             {"B-", 5, {"0.3", 0.3}, {"1", 1.0}}};   // betas come from the spectrum
   EXPECT_DOUBLE_EQ(ElectronSkinDose(e, nullptr, 1.0, table), 0.5 * 1e-14);
   BetaSpectrum flat;
   flat.points = {{0.1, 2.0}, {1.0, 2.0}};

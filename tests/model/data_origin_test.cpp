@@ -20,7 +20,8 @@ TEST(DataOriginTest, TheTitleSaysWhatTheValuesAre) {
       {"RK_ING.HDB  ILLUSTRATIVE VALUES, NOT REFERENCE DATA - sample", DataLabel::kIllustrative,
        "ILLUSTRATIVE VALUES, NOT REFERENCE DATA: not for dose assessment"},
       {"  FGR12III1.DAT  COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables  ",
-       DataLabel::kComputed, "COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables"},
+       DataLabel::kComputed,
+       "COMPUTED BY RADIKON from ICRP 107 emissions; not the published tables"},
       // A statement wider than the tables is broken at blanks into lines of at most 81.
       {"COMPUTED BY RADIKON from ICRP 107 emissions and single-energy coefficients; not the "
        "published tables. Effective: ICRP 26 effective dose equivalent.",

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "decay_command.h"
-#include "plot/csv_rows.h"
+#include "support/csv_rows.h"
 
 namespace radikon::plot {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "batch_command.h"
 #include "data/data_root.h"
-#include "plot/csv_rows.h"
+#include "support/csv_rows.h"
 
 namespace radikon::plot {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "plot/csv_rows.h"
+#include "support/csv_rows.h"
 
 namespace radikon::plot {
 namespace {

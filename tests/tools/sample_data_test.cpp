@@ -152,8 +152,8 @@ TEST(SampleData, EveryCoefficientFileSaysWhatItsValuesAre) {
     if (name.starts_with("FGR12III")) {
       EXPECT_EQ(OriginOfTitle(first).label, DataLabel::kComputed) << name << ": " << first;
       EXPECT_EQ(first.find("ILLUSTRATIVE"), std::string::npos) << name;
-      const std::string second = bytes.substr(first.size() + 2, bytes.find("\r\n", first.size() + 2) -
-                                                                    first.size() - 2);
+      const std::string second =
+          bytes.substr(first.size() + 2, bytes.find("\r\n", first.size() + 2) - first.size() - 2);
       EXPECT_EQ(second.rfind(name, 0), 0u) << name << ": " << second;
       continue;
     }

@@ -439,9 +439,9 @@ std::map<std::string, std::string> CoefficientFiles() {
     if (n.decay_only) {
       // Every other pointer and count 0: no data of those kinds.
       for (const Field field :
-           {f.ext_risk_rec, f.ing_dose_rec, f.ing_risk_rec, f.ing_acute_rec,
-            f.ing_f1_count, f.inh_dose_rec, f.inh_risk_rec, f.inh_acute_rec, f.inh_set_count,
-            f.vap_dose_rec, f.vap_risk_rec, f.vap_acute_rec, f.vap_form_count}) {
+           {f.ext_risk_rec, f.ing_dose_rec, f.ing_risk_rec, f.ing_acute_rec, f.ing_f1_count,
+            f.inh_dose_rec, f.inh_risk_rec, f.inh_acute_rec, f.inh_set_count, f.vap_dose_rec,
+            f.vap_risk_rec, f.vap_acute_rec, f.vap_form_count}) {
         put(field, 0);
       }
       put(f.decay_rec, decay_rec);

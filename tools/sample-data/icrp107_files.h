@@ -4,8 +4,8 @@
 
 namespace radikon::sample {
 
-// The files of tools/sample-data/icrp107/ and fgr12/ that the generator carries, built in from the source
-// tree (cmake/EmbedFile.cmake), so that it reads nothing from there when it runs.
+// The files of tools/sample-data/icrp107/ and fgr12/ that the generator carries, built in from the
+// source tree (cmake/EmbedFile.cmake), so that it reads nothing from there when it runs.
 
 // nuclides.csv: the ICRP Publication 107 nuclide index.
 std::string_view Icrp107IndexCsv();

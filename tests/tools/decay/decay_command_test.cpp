@@ -14,6 +14,7 @@
 #include "decay_output.h"
 #include "fixture/fixture_root.h"
 #include "model/icrp107.h"
+#include "support/csv_rows.h"
 
 namespace radikon {
 namespace {
@@ -26,24 +27,10 @@ struct Result {
   std::string err;
 };
 
-using CsvRow = std::map<std::string, std::string>;
+using testing::CsvRow;
 
 std::vector<CsvRow> ParseCsv(const std::string& text) {
-  std::string problem;
-  const auto records = ReadCsvRecords(text, &problem);
-  EXPECT_TRUE(records) << problem;
-  std::vector<CsvRow> rows;
-  if (!records || records->empty()) return rows;
-  const auto& names = records->front().fields;
-  for (std::size_t r = 1; r < records->size(); ++r) {
-    EXPECT_EQ((*records)[r].fields.size(), names.size()) << "record " << r;
-    CsvRow row;
-    for (std::size_t c = 0; c < names.size() && c < (*records)[r].fields.size(); ++c) {
-      row[names[c]] = (*records)[r].fields[c];
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return testing::ParseCsvRows(text);
 }
 
 // The rows of the time and nuclide.

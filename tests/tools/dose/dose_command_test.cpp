@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "data/shown_value.h"
 #include "fixture/fixture_root.h"
 #include "intake_csv.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
-#include "data/shown_value.h"
+#include "support/csv_rows.h"
 
 namespace radikon {
 namespace {
@@ -28,24 +29,10 @@ struct Result {
   std::string err;
 };
 
-// One record of the tool's CSV, by column name.
-using CsvRow = std::map<std::string, std::string>;
+using testing::CsvRow;
 
 std::vector<CsvRow> ParseCsv(const std::string& text) {
-  std::string problem;
-  const auto records = ReadCsvRecords(text, &problem);
-  EXPECT_TRUE(records) << problem;
-  std::vector<CsvRow> rows;
-  if (!records || records->empty()) return rows;
-  const auto& names = records->front().fields;
-  for (std::size_t r = 1; r < records->size(); ++r) {
-    CsvRow row;
-    for (std::size_t c = 0; c < names.size() && c < (*records)[r].fields.size(); ++c) {
-      row[names[c]] = (*records)[r].fields[c];
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return testing::ParseCsvRows(text);
 }
 
 class DoseCommandTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "fixture/fixture_root.h"
-#include "plot/csv_rows.h"
+#include "support/csv_rows.h"
 
 namespace radikon {
 namespace {
@@ -135,7 +135,9 @@ TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
     std::string says;
   };
   const std::vector<Bad> cases = {
-      {{"dose", "Cs-137"}, 2, "not a terminal: give -o FILE.svg|.png|.pdf for a picture, or --format csv"},
+      {{"dose", "Cs-137"},
+       2,
+       "not a terminal: give -o FILE.svg|.png|.pdf for a picture, or --format csv"},
       {{"--format", "csv", "dose", "Xx-99"}, 1, "no nuclide 'Xx-99'"},
       {{"--format", "csv", "dose", "Kr-85"}, 1, "Kr-85 has no inhalation data"},
       {{"--format", "csv", "spectrum", "Xx-99"}, 1, "unknown nuclide 'Xx-99'"},
