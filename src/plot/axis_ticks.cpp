@@ -59,8 +59,17 @@ std::string LinearLabel(double value, double step) {
 
 std::string DecadeLabel(int exponent, bool plain) {
   if (!plain) return "1E" + std::to_string(exponent);
-  if (exponent >= 0) return "1" + std::string(exponent, '0');
-  return "0." + std::string(-exponent - 1, '0') + "1";
+  // Built in place: "1" + std::string(n, '0') draws a false -Wrestrict from g++ 12 at -O3.
+  std::string text;
+  if (exponent >= 0) {
+    text.push_back('1');
+    text.append(static_cast<std::size_t>(exponent), '0');
+    return text;
+  }
+  text = "0.";
+  text.append(static_cast<std::size_t>(-exponent - 1), '0');
+  text.push_back('1');
+  return text;
 }
 
 std::vector<Tick> LinearTicks(const AxisSpan& span, int most) {

@@ -377,7 +377,11 @@ bool WritePlotFile(const Plot& plot, const fs::path& file, PlotFileFormat format
   // A new file beside the target, made here so that a folder that cannot be written is told in
   // the system's words before PLplot is asked to open it.
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Built in place: "." + a string draws a false -Wrestrict from g++ 12 at -O3.
+  std::string hidden = ".";
+  hidden += file.filename().string();
+  hidden += ".XXXXXX";
+  std::string temp = (folder / hidden).string();
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
     *problem = "cannot write " + file.string() + ": " + std::strerror(errno);
