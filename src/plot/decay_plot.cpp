@@ -34,7 +34,7 @@ TimeUnit UnitOf(const TimeSpan& time) {
 // "0.0060 h" for a time in the plot's unit.
 std::string TimeText(double seconds, const TimeUnit& unit) {
   char text[48];
-  std::snprintf(text, sizeof text, "%.3g %.*s", seconds / unit.seconds,
+  std::snprintf(text, sizeof text, "%.4g %.*s", seconds / unit.seconds,
                 static_cast<int>(unit.symbol.size()), unit.symbol.data());
   return text;
 }
