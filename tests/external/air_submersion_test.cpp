@@ -65,6 +65,7 @@ struct Computed {
   double ours = 0, published = 0;
   double photons = 0, bremsstrahlung = 0;  // the effective dose equivalent of each part
   std::string explanation;                 // empty within kExplainedBeyond
+  TissueValues tissues{};                  // what the effective dose equivalent is made of
   double Ratio() const { return ours / published; }
 };
 
@@ -177,7 +178,8 @@ const Comparison& Compare() {
                         p->second,
                         EffectiveDoseEquivalentOf(air.photons).effective,
                         EffectiveDoseEquivalentOf(air.bremsstrahlung).effective,
-                        {}});
+                        {},
+                        air.tissues});
     }
     for (Computed& row : c.rows) {
       if (std::abs(row.Ratio() - 1) > kExplainedBeyond) {
@@ -219,6 +221,38 @@ TEST(AirSubmersion, AgreesWithThePublishedEffectiveDoseEquivalent) {
   for (const char* beta : {"P-32", "Sr-90", "C-14", "S-35"}) {
     EXPECT_EQ(Row(c, beta)->photons, 0) << beta;
   }
+}
+
+// The two readings of the effective dose equivalent that the published values decide: gonads as
+// the larger of testes and ovaries (not their mean) and the remainder as the mean of the five
+// most exposed remainder tissues (not of all 17). Over the photon emitters above, each reading
+// taken the other way moves the values further from the published ones.
+TEST(AirSubmersion, ThePublishedValuesChooseTheGonadAndRemainderRules) {
+  const Comparison& c = Compare();
+  ASSERT_TRUE(c.problem.empty()) << c.problem;
+  const auto tissue = [](const Computed& r, const char* name) {
+    return r.tissues[*TissueIndex(name)];
+  };
+  double ours = 0, gonads_mean = 0, remainder_all = 0;
+  for (const char* name : {"Co-60", "I-131", "Ba-137m", "Ir-192", "Mn-54", "Na-22", "Ar-41",
+                           "Xe-133"}) {
+    const Computed* r = Row(c, name);
+    ASSERT_NE(r, nullptr) << name;
+    const EffectiveDoseEquivalent e = EffectiveDoseEquivalentOf(r->tissues);
+    double all = 0;
+    for (std::string_view t : kRemainderTissues) all += r->tissues[*TissueIndex(t)];
+    all /= static_cast<double>(kRemainderTissues.size());
+    const double mean_gonads =
+        e.effective - 0.25 * e.gonads + 0.25 * (tissue(*r, "Testes") + tissue(*r, "Ovaries")) / 2;
+    const double all_remainder = e.effective - 0.30 * e.remainder + 0.30 * all;
+    ours += std::abs(std::log(e.effective / r->published));
+    gonads_mean += std::abs(std::log(mean_gonads / r->published));
+    remainder_all += std::abs(std::log(all_remainder / r->published));
+  }
+  EXPECT_LT(ours, gonads_mean);
+  EXPECT_LT(ours, remainder_all);
+  std::cout << "mean |ln(computed/published)|: as built " << ours / 8 << ", gonads as the mean "
+            << gonads_mean / 8 << ", remainder of all 17 " << remainder_all / 8 << "\n";
 }
 
 // Known differences, each explained by a check on the data rather than by its name.
