@@ -111,7 +111,9 @@ Range AxisRange(const Axis& axis, const Panel& panel, bool horizontal) {
     Range range{std::log10(from), std::log10(to)};
     // Whole decades where the data decide, so that the ends carry labels.
     if (!axis.min) range.lo = std::floor(range.lo + 1e-9);
-    if (!axis.max) range.hi = std::ceil(range.hi - 1e-9);
+    // A value axis keeps a little room above its largest value: a curve at a whole decade (an
+    // activity that stays at its start) would otherwise run along the frame, unseen.
+    if (!axis.max) range.hi = std::ceil(range.hi + (horizontal ? -1e-9 : 0.05));
     if (!(range.hi > range.lo)) {
       range.lo -= 1;
       range.hi += 1;
