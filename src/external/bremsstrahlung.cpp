@@ -29,9 +29,11 @@ double RowAt(const BremsstrahlungTable& table, const std::vector<double>& row, d
 
 TissueValues PhotonCoefficientsAt(const SingleEnergyTable& table, Geometry geometry, double k) {
   TissueValues c{};
+  const auto at = BracketOf(table.energies_mev, k);
+  if (!at) return c;
   const CoefficientMatrix& matrix = table.Of(geometry);
   for (std::size_t t = 0; t < kTissueCount; ++t) {
-    c[t] = InterpolateLogLog(table.energies_mev, matrix[t], k).value_or(0.0);
+    c[t] = InterpolateLogLog(table.energies_mev, matrix[t], *at);
   }
   return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -22,5 +23,15 @@ inline constexpr double kLowestEnergyMev = 0.01;
 // interpolated (or extended, never below zero) linearly in energy instead.
 std::optional<double> InterpolateLogLog(std::span<const double> energies_mev,
                                         std::span<const double> values, double energy_mev);
+
+// The same in two steps, for many rows over one energy axis: where the energy lies (nullopt
+// below the first), found once; then each row's value there, as above.
+struct EnergyBracket {
+  std::size_t lo = 0, hi = 1;  // the pair of table points used
+  double energy_mev = 0;
+};
+std::optional<EnergyBracket> BracketOf(std::span<const double> energies_mev, double energy_mev);
+double InterpolateLogLog(std::span<const double> energies_mev, std::span<const double> values,
+                         const EnergyBracket& at);
 
 }  // namespace radikon::external

@@ -34,24 +34,27 @@ BetaSource BetaSourceOf(const NuclideEmissions& emissions, const BetaSpectrum* s
   return {spectrum, beta_yield / integral};
 }
 
+GeometryDoses ExternalDosesIn(const NuclideEmissions& emissions, const BetaSource& beta,
+                              const ExternalPhysics& physics, Geometry geometry) {
+  GeometryDoses d;
+  d.photons = PhotonCoefficients(emissions, physics.table, geometry);
+  if (beta.spectrum != nullptr) {
+    d.bremsstrahlung = BremsstrahlungOfSpectrum(physics.kernels[static_cast<std::size_t>(geometry)],
+                                                *beta.spectrum, beta.scale);
+  }
+  for (std::size_t t = 0; t < kTissueCount; ++t) d.tissues[t] = d.photons[t] + d.bremsstrahlung[t];
+  d.effective = EffectiveDoseEquivalentOf(d.tissues);
+  d.skin_electrons =
+      ElectronSkinDose(emissions, beta.spectrum, beta.scale, physics.table.SkinOf(geometry));
+  d.skin_dose = d.tissues[*TissueIndex("Skin")] + d.skin_electrons;
+  return d;
+}
+
 NuclideExternalDoses ExternalDosesOf(const NuclideEmissions& emissions, const BetaSource& beta,
                                      const ExternalPhysics& physics) {
   NuclideExternalDoses doses;
-  const std::size_t skin = *TissueIndex("Skin");
   for (std::size_t g = 0; g < kGeometries.size(); ++g) {
-    const Geometry geometry = kGeometries[g];
-    GeometryDoses& d = doses[g];
-    d.photons = PhotonCoefficients(emissions, physics.table, geometry);
-    if (beta.spectrum != nullptr) {
-      d.bremsstrahlung = BremsstrahlungOfSpectrum(physics.kernels[g], *beta.spectrum, beta.scale);
-    }
-    for (std::size_t t = 0; t < kTissueCount; ++t) {
-      d.tissues[t] = d.photons[t] + d.bremsstrahlung[t];
-    }
-    d.effective = EffectiveDoseEquivalentOf(d.tissues);
-    d.skin_electrons =
-        ElectronSkinDose(emissions, beta.spectrum, beta.scale, physics.table.SkinOf(geometry));
-    d.skin_dose = d.tissues[skin] + d.skin_electrons;
+    doses[g] = ExternalDosesIn(emissions, beta, physics, kGeometries[g]);
   }
   return doses;
 }

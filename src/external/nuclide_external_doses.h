@@ -55,6 +55,10 @@ using NuclideExternalDoses = std::array<GeometryDoses, kGeometries.size()>;
 NuclideExternalDoses ExternalDosesOf(const NuclideEmissions& emissions, const BetaSource& beta,
                                      const ExternalPhysics& physics);
 
+// The same for one geometry.
+GeometryDoses ExternalDosesIn(const NuclideEmissions& emissions, const BetaSource& beta,
+                              const ExternalPhysics& physics, Geometry geometry);
+
 // ---- The 27 columns of the external tables, in their files' order ----
 
 enum class ColumnKind { kTissue, kGonads, kRemainder, kEffective, kSkinDose };

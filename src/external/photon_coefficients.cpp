@@ -16,11 +16,11 @@ TissueValues PhotonCoefficients(const NuclideEmissions& emissions, const SingleE
   const CoefficientMatrix& matrix = table.Of(geometry);
   for (const EmissionLine& line : emissions.lines) {
     if (!IsSummedPhoton(line.radiation)) continue;
+    // Where the line lies on the energy axis is the same for every tissue.
+    const auto at = BracketOf(table.energies_mev, line.energy_mev.value);
+    if (!at) continue;  // below the table
     for (std::size_t t = 0; t < kTissueCount; ++t) {
-      const auto coefficient =
-          InterpolateLogLog(table.energies_mev, matrix[t], line.energy_mev.value);
-      if (!coefficient) break;  // below the table: the same for every tissue
-      sum[t] += line.yield.value * *coefficient;
+      sum[t] += line.yield.value * InterpolateLogLog(table.energies_mev, matrix[t], *at);
     }
   }
   return sum;

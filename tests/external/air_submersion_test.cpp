@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ std::string GroundState(const std::string& name) {
 // each reason checked on the data; what no check confirms is said to be unconfirmed.
 std::string Explain(const Computed& row, const Icrp107Data& data,
                     const std::map<std::string, double>& published,
-                    const std::map<std::string, double>& computed) {
+                    const std::set<std::string>& icrp107_nuclides) {
   // 1. The two editions name the isomers of a nuclide the other way round: this value is the
   //    published one of another state.
   const std::string ground = GroundState(row.nuclide);
@@ -111,7 +112,7 @@ std::string Explain(const Computed& row, const Icrp107Data& data,
     for (const DecayDaughter& d : nuclide->daughters) {
       if (d.IsFission() || d.name.empty()) continue;
       for (const std::string& candidate : {d.name, d.name + "m"}) {
-        if (computed.count(candidate)) continue;
+        if (icrp107_nuclides.count(candidate)) continue;
         const auto p = published.find(Lower(candidate));
         if (p == published.end()) continue;
         with_daughters += d.branching.value * p->second;
@@ -165,14 +166,14 @@ const Comparison& Compare() {
     const ExternalPhysics physics = MakeExternalPhysics(*table);
     std::map<std::string, const BetaSpectrum*> spectra;
     for (const BetaSpectrum& s : data->beta_spectra) spectra[s.nuclide] = &s;
-    std::map<std::string, double> computed;  // every ICRP 107 nuclide, by its name
+    std::set<std::string> icrp107_nuclides;
+    for (const NuclideEmissions& n : data->emissions) icrp107_nuclides.insert(n.nuclide);
     for (const NuclideEmissions& n : data->emissions) {
-      const auto s = spectra.find(n.nuclide);
-      const GeometryDoses air =
-          ExternalDosesOf(n, BetaSourceOf(n, s == spectra.end() ? nullptr : s->second), physics)[0];
-      computed[n.nuclide] = air.effective.effective;
       const auto p = published.find(Lower(n.nuclide));
       if (p == published.end()) continue;
+      const auto s = spectra.find(n.nuclide);
+      const GeometryDoses air = ExternalDosesIn(
+          n, BetaSourceOf(n, s == spectra.end() ? nullptr : s->second), physics, Geometry::kAir);
       c.rows.push_back({n.nuclide,
                         air.effective.effective,
                         p->second,
@@ -183,7 +184,7 @@ const Comparison& Compare() {
     }
     for (Computed& row : c.rows) {
       if (std::abs(row.Ratio() - 1) > kExplainedBeyond) {
-        row.explanation = Explain(row, *data, published, computed);
+        row.explanation = Explain(row, *data, published, icrp107_nuclides);
       }
     }
     return c;
@@ -234,8 +235,8 @@ TEST(AirSubmersion, ThePublishedValuesChooseTheGonadAndRemainderRules) {
     return r.tissues[*TissueIndex(name)];
   };
   double ours = 0, gonads_mean = 0, remainder_all = 0;
-  for (const char* name : {"Co-60", "I-131", "Ba-137m", "Ir-192", "Mn-54", "Na-22", "Ar-41",
-                           "Xe-133"}) {
+  for (const char* name :
+       {"Co-60", "I-131", "Ba-137m", "Ir-192", "Mn-54", "Na-22", "Ar-41", "Xe-133"}) {
     const Computed* r = Row(c, name);
     ASSERT_NE(r, nullptr) << name;
     const EffectiveDoseEquivalent e = EffectiveDoseEquivalentOf(r->tissues);
