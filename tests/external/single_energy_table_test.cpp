@@ -54,6 +54,28 @@ TEST(SingleEnergyTable, LoadsEveryGeometryAsTheFileHoldsIt) {
   }
 }
 
+// The electron skin tables and bremsstrahlung spectra too, and which of them each geometry reads.
+TEST(SingleEnergyTable, LoadsTheSkinAndBremsstrahlungTablesAsTheFileHoldsThem) {
+  const auto doc = nlohmann::json::parse(FileText(kTableFile));
+  const SingleEnergyTable& table = Table();
+  const char* sources[] = {"air", "water", "soil", "surface"};
+  for (std::size_t s = 0; s < 4; ++s) {
+    EXPECT_EQ(table.skin[s].energies_mev, doc["skin"][sources[s]]["E"].get<std::vector<double>>());
+    EXPECT_EQ(table.skin[s].values, doc["skin"][sources[s]]["h"].get<std::vector<double>>());
+  }
+  const char* media[] = {"air", "water", "soil"};
+  for (std::size_t m = 0; m < 3; ++m) {
+    EXPECT_EQ(table.brems[m].electron_kev, doc["brems"][media[m]]["T"].get<std::vector<double>>());
+    EXPECT_EQ(table.brems[m].s,
+              doc["brems"][media[m]]["S"].get<std::vector<std::vector<double>>>());
+  }
+  // Which table each geometry reads.
+  EXPECT_EQ(&table.SkinOf(Geometry::kSurface), &table.skin[3]);
+  EXPECT_EQ(&table.SkinOf(Geometry::kSoil5), &table.skin[2]);
+  EXPECT_EQ(&table.BremsOf(Geometry::kSurface), &table.brems[2]);
+  EXPECT_EQ(&table.BremsOf(Geometry::kWater), &table.brems[1]);
+}
+
 TEST(SingleEnergyTable, RefusesDamagedFiles) {
   const std::string good = FileText(kTableFile);
   struct Case {
@@ -74,6 +96,22 @@ TEST(SingleEnergyTable, RefusesDamagedFiles) {
        "out of range"},
       {"text value", [](auto& d) { d["photon"]["water"]["adult"][24][0] = "1e-15"; },
        "not a number"},
+      // The electron skin tables and the bremsstrahlung spectra.
+      {"skin source missing", [](auto& d) { d["skin"].erase("surface"); }, "skin.surface"},
+      {"skin energies out of order", [](auto& d) { d["skin"]["air"]["E"][3] = 0.01; },
+       "skin.air.E is not increasing"},
+      {"skin values short", [](auto& d) { d["skin"]["soil"]["h"].erase(0); },
+       "skin.soil.h has 17 values, not 18"},
+      {"skin value negative", [](auto& d) { d["skin"]["water"]["h"][4] = -1.0; }, "out of range"},
+      {"brems medium missing", [](auto& d) { d["brems"].erase("water"); }, "brems.water"},
+      {"brems fractions not from 0", [](auto& d) { d["brems"]["air"]["kt"][0] = 0.01; },
+       "brems.air.kt does not run from 0 to below 1"},
+      {"brems fractions reach 1", [](auto& d) { d["brems"]["soil"]["kt"][11] = 1.0; },
+       "brems.soil.kt does not run from 0 to below 1"},
+      {"brems row short", [](auto& d) { d["brems"]["air"]["S"][5].erase(0); },
+       "brems.air.S row 6 has 11 values, not 12"},
+      {"brems rows short", [](auto& d) { d["brems"]["water"]["S"].erase(26); },
+       "brems.water.S is not a row per energy of T"},
   };
   for (const Case& c : cases) {
     auto doc = nlohmann::json::parse(good);
