@@ -11,16 +11,6 @@ bool HoldsIllustrativeValues(const RecordFile& file) {
   return OriginOfTitle(file.Read(1)).label == DataLabel::kIllustrative;
 }
 
-bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpec> files) {
-  for (const RecordFileSpec& spec : files) {
-    const auto path = root.Find(kDataFolder, spec.name);
-    if (!path) continue;
-    const std::unique_ptr<RecordFile> file = RecordFile::Open(*path, spec.record_length, nullptr);
-    if (file && HoldsIllustrativeValues(*file)) return true;
-  }
-  return false;
-}
-
 namespace {
 
 // The label of a file of DATA/, opened quietly; a missing or unreadable file has none.
@@ -32,6 +22,13 @@ DataLabel LabelOf(const DataRoot& root, const RecordFileSpec& spec) {
 }
 
 }  // namespace
+
+bool HoldsIllustrativeValues(const DataRoot& root, std::span<const RecordFileSpec> files) {
+  for (const RecordFileSpec& spec : files) {
+    if (LabelOf(root, spec) == DataLabel::kIllustrative) return true;
+  }
+  return false;
+}
 
 bool IllustrativeDataInUse(const DataRoot& root) {
   const std::string external = ExternalTableFile(1);
