@@ -6,7 +6,7 @@
 #include "data/ascii.h"
 #include "data/csv_reader.h"
 #include "data/shown_value.h"
-#include "doses/activity_units.h"
+#include "model/activity_units.h"
 
 namespace radikon {
 

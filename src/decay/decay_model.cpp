@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "decay/time_span.h"
+#include "model/time_span.h"
 
 namespace radikon {
 

@@ -5,7 +5,7 @@
 #include "data/ascii.h"
 #include "data/shown_value.h"
 #include "decay/decay_chain.h"
-#include "model/decay_model_of_index.h"
+#include "decay/decay_model_of_index.h"
 
 namespace radikon {
 

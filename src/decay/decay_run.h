@@ -8,7 +8,7 @@
 
 #include "decay/decay_activities.h"
 #include "decay/decay_inventory.h"
-#include "decay/time_span.h"
+#include "model/time_span.h"
 #include "model/icrp107.h"
 
 namespace radikon {

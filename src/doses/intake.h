@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "doses/activity_units.h"
+#include "model/activity_units.h"
 #include "model/vocabulary.h"
 
 namespace radikon {

@@ -7,7 +7,7 @@
 
 #include "data/ascii.h"
 #include "decay/decay_run.h"
-#include "model/decay_model_of_index.h"
+#include "decay/decay_model_of_index.h"
 #include "plot/log_spaced.h"
 
 namespace radikon::plot {

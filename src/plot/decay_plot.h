@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "decay/decay_inventory.h"
-#include "decay/time_span.h"
+#include "model/time_span.h"
 #include "model/icrp107.h"
 #include "plot/plot_result.h"
 

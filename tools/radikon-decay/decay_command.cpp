@@ -9,9 +9,9 @@
 #include "app/output_buffer.h"
 #include "decay/decay_inventory.h"
 #include "decay/decay_run.h"
-#include "decay/time_span.h"
+#include "model/time_span.h"
 #include "decay_output.h"
-#include "doses/activity_units.h"
+#include "model/activity_units.h"
 #include "model/icrp107.h"
 
 namespace radikon {

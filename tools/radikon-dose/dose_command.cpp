@@ -15,7 +15,7 @@
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
-#include "doses/activity_units.h"
+#include "model/activity_units.h"
 #include "doses/intake.h"
 #include "doses/intake_doses.h"
 #include "intake_csv.h"

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "reports/report_context.h"
 
 namespace radikon::deposition_model {
 

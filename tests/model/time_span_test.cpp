@@ -1,5 +1,5 @@
 // Times as people write them, and the units of ICRP 107's half-lives.
-#include "decay/time_span.h"
+#include "model/time_span.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/decay_model_of_index.h"
+#include "decay/decay_model_of_index.h"
 
 #include <charconv>
 #include <limits>

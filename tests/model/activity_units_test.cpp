@@ -1,4 +1,4 @@
-#include "doses/activity_units.h"
+#include "model/activity_units.h"
 
 #include <gtest/gtest.h>
 

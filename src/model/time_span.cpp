@@ -1,4 +1,4 @@
-#include "decay/time_span.h"
+#include "model/time_span.h"
 
 #include <array>
 #include <charconv>
