@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_root.h"
 #include "data/dose_records.h"
 
 namespace radikon {

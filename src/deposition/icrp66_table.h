@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_root.h"
 #include "deposition/deposition_table.h"
 
 namespace radikon {

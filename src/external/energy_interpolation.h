@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "external/single_energy_table.h"
 
 namespace radikon::external {
 

@@ -12,7 +12,6 @@
 #include "deposition/log_normal.h"
 #include "model/size_deposition.h"
 #include "platform/yes_no_prompt.h"
-#include "reports/text.h"
 
 namespace radikon {
 

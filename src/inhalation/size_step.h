@@ -6,7 +6,6 @@
 
 #include "data/data_root.h"
 #include "inhalation/size_dialogs.h"
-#include "model/size_deposition.h"
 #include "platform/console.h"
 
 namespace radikon {

@@ -1,6 +1,5 @@
 #include "reports/open_data_file.h"
 
-#include "data/text_clean.h"
 
 namespace radikon {
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "data/data_files.h"
-#include "data/record_file.h"
 #include "model/load_error.h"
 #include "reports/report_context.h"
 

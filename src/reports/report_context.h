@@ -5,7 +5,6 @@
 
 #include "data/data_root.h"
 #include "model/loaded_data.h"
-#include "model/vocabulary.h"
 #include "platform/message_console.h"
 #include "reports/report_output.h"
 #include "reports/value_rows.h"
