@@ -22,8 +22,7 @@ std::string NextReportFileName(const DataRoot& root, std::string_view nuclide_na
   const std::string stem = ReportNameStem(nuclide_name);
   for (long k = 1;; ++k) {
     const std::string file = stem + "_" + std::to_string(k) + ".TXT";
-    std::error_code ec;
-    if (!std::filesystem::exists(root.PathFor("OutPut", file), ec)) {
+    if (root.Files().KindOf(root.PathFor("OutPut", file)) == EntryKind::kMissing) {
       return DataRoot::ShownPath("OutPut", file);
     }
   }

@@ -1,20 +1,8 @@
 #include "data/data_root.h"
 
-#include <algorithm>
-#include <cctype>
-#include <system_error>
-
 #include "data/ascii.h"
 
 namespace radikon {
-
-namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return EqualsIgnoringAsciiCase(a, b);
-}
-
-}  // namespace
 
 std::string DataRoot::ShownPath(std::string_view folder, std::string_view name) {
   std::string shown(folder);
@@ -23,36 +11,60 @@ std::string DataRoot::ShownPath(std::string_view folder, std::string_view name) 
   return shown;
 }
 
-std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& dir,
+std::optional<std::filesystem::path> FindEntryIgnoringCase(const Disk& disk,
+                                                           const std::filesystem::path& dir,
                                                            std::string_view name) {
-  std::error_code ec;
   const std::filesystem::path exact = dir / std::string(name);
-  if (std::filesystem::exists(exact, ec)) return exact;
-  std::filesystem::directory_iterator it(dir, ec);
-  if (ec) return std::nullopt;
-  std::optional<std::filesystem::path> best;
-  for (const auto& entry : it) {
-    const std::string entry_name = entry.path().filename().string();
-    if (!EqualIgnoringCase(entry_name, name)) continue;
+  if (disk.KindOf(exact) != EntryKind::kMissing) return exact;
+  const auto names = disk.List(dir);
+  if (!names) return std::nullopt;
+  std::optional<std::string> best;
+  for (const std::string& entry : *names) {
+    if (!EqualsIgnoringAsciiCase(entry, name)) continue;
     // Several case variants: take the smallest name, so the choice does not depend on the
     // order in which the file system lists them.
-    if (!best || entry.path().filename() < best->filename()) best = entry.path();
+    if (!best || entry < *best) best = entry;
   }
-  return best;
+  if (!best) return std::nullopt;
+  return dir / *best;
+}
+
+std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& dir,
+                                                           std::string_view name) {
+  return FindEntryIgnoringCase(LocalDisk(), dir, name);
+}
+
+std::optional<std::filesystem::path> DataRoot::FindEntry(std::string_view folder,
+                                                         std::string_view name) const {
+  const auto dir = FindEntryIgnoringCase(*disk_, root_, folder);
+  if (!dir) return std::nullopt;
+  return FindEntryIgnoringCase(*disk_, *dir, name);
 }
 
 std::optional<std::filesystem::path> DataRoot::Find(std::string_view folder,
                                                     std::string_view name) const {
-  auto dir = FindEntryIgnoringCase(root_, folder);
-  if (!dir) return std::nullopt;
-  auto file = FindEntryIgnoringCase(*dir, name);
-  std::error_code ec;
-  if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+  auto file = FindEntry(folder, name);
+  if (!file || disk_->KindOf(*file) != EntryKind::kFile) return std::nullopt;
   return file;
 }
 
+std::unique_ptr<ByteSource> DataRoot::Open(std::string_view folder, std::string_view name,
+                                           std::string* err) const {
+  if (err) err->clear();
+  const auto path = Find(folder, name);
+  if (!path) return nullptr;
+  return disk_->Open(*path, err);
+}
+
+std::optional<std::string> DataRoot::ReadWhole(std::string_view folder,
+                                               std::string_view name) const {
+  const auto source = Open(folder, name);
+  if (!source) return std::nullopt;
+  return ReadAllBytes(*source);
+}
+
 std::filesystem::path DataRoot::PathFor(std::string_view folder, std::string_view name) const {
-  auto dir = FindEntryIgnoringCase(root_, folder);
+  auto dir = FindEntryIgnoringCase(*disk_, root_, folder);
   return (dir ? *dir : root_ / std::string(folder)) / std::string(name);
 }
 

@@ -75,17 +75,15 @@ std::unique_ptr<NuclideIndex> OpenNuclideIndex(const DataRoot& root, std::string
   const std::string shown = DataRoot::ShownPath(kDataFolder, kIndexFile.name);
   // Found as Find finds files, but a folder or device in its place is named as such, not as
   // a missing file.
-  const auto path = root.Find(kDataFolder, kIndexFile.name);
-  const auto entry = path ? path : [&]() -> std::optional<std::filesystem::path> {
-    const auto data = FindEntryIgnoringCase(root.Path(), kDataFolder);
-    return data ? FindEntryIgnoringCase(*data, kIndexFile.name) : std::nullopt;
-  }();
+  const auto entry = root.FindEntry(kDataFolder, kIndexFile.name);
   if (!entry) {
     *err = shown + " is missing";
     return nullptr;
   }
   std::string problem;
-  auto file = RecordFile::Open(*entry, kIndexFile.record_length, &problem);
+  auto source = root.Files().Open(*entry, &problem);
+  auto file =
+      source ? std::make_unique<RecordFile>(std::move(source), kIndexFile.record_length) : nullptr;
   if (!file) {
     *err = shown + " cannot be read: " + problem;
     return nullptr;

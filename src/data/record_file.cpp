@@ -1,9 +1,5 @@
 #include "data/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -15,31 +11,6 @@
 namespace radikon {
 
 namespace {
-
-class FileSource final : public ByteSource {
- public:
-  FileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-  ~FileSource() override { ::close(fd_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-
-  std::uint64_t Size() const override { return size_; }
-
-  std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const override {
-    std::size_t done = 0;
-    while (done < count) {
-      const ssize_t n = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    return done;
-  }
-
- private:
-  int fd_;
-  std::uint64_t size_;
-};
 
 // Reads the file a block at a time and keeps the last block: records read one after the other
 // then cost one read of the file per block instead of one per record.
@@ -78,44 +49,10 @@ class BlockCacheSource final : public ByteSource {
   mutable bool held_ = false;
 };
 
-class StringSource final : public ByteSource {
- public:
-  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::uint64_t Size() const override { return bytes_.size(); }
-  std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const override {
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t n = std::min<std::uint64_t>(count, bytes_.size() - offset);
-    std::memcpy(out, bytes_.data() + offset, n);
-    return n;
-  }
-
- private:
-  std::string bytes_;
-};
-
 }  // namespace
-
-std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, std::string* err) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (err) *err = path.string() + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (err) *err = path.string() + ": not a regular file";
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<FileSource>(fd, static_cast<std::uint64_t>(st.st_size));
-}
 
 std::unique_ptr<ByteSource> BlockCache(std::unique_ptr<ByteSource> source, std::size_t block) {
   return std::make_unique<BlockCacheSource>(std::move(source), block);
-}
-
-std::unique_ptr<ByteSource> MemorySource(std::string bytes) {
-  return std::make_unique<StringSource>(std::move(bytes));
 }
 
 RecordFile::RecordFile(std::unique_ptr<ByteSource> source, std::size_t record_length)

@@ -7,19 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/disk.h"
+
 namespace radikon {
 
-// Where the bytes of a record file come from: a file on disk, or memory in tests.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual std::uint64_t Size() const = 0;
-  // Copies up to `count` bytes from `offset` into `out`; returns how many were copied.
-  virtual std::size_t ReadAt(std::uint64_t offset, char* out, std::size_t count) const = 0;
-};
-
-std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path, std::string* err);
-std::unique_ptr<ByteSource> MemorySource(std::string bytes);
 // `source` read a block of `block` bytes at a time, the last block kept: for a run that reads a
 // file's records mostly in order and does not expect the file to change meanwhile. Not
 // thread-safe.

@@ -1,6 +1,6 @@
 #include "inhalation/inhalation_reports.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,15 +65,15 @@ SizeOutcome ArbitrarySize(const ReportContext& ctx, SizeStep& size, const Deposi
     if (choice.outcome == AerosolChoiceOutcome::kNoFiles) return Stop(ReportStatus::kMissingData);
     const std::string shown = DataRoot::ShownPath(kInputFolder, choice.name);
     const auto path = ctx.root.Find(kInputFolder, choice.name);
-    std::ifstream in;
-    if (path) in.open(*path, std::ios::binary);
-    if (!path || !in) {
+    const auto bytes = ctx.root.ReadWhole(kInputFolder, choice.name);
+    if (!path || !bytes) {
       ShowMissingFile(ctx.console, shown, kTableNotice);
       return Stop(ReportStatus::kMissingData);
     }
     // A file the report cannot use is refused; where the user chose it, another may be chosen.
     std::string refusal;
     std::string problem;
+    std::istringstream in(*bytes);
     const auto definition = ParseAerosolDefinition(in, &problem);
     if (!definition) {
       refusal += "The aerosol file ";

@@ -161,13 +161,12 @@ std::optional<AmadAndSg> PromptAmadAndSg(Console& console) {
 
 std::vector<std::string> AerosolFileNames(const DataRoot& root) {
   std::vector<std::string> names;
-  const auto dir = FindEntryIgnoringCase(root.Path(), "Input");
-  if (!dir) return names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
-    std::string name = entry.path().filename().string();
-    if (name.size() < 4 || !entry.is_regular_file(ec)) continue;
-    if (EndsWithIgnoringAsciiCase(name, ".inp")) names.push_back(std::move(name));
+  const auto dir = FindEntryIgnoringCase(root.Files(), root.Path(), "Input");
+  const auto entries = dir ? root.Files().List(*dir) : std::nullopt;
+  if (!entries) return names;
+  for (const std::string& name : *entries) {
+    if (name.size() < 4 || !EndsWithIgnoringAsciiCase(name, ".inp")) continue;
+    if (root.Files().KindOf(*dir / name) == EntryKind::kFile) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -1,8 +1,8 @@
 #include "model/form_descriptions.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "data/text_clean.h"
 #include "data/text_lines.h"
@@ -39,9 +39,9 @@ std::vector<std::string> ReadFormDescriptions(std::istream& in, std::string_view
 
 std::vector<std::string> ReadFormDescriptions(const DataRoot& root, std::string_view file_name,
                                               std::string_view nuclide_name, int count) {
-  const auto path = root.Find(kDataFolder, file_name);
-  if (!path) return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
-  std::ifstream in(*path, std::ios::binary);
+  const auto bytes = root.ReadWhole(kDataFolder, file_name);
+  if (!bytes) return std::vector<std::string>(static_cast<std::size_t>(std::max(count, 0)));
+  std::istringstream in(*bytes);
   return ReadFormDescriptions(in, nuclide_name, count);
 }
 

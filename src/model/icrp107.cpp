@@ -6,9 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "data/nuclide_index.h"
 
@@ -203,12 +203,35 @@ std::optional<T> Fail(Icrp107Error* err, std::size_t line, std::string reason) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+// The folder's name in the data root as it is written below the root: "DATA/ICRP107".
+std::pair<std::string_view, std::string_view> SplitFolder() {
+  const std::size_t slash = kIcrp107Folder.find('/');
+  return {kIcrp107Folder.substr(0, slash), kIcrp107Folder.substr(slash + 1)};
+}
+
+// ICRP107/ of the root's DATA/, found as the root finds its other folders (in any letter case).
+std::optional<std::filesystem::path> Icrp107FolderOf(const DataRoot& root) {
+  const auto [data, icrp107] = SplitFolder();
+  const auto folder = root.FindEntry(data, icrp107);
+  if (!folder || root.Files().KindOf(*folder) != EntryKind::kFolder) return std::nullopt;
+  return folder;
+}
+
+std::optional<std::string> ReadWholeFile(const DataRoot& root, std::string_view name) {
+  const auto folder = Icrp107FolderOf(root);
+  if (!folder) return std::nullopt;
+  const auto file = FindEntryIgnoringCase(root.Files(), *folder, name);
+  if (!file) return std::nullopt;
+  const auto source = root.Files().Open(*file, nullptr);
+  if (!source) return std::nullopt;
+  return ReadAllBytes(*source);
+}
+
+bool IsFileOf(const DataRoot& root, std::string_view name) {
+  const auto folder = Icrp107FolderOf(root);
+  if (!folder) return false;
+  const auto file = FindEntryIgnoringCase(root.Files(), *folder, name);
+  return file && root.Files().KindOf(*file) == EntryKind::kFile;
 }
 
 }  // namespace
@@ -416,14 +439,17 @@ std::optional<std::vector<BetaSpectrum>> ParseBetaSpectra(std::string_view text,
 }
 
 std::optional<Icrp107Data> LoadIcrp107(const std::filesystem::path& root, Icrp107Error* err) {
-  const std::filesystem::path folder = root / kIcrp107Folder;
+  return LoadIcrp107(DataRoot(root), err);
+}
+
+std::optional<Icrp107Data> LoadIcrp107(const DataRoot& root, Icrp107Error* err) {
   Icrp107Data data;
   std::string bytes;
   // Reads one file; on failure *err names it as the user sees it.
   const auto read = [&](std::string_view name) {
     err->file = std::string(kIcrp107Folder) + "/" + std::string(name);
     err->line = 0;
-    std::optional<std::string> read = ReadWholeFile(folder / name);
+    std::optional<std::string> read = ReadWholeFile(root, name);
     if (!read) {
       err->reason = "missing or unreadable";
       return false;
@@ -456,10 +482,13 @@ std::optional<Icrp107Data> LoadIcrp107(const std::filesystem::path& root, Icrp10
 
 std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const std::filesystem::path& root,
                                                           Icrp107Error* err) {
-  const std::filesystem::path folder = root / kIcrp107Folder;
+  return LoadIcrp107Index(DataRoot(root), err);
+}
+
+std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const DataRoot& root, Icrp107Error* err) {
   err->line = 0;
   err->file = std::string(kIcrp107Folder) + "/" + std::string(kIcrp107IndexFile);
-  std::optional<std::string> bytes = ReadWholeFile(folder / kIcrp107IndexFile);
+  std::optional<std::string> bytes = ReadWholeFile(root, kIcrp107IndexFile);
   if (!bytes) {
     err->reason = "missing or unreadable";
     return std::nullopt;
@@ -468,8 +497,7 @@ std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const std::filesystem:
   if (!nuclides) return std::nullopt;
   for (const std::string_view name :
        {kIcrp107EmissionsFile, kIcrp107SpectraFile, kIcrp107LicenseFile}) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(folder / name, ec)) {
+    if (!IsFileOf(root, name)) {
       *err = {std::string(kIcrp107Folder) + "/" + std::string(name), 0, "missing"};
       return std::nullopt;
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_root.h"
+
 namespace radikon {
 
 // The nuclear decay data of ICRP Publication 107 (A. Endo and K. F. Eckerman, 2008) as typed
@@ -128,13 +130,16 @@ inline constexpr std::string_view kIcrp107EmissionsFile = "emissions.csv.xz";
 inline constexpr std::string_view kIcrp107SpectraFile = "beta-spectra.bet";
 inline constexpr std::string_view kIcrp107LicenseFile = "LICENSE.TXT";
 
-// Reads the four files from the root's DATA/ICRP107/. A missing file is an error that names it.
+// Reads the four files from the root's DATA/ICRP107/ (folder and file names in any letter case,
+// as the root finds its other files). A missing file is an error that names it.
+std::optional<Icrp107Data> LoadIcrp107(const DataRoot& root, Icrp107Error* err);
 std::optional<Icrp107Data> LoadIcrp107(const std::filesystem::path& root, Icrp107Error* err);
 
 // The nuclide index alone, for work that needs no emission lines (decay over time): reads
 // nuclides.csv and checks that the other three files are there, without unpacking or reading
 // them, so that a data root missing one is refused as LoadIcrp107 refuses it. A missing file is
 // an error that names it.
+std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const DataRoot& root, Icrp107Error* err);
 std::optional<std::vector<DecayNuclide>> LoadIcrp107Index(const std::filesystem::path& root,
                                                           Icrp107Error* err);
 

@@ -1,6 +1,6 @@
 #include "model/loaded_data.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "data/text_clean.h"
 #include "data/text_lines.h"
@@ -40,7 +40,7 @@ const RecordFile* LoadedData::Records(const RecordFileSpec& spec, LoadError* err
   const auto path = root_.Find(kDataFolder, spec.name);
   // The run reads the nuclides' records of each file one after the other: a block at a time.
   if (path) {
-    if (auto source = OpenFileSource(*path, nullptr)) {
+    if (auto source = root_.Files().Open(*path, nullptr)) {
       open.file = std::make_unique<RecordFile>(BlockCache(std::move(source), kBlockBytes),
                                                spec.record_length);
     }
@@ -89,12 +89,12 @@ const Icrp66Table* LoadedData::Icrp66(LoadError* err) {
     icrp66_.emplace();
     const std::string shown = DataRoot::ShownPath(kDataFolder, kIcrp66File);
     const auto path = root_.Find(kDataFolder, kIcrp66File);
-    std::ifstream in;
-    if (path) in.open(*path, std::ios::binary);
-    if (!path || !in) {
+    const std::optional<std::string> bytes = root_.ReadWhole(kDataFolder, kIcrp66File);
+    if (!path || !bytes) {
       icrp66_->error = Missing(kIcrp66File);
     } else {
       std::string problem;
+      std::istringstream in(*bytes);
       icrp66_->table = ParseIcrp66Table(in, &problem);
       if (icrp66_->table) {
         files_.push_back({shown, *path, ""});
@@ -114,12 +114,10 @@ const std::vector<std::string>* LoadedData::TextLines(std::string_view name) {
   auto found = text_files_.find(name);
   if (found == text_files_.end()) {
     std::optional<std::vector<std::string>> lines;
-    if (const auto path = root_.Find(kDataFolder, name)) {
-      std::ifstream in(*path, std::ios::binary);
-      if (in) {
-        lines.emplace();
-        while (auto line = ReadTextLine(in)) lines->push_back(std::move(*line));
-      }
+    if (const auto bytes = root_.ReadWhole(kDataFolder, name)) {
+      std::istringstream in(*bytes);
+      lines.emplace();
+      while (auto line = ReadTextLine(in)) lines->push_back(std::move(*line));
     }
     found = text_files_.emplace(std::string(name), std::move(lines)).first;
   }

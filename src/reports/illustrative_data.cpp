@@ -15,10 +15,10 @@ namespace {
 
 // The label of a file of DATA/, opened quietly; a missing or unreadable file has none.
 DataLabel LabelOf(const DataRoot& root, const RecordFileSpec& spec) {
-  const auto path = root.Find(kDataFolder, spec.name);
-  if (!path) return DataLabel::kAsPublished;
-  const std::unique_ptr<RecordFile> file = RecordFile::Open(*path, spec.record_length, nullptr);
-  return file ? OriginOfTitle(file->Read(1)).label : DataLabel::kAsPublished;
+  auto source = root.Open(kDataFolder, spec.name);
+  if (!source) return DataLabel::kAsPublished;
+  const RecordFile file(std::move(source), spec.record_length);
+  return OriginOfTitle(file.Read(1)).label;
 }
 
 }  // namespace

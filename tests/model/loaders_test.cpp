@@ -1,10 +1,8 @@
-// The loaders of the data model on the fixture: they give the numbers the files hold, they open
-// each file once for a whole run, and they tell what is wrong (file, record, reason) instead of
-// printing it.
+// The loaders of the data model on the fixture, held in memory: they give the numbers the files
+// hold, they open each file once for a whole run, and they tell what is wrong (file, record,
+// reason) instead of printing it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "data/data_files.h"
@@ -18,21 +16,21 @@
 namespace radikon {
 namespace {
 
-namespace fs = std::filesystem;
-
 class LoadersTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::WriteFixtureRoot(dir_.Path()); }
+  void SetUp() override { testing::WriteFixtureRoot(disk_, "root"); }
 
   NuclideRecord Record(const std::string& nuclide) {
-    auto index = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
+    std::string problem;
+    auto index = OpenNuclideIndex(root_, &problem);
+    EXPECT_NE(index, nullptr) << problem;
     NuclideRecord record;
     EXPECT_NE(index->FindNuclideRecord(PadNuclideName(nuclide), &record), 0) << nuclide;
     return record;
   }
 
-  testing::TempDir dir_;
-  DataRoot root_{dir_.Path()};
+  testing::MemoryDisk disk_;
+  DataRoot root_{"root", disk_};
 };
 
 std::size_t ColumnOf(const std::vector<std::string>& columns, std::string_view quantity) {
@@ -92,8 +90,8 @@ TEST_F(LoadersTest, EachFileIsOpenedOnceForARun) {
   ASSERT_NE(data.Icrp66(&error), nullptr);
   const Icrp66Table* icrp66 = data.Icrp66(&error);
 
-  fs::remove(dir_.Path() / "DATA" / "RK_ING.HDB");
-  fs::remove(dir_.Path() / "DATA" / "ICRP66.TXT");
+  disk_.Remove("root/DATA/RK_ING.HDB");
+  disk_.Remove("root/DATA/ICRP66.TXT");
   const auto pu = LoadIngestionCoefficients(data, Record("Pu-239"), DoseKind::kCommitted, &error);
   ASSERT_TRUE(pu) << error.problem;
   EXPECT_EQ(pu->sets.size(), 3u);
@@ -110,13 +108,10 @@ TEST_F(LoadersTest, EachFileIsOpenedOnceForARun) {
 
 // A damaged value field is an error that names the file, the record and what is wrong.
 TEST_F(LoadersTest, ADamagedRecordIsAnErrorNamingFileRecordAndReason) {
-  {
-    std::fstream file(dir_.Path() / "DATA" / "RK_ING.HDB",
-                      std::ios::in | std::ios::out | std::ios::binary);
-    // Record 20 (Cs-137, adult), the first value field: columns 21-30.
-    file.seekp(19 * static_cast<std::streamoff>(kIngestionHdbLayout.record_length) + 20);
-    file.write("   garbage", 10);
-  }
+  std::string bytes = *disk_.Read("root/DATA/RK_ING.HDB");
+  // Record 20 (Cs-137, adult), the first value field: columns 21-30.
+  bytes.replace(19 * kIngestionHdbLayout.record_length + 20, 10, "   garbage");
+  disk_.Write("root/DATA/RK_ING.HDB", bytes);
   LoadedData data(root_);
   LoadError error;
   EXPECT_FALSE(LoadIngestionCoefficients(data, Record("Cs-137"), DoseKind::kCommitted, &error));

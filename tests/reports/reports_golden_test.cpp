@@ -15,9 +15,10 @@ namespace {
 class ReportsGoldenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WriteFixtureRoot(dir_.Path());
-    index_ = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
-    ASSERT_NE(index_, nullptr);
+    testing::WriteFixtureRoot(disk_, "root");
+    std::string problem;
+    index_ = OpenNuclideIndex(root_, &problem);
+    ASSERT_NE(index_, nullptr) << problem;
   }
 
   NuclideRecord Find(const std::string& nuclide) {
@@ -26,21 +27,21 @@ class ReportsGoldenTest : public ::testing::Test {
     return record;
   }
 
-  // Runs reports into a fresh report file, as the data-set menu does, and returns its bytes.
+  // Runs reports one after the other into one report, as the data-set menu does into its file,
+  // and returns its bytes.
   std::string Run(const std::string& nuclide, std::initializer_list<DataSet> sets) {
     const NuclideRecord record = Find(nuclide);
-    const std::string shown = NextReportFileName(root_, record.NuclideName);
-    FileReportOutput output(dir_.Path() / shown);
+    MemoryReportOutput output;
     for (const DataSet set : sets) {
       EXPECT_EQ(RunReport(set, record, ReportContext{root_, console_, output}, size_),
                 ReportStatus::kWritten)
           << nuclide << " " << InfoOf(set).command_name;
     }
-    return testing::ReadFile(dir_.Path() / shown);
+    return output.Text();
   }
 
-  testing::TempDir dir_;
-  DataRoot root_{dir_.Path()};
+  testing::MemoryDisk disk_;
+  DataRoot root_{"root", disk_};
   MemoryConsole console_;
   DialogSizeStep size_{console_, root_};
   std::unique_ptr<NuclideIndex> index_;
@@ -93,8 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReportsGoldenTest, ReportsOfOneSelectionFollowEachOtherInTheSameFile) {
   const std::string decay = Run("Cs-137", {DataSet::kDecay});
   const std::string external = Run("Cs-137", {DataSet::kExternal});
-  // A third file of the same nuclide gets the next number and holds both sections in order,
-  // the decay data twice when it is chosen twice.
+  // With two report files of the nuclide in OutPut, a third gets the next number; a selection
+  // holds its sections in order, the decay data twice when it is chosen twice.
+  disk_.Write("root/OutPut/Cs-137_1.TXT", decay);
+  disk_.Write("root/OutPut/Cs-137_2.TXT", external);
   EXPECT_EQ(NextReportFileName(root_, "Cs-137 "), "OutPut/Cs-137_3.TXT");
   EXPECT_EQ(Run("Cs-137", {DataSet::kDecay, DataSet::kExternal, DataSet::kDecay}),
             decay + external + decay);
