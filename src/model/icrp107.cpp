@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "data/nuclide_index.h"
+#include "model/time_span.h"
 
 namespace radikon {
 
@@ -160,18 +161,25 @@ bool ReadRow(const std::vector<std::string_view>& f, const Columns& c, DecayNucl
     *err = "nuclide name \"" + n->name + "\"";
     return false;
   }
-  TableNumber half_life;
-  if (!number(c.half_life, &half_life, "the half-life")) return false;
-  if (half_life.value <= 0) {
+  HalfLife& half_life = n->half_life;
+  if (!number(c.half_life, &half_life.value, "the half-life")) return false;
+  if (half_life.value.value <= 0) {
     *err = "the half-life is not above 0";
     return false;
   }
-  n->half_life = half_life.text;
-  n->half_life_unit = std::string(f[c.unit]);
-  if (std::find(kUnits.begin(), kUnits.end(), n->half_life_unit) == kUnits.end()) {
-    *err = "unknown half-life unit \"" + n->half_life_unit + "\"";
+  half_life.unit = std::string(f[c.unit]);
+  const auto seconds = std::find(kUnits.begin(), kUnits.end(), half_life.unit) == kUnits.end()
+                           ? std::nullopt
+                           : HalfLifeSeconds(half_life.value.value, half_life.unit);
+  if (!seconds) {
+    *err = "unknown half-life unit \"" + half_life.unit + "\"";
     return false;
   }
+  if (!std::isfinite(*seconds)) {
+    *err = "the half-life is too long to be counted in seconds";
+    return false;
+  }
+  half_life.seconds = *seconds;
   n->decay_modes = std::string(f[c.modes]);
   if (!SplitModes(n->decay_modes, &n->modes)) {
     *err = "unknown decay modes \"" + n->decay_modes + "\"";
@@ -212,6 +220,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::optional<double> HalfLifeSeconds(double value, std::string_view unit) {
+  const auto seconds = SecondsPerUnit(unit);
+  if (!seconds) return std::nullopt;
+  return value * *seconds;
+}
 
 std::string Describe(const Icrp107Error& err) {
   std::string text = err.file;
