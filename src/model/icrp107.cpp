@@ -168,9 +168,10 @@ bool ReadRow(const std::vector<std::string_view>& f, const Columns& c, DecayNucl
     return false;
   }
   half_life.unit = std::string(f[c.unit]);
-  const auto seconds = std::find(kUnits.begin(), kUnits.end(), half_life.unit) == kUnits.end()
-                           ? std::nullopt
-                           : HalfLifeSeconds(half_life.value.value, half_life.unit);
+  // The index's own units only: a spelling users may write for a time is not one ICRP 107 uses.
+  const bool listed = std::find(kUnits.begin(), kUnits.end(), half_life.unit) != kUnits.end();
+  const auto seconds =
+      listed ? HalfLifeSeconds(half_life.value.value, half_life.unit) : std::nullopt;
   if (!seconds) {
     *err = "unknown half-life unit \"" + half_life.unit + "\"";
     return false;

@@ -1,8 +1,10 @@
 #include "sample-data/decay_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "data/nuclide_index.h"
 #include "sample-data/icrp107_files.h"
