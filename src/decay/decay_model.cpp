@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "model/time_span.h"
-
 namespace radikon {
 
 DecayModel MakeDecayModel(std::vector<DecayModelNuclide> nuclides) {
@@ -19,12 +17,6 @@ const DecayModelNuclide* FindNuclide(const DecayModel& model, std::string_view n
   const auto found = model.by_name.find(std::string(name));
   if (found == model.by_name.end()) return nullptr;
   return &model.nuclides[found->second];
-}
-
-std::optional<double> HalfLifeSeconds(double value, std::string_view unit) {
-  const auto seconds = SecondsPerUnit(unit);
-  if (!seconds) return std::nullopt;
-  return value * *seconds;
 }
 
 }  // namespace radikon

@@ -38,8 +38,4 @@ DecayModel MakeDecayModel(std::vector<DecayModelNuclide> nuclides);
 // The nuclide of that name, or null when the model has none (a stable nuclide).
 const DecayModelNuclide* FindNuclide(const DecayModel& model, std::string_view name);
 
-// A half-life in seconds from a value and its unit: us, ms, s, m, h, d or y (the Julian year
-// of 365.25 days, TimeUnits). Nothing for another unit.
-std::optional<double> HalfLifeSeconds(double value, std::string_view unit);
-
 }  // namespace radikon

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/nuclide_index.h"
+#include "model/time_span.h"
 
 namespace radikon {
 
@@ -160,18 +161,26 @@ bool ReadRow(const std::vector<std::string_view>& f, const Columns& c, DecayNucl
     *err = "nuclide name \"" + n->name + "\"";
     return false;
   }
-  TableNumber half_life;
-  if (!number(c.half_life, &half_life, "the half-life")) return false;
-  if (half_life.value <= 0) {
+  HalfLife& half_life = n->half_life;
+  if (!number(c.half_life, &half_life.value, "the half-life")) return false;
+  if (half_life.value.value <= 0) {
     *err = "the half-life is not above 0";
     return false;
   }
-  n->half_life = half_life.text;
-  n->half_life_unit = std::string(f[c.unit]);
-  if (std::find(kUnits.begin(), kUnits.end(), n->half_life_unit) == kUnits.end()) {
-    *err = "unknown half-life unit \"" + n->half_life_unit + "\"";
+  half_life.unit = std::string(f[c.unit]);
+  // The index's own units only: a spelling users may write for a time is not one ICRP 107 uses.
+  const bool listed = std::find(kUnits.begin(), kUnits.end(), half_life.unit) != kUnits.end();
+  const auto seconds =
+      listed ? HalfLifeSeconds(half_life.value.value, half_life.unit) : std::nullopt;
+  if (!seconds) {
+    *err = "unknown half-life unit \"" + half_life.unit + "\"";
     return false;
   }
+  if (!std::isfinite(*seconds)) {
+    *err = "the half-life is too long to be counted in seconds";
+    return false;
+  }
+  half_life.seconds = *seconds;
   n->decay_modes = std::string(f[c.modes]);
   if (!SplitModes(n->decay_modes, &n->modes)) {
     *err = "unknown decay modes \"" + n->decay_modes + "\"";
@@ -209,16 +218,8 @@ std::pair<std::string_view, std::string_view> SplitFolder() {
   return {kIcrp107Folder.substr(0, slash), kIcrp107Folder.substr(slash + 1)};
 }
 
-// ICRP107/ of the root's DATA/, found as the root finds its other folders (in any letter case).
-std::optional<std::filesystem::path> Icrp107FolderOf(const DataRoot& root) {
-  const auto [data, icrp107] = SplitFolder();
-  const auto folder = root.FindEntry(data, icrp107);
-  if (!folder || root.Files().KindOf(*folder) != EntryKind::kFolder) return std::nullopt;
-  return folder;
-}
-
 std::optional<std::string> ReadWholeFile(const DataRoot& root, std::string_view name) {
-  const auto folder = Icrp107FolderOf(root);
+  const auto folder = FindIcrp107Folder(root);
   if (!folder) return std::nullopt;
   const auto file = FindEntryIgnoringCase(root.Files(), *folder, name);
   if (!file) return std::nullopt;
@@ -228,13 +229,26 @@ std::optional<std::string> ReadWholeFile(const DataRoot& root, std::string_view 
 }
 
 bool IsFileOf(const DataRoot& root, std::string_view name) {
-  const auto folder = Icrp107FolderOf(root);
+  const auto folder = FindIcrp107Folder(root);
   if (!folder) return false;
   const auto file = FindEntryIgnoringCase(root.Files(), *folder, name);
   return file && root.Files().KindOf(*file) == EntryKind::kFile;
 }
 
 }  // namespace
+
+std::optional<double> HalfLifeSeconds(double value, std::string_view unit) {
+  const auto seconds = SecondsPerUnit(unit);
+  if (!seconds) return std::nullopt;
+  return value * *seconds;
+}
+
+std::optional<std::filesystem::path> FindIcrp107Folder(const DataRoot& root) {
+  const auto [data, icrp107] = SplitFolder();
+  const auto folder = root.FindEntry(data, icrp107);
+  if (!folder || root.Files().KindOf(*folder) != EntryKind::kFolder) return std::nullopt;
+  return folder;
+}
 
 std::string Describe(const Icrp107Error& err) {
   std::string text = err.file;

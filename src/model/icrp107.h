@@ -45,10 +45,23 @@ struct DecayDaughter {
   bool IsFission() const { return name == "SF"; }
 };
 
+// A half-life as the index states it, and in seconds for the decay engine.
+struct HalfLife {
+  TableNumber value;   // as the index writes it: "30.1671", "1.405e+10"
+  std::string unit;    // "us", "ms", "s", "m", "h", "d" or "y"
+  double seconds = 0;  // value times the unit's seconds (TimeUnits)
+
+  // "30.1671 y": the value and unit as ICRP 107 states them, for text.
+  std::string Stated() const { return value.text + " " + unit; }
+};
+
+// A half-life in seconds from a value and its unit: us, ms, s, m, h, d or y (TimeUnits). Nothing
+// for another unit.
+std::optional<double> HalfLifeSeconds(double value, std::string_view unit);
+
 struct DecayNuclide {
-  std::string name;                      // "Cs-137", "Tc-99m"
-  std::string half_life;                 // as the index writes it: "30.1671", "1.405e+10"
-  std::string half_life_unit;            // "us", "ms", "s", "m", "h", "d" or "y"
+  std::string name;  // "Cs-137", "Tc-99m"
+  HalfLife half_life;
   std::string decay_modes;               // as the index writes it: "ECB+", "A SF"
   std::vector<std::string> modes;        // the same split into codes: "EC", "B+"; "A", "SF"
   std::vector<DecayDaughter> daughters;  // in the order of the index, up to four
@@ -129,6 +142,9 @@ inline constexpr std::string_view kIcrp107IndexFile = "nuclides.csv";
 inline constexpr std::string_view kIcrp107EmissionsFile = "emissions.csv.xz";
 inline constexpr std::string_view kIcrp107SpectraFile = "beta-spectra.bet";
 inline constexpr std::string_view kIcrp107LicenseFile = "LICENSE.TXT";
+
+// The root's DATA/ICRP107/, found in any letter case as the root finds its other files.
+std::optional<std::filesystem::path> FindIcrp107Folder(const DataRoot& root);
 
 // Reads the four files from the root's DATA/ICRP107/ (folder and file names in any letter case,
 // as the root finds its other files). A missing file is an error that names it.

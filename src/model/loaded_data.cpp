@@ -110,6 +110,34 @@ const Icrp66Table* LoadedData::Icrp66(LoadError* err) {
   return &*icrp66_->table;
 }
 
+const std::vector<DecayNuclide>* LoadedData::Icrp107Index(LoadError* err) {
+  if (!icrp107_index_) {
+    icrp107_index_.emplace();
+    const std::string shown = std::string(kIcrp107Folder) + "/" + std::string(kIcrp107IndexFile);
+    const auto folder = FindIcrp107Folder(root_);
+    if (!folder) {
+      icrp107_index_->error = {LoadError::Kind::kMissing, shown, {}};
+    } else {
+      Icrp107Error problem;
+      icrp107_index_->table = LoadIcrp107Index(root_, &problem);
+      if (icrp107_index_->table) {
+        files_.push_back({shown, *folder / kIcrp107IndexFile, ""});
+      } else {
+        const std::string where =
+            problem.line > 0 ? "line " + std::to_string(problem.line) + ": " : "";
+        icrp107_index_->error = {LoadError::Kind::kDamaged,
+                                 problem.file.empty() ? shown : problem.file,
+                                 where + problem.reason};
+      }
+    }
+  }
+  if (!icrp107_index_->table) {
+    if (err) *err = icrp107_index_->error;
+    return nullptr;
+  }
+  return &*icrp107_index_->table;
+}
+
 const std::vector<std::string>* LoadedData::TextLines(std::string_view name) {
   auto found = text_files_.find(name);
   if (found == text_files_.end()) {

@@ -14,6 +14,7 @@
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
 #include "model/data_origin.h"
+#include "model/icrp107.h"
 #include "model/load_error.h"
 
 namespace radikon {
@@ -48,6 +49,13 @@ class LoadedData {
   const DepositionFile* Deposition(LoadError* err);
   const Icrp66Table* Icrp66(LoadError* err);
 
+  // The nuclide index of ICRP 107 (DATA/ICRP107/nuclides.csv, with the other files of its
+  // folder there, as LoadIcrp107Index checks), read and checked once. nullptr with a kMissing
+  // error when the root has no DATA/ICRP107/ folder (a root may hold none); with a kDamaged
+  // error, naming the file and the line, when the folder is there but is not whole or its index
+  // cannot be read.
+  const std::vector<DecayNuclide>* Icrp107Index(LoadError* err);
+
   // The lines of a text file of DATA/ (the form descriptions); nullptr when it is missing.
   const std::vector<std::string>* TextLines(std::string_view name);
 
@@ -70,6 +78,7 @@ class LoadedData {
   std::map<std::string, OpenRecordFile, std::less<>> record_files_;
   std::optional<Parsed<DepositionFile>> deposition_;
   std::optional<Parsed<Icrp66Table>> icrp66_;
+  std::optional<Parsed<std::vector<DecayNuclide>>> icrp107_index_;
   std::map<std::string, std::optional<std::vector<std::string>>, std::less<>> text_files_;
   std::vector<FileRead> files_;
 };

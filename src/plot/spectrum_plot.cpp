@@ -106,8 +106,8 @@ std::variant<PlotResult, PlotProblem> SpectrumPlot(const Icrp107Data& data,
   PlotResult result;
   Plot& plot = result.plot;
   plot.kind = "spectrum";
-  plot.title = name + " emissions (half-life " + entry->half_life + " " + entry->half_life_unit +
-               ", " + entry->decay_modes + ")";
+  plot.title =
+      name + " emissions (half-life " + entry->half_life.Stated() + ", " + entry->decay_modes + ")";
   plot.source = "ICRP Publication 107 (DATA/ICRP107/emissions.csv.xz";
   plot.origin = {};
 

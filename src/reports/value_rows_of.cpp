@@ -190,24 +190,36 @@ void AddVapourRows(const VapourDoses& vapour, ValueRows& rows) {
 }  // namespace
 
 void AddValueRows(const DecaySummary& summary, ValueRows& rows) {
+  // The facts the ICRP 107 index gives of the nuclide, as rows of their own after the summary's
+  // first line, the one that names the nuclide.
+  bool facts_added = false;
+  const auto add_facts = [&] {
+    facts_added = true;
+    if (summary.half_life) {
+      ValueRow row = DecayRow(summary.nuclide, Measure::kHalfLife, "T1/2");
+      row.value = summary.half_life->value.value;
+      row.unit = summary.half_life->unit;
+      rows.Add(std::move(row));
+    }
+    if (!summary.modes.empty()) {
+      std::string modes;
+      for (const std::string& mode : summary.modes) {
+        if (!modes.empty()) modes += ", ";
+        modes += mode;
+      }
+      ValueRow row = DecayRow(summary.nuclide, Measure::kDecayModes, "modes");
+      row.text = modes;
+      rows.Add(std::move(row));
+    }
+  };
   for (const DecayLine& line : summary.lines) {
     // The summary is text: its lines go over as they are, without a value.
     ValueRow text = DecayRow(summary.nuclide, Measure::kDecayLine, "line");
     text.text = line.text;
     rows.Add(std::move(text));
-    // The half-life and the decay modes where the line states them, as rows of their own.
-    if (line.half_life) {
-      ValueRow row = DecayRow(summary.nuclide, Measure::kHalfLife, "T1/2");
-      row.value = line.half_life->value;
-      row.unit = line.half_life->unit;
-      rows.Add(std::move(row));
-    }
-    if (!line.modes.empty()) {
-      ValueRow row = DecayRow(summary.nuclide, Measure::kDecayModes, "modes");
-      row.text = line.modes;
-      rows.Add(std::move(row));
-    }
+    if (!facts_added) add_facts();
   }
+  if (!facts_added) add_facts();
 }
 
 void AddValueRows(const ExternalCoefficients& table, ValueRows& rows) {

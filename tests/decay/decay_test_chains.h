@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decay/decay_model.h"
+#include "model/icrp107.h"
 
 namespace radikon::decay_test {
 

@@ -145,6 +145,40 @@ void WriteIcrp107(const fs::path& root, const std::string& emissions_csv) {
   testing::WriteFile(folder / "LICENSE.TXT", "the authors' notice\r\n");
 }
 
+// The half-life is kept as the index states it, for text, and in seconds, for the decay engine.
+TEST(Icrp107, HalfLivesAreStatedAndCountedInSecondsInEveryUnit) {
+  const std::string header = kIndex.substr(0, kIndex.find('\n') + 1);
+  struct Case {
+    std::string value, unit;
+    double seconds;
+  };
+  const std::vector<Case> cases = {{"1.5", "us", 1.5e-6},
+                                   {"1.5", "ms", 1.5e-3},
+                                   {"1.5", "s", 1.5},
+                                   {"1.5", "m", 90.0},
+                                   {"1.5", "h", 5400.0},
+                                   {"1.5", "d", 129600.0},
+                                   {"1.5", "y", 1.5 * 365.25 * 86400.0},
+                                   {"1.405e+10", "y", 1.405e10 * 365.25 * 86400.0}};
+  for (const Case& c : cases) {
+    const std::string row = "Xx-1," + c.value + "," + c.unit + ",B-,,0,,0,,0,,0,0,0.1,0,0,0\n";
+    Icrp107Error err;
+    const auto index = ParseDecayIndex(header + row, &err);
+    ASSERT_TRUE(index) << Describe(err);
+    const HalfLife& half_life = index->at(0).half_life;
+    EXPECT_EQ(half_life.value.text, c.value);
+    EXPECT_EQ(half_life.unit, c.unit);
+    EXPECT_EQ(half_life.Stated(), c.value + " " + c.unit);
+    EXPECT_DOUBLE_EQ(half_life.seconds, c.seconds) << c.unit;
+  }
+  // A value the unit's seconds carry past the largest double has no half-life in seconds.
+  Icrp107Error err;
+  EXPECT_FALSE(ParseDecayIndex(header + "Xx-1,1e308,y,B-,,0,,0,,0,,0,0,0.1,0,0,0\n", &err));
+  EXPECT_NE(err.reason.find("too long"), std::string::npos) << Describe(err);
+  EXPECT_FALSE(ParseDecayIndex(header + "Xx-1,1.5,min,B-,,0,,0,,0,,0,0,0.1,0,0,0\n", &err));
+  EXPECT_NE(err.reason.find("unit"), std::string::npos) << Describe(err);
+}
+
 TEST(Icrp107, LoadsTheFourFilesOfADataRoot) {
   testing::TempDir dir;
   WriteIcrp107(dir.Path(), kEmissions);

@@ -327,15 +327,17 @@ TEST_F(ValueRowsTest, ExternalBlankFieldsAreRowsWithoutAValue) {
 }
 
 // Decay data are text: one row per summary line, the line itself and no value; the half-life
-// and the decay modes where a line states them are rows of their own.
+// and the decay modes the ICRP 107 index gives follow the first line as rows of their own. The
+// index here says 1.5 h, which the stored lines do not: the rows are the index's.
 TEST_F(ValueRowsTest, DecayLinesAreRowsOfText) {
+  testing::WriteIcrp107Index(dir_.Path(), {"Cs-137,1.5,h,B-A ECSF"});
   struct Case {
     const char* nuclide;
-    const char* half_life;  // as the summary writes it, empty where it states none
+    const char* half_life;  // as the index writes it, empty where it lists no such nuclide
     const char* unit;
     const char* modes;
   };
-  for (const Case c : {Case{"Cs-137", "3.01E+01", "y", "B-"}, Case{"Tc-99m", "", "", ""}}) {
+  for (const Case c : {Case{"Cs-137", "1.5", "h", "B-, A, EC, SF"}, Case{"Tc-99m", "", "", ""}}) {
     CollectedValueRows values;
     const RunResult run = Run(c.nuclide, DataSet::kDecay, &values);
     ASSERT_EQ(run.status, ReportStatus::kWritten);
@@ -361,12 +363,13 @@ TEST_F(ValueRowsTest, DecayLinesAreRowsOfText) {
       continue;
     }
     ASSERT_EQ(facts.size(), 2u) << c.nuclide;
+    // Right after the first line, the one that names the nuclide.
+    ASSERT_GE(values.Rows().size(), 3u);
+    EXPECT_EQ(values.Rows()[1].measure, "half-life");
     EXPECT_EQ(facts[0]->measure, "half-life");
+    EXPECT_EQ(facts[0]->quantity, "T1/2");
     EXPECT_EQ(facts[0]->value, std::strtod(c.half_life, nullptr));
     EXPECT_EQ(facts[0]->unit, c.unit);
-    std::string stated = "T1/2 = ";
-    stated += c.half_life;
-    EXPECT_NE(run.text.find(stated), std::string::npos);
     EXPECT_EQ(facts[1]->measure, "decay modes");
     EXPECT_EQ(facts[1]->text, c.modes);
   }

@@ -303,5 +303,37 @@ TEST(SampleData, EveryDataSetOfEveryNuclideWritesItsReport) {
   EXPECT_GT(written, 3000);
 }
 
+// The decay report of every nuclide of the sample fits a terminal of 80 columns: every line,
+// with the blank the report puts in front of the stored text. The report is the whole stored
+// summary (one line per record, then an empty one), so the count of lines shows none is left
+// out of the look.
+TEST(SampleData, EveryDecaySummaryFitsEightyColumns) {
+  const auto index = OpenSampleIndex();
+  ASSERT_TRUE(index);
+  std::size_t expected_lines = 0;
+  for (const auto& record : index->AllRecords()) {
+    expected_lines += static_cast<std::size_t>(record.DecayLineCount) + 1;
+  }
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunBatchCommand({"radikon-report", "--root", kSample.string(), "all", "decay"}, out, err), 0)
+      << err.str();
+  const std::string text = out.str();
+  std::size_t lines = 0, widest = 0;
+  std::vector<std::string> too_wide;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos) << "a line without CR LF at byte " << start;
+    const std::string line = text.substr(start, end - start);
+    widest = std::max(widest, line.size());
+    if (line.size() > 80 && too_wide.size() < 10) too_wide.push_back(line);
+    ++lines;
+    start = end + 2;
+  }
+  EXPECT_EQ(lines, expected_lines);
+  EXPECT_LE(widest, 80u);
+  for (const std::string& line : too_wide) ADD_FAILURE() << line.size() << ": " << line;
+}
+
 }  // namespace
 }  // namespace radikon::sample

@@ -81,8 +81,14 @@ struct Check {
   }
 };
 
+// Where `text` starts in `line`, as a column from 0; npos when it is not there.
+std::size_t ColumnOf(const std::string& line, const std::string& text) {
+  return line.find(text);
+}
+
 // Every line of the summary is parsed back and every fact it states compared with the row of
-// ICRP 107; a line that states nothing the checker knows is a problem too.
+// ICRP 107; a line that states nothing the checker knows is a problem too, and so is a number
+// that does not stand in the column of its heading.
 void CheckSummary(const std::string& name, const std::vector<std::string>& lines, Check* check) {
   const auto found = Table().find(name);
   if (found == Table().end()) {
@@ -90,14 +96,14 @@ void CheckSummary(const std::string& name, const std::vector<std::string>& lines
     return;
   }
   const CsvRow& row = found->second;
-  const std::regex head(
-      R"((\S+) +T1/2 = (\S+) (\S+)   Decay modes?: ([A-Z+\-, ]+)   \(ICRP Publication 107\))");
-  const std::regex daughter(R"( {9}Daughter (\S+) +branching (\S+) +(radioactive|stable))");
-  const std::regex fission(R"( {9}Spontaneous fission, branching (\S+))");
-  const std::regex energy(
-      R"( {9}Mean energy per decay \(MeV\): alpha (\S+)   electrons (\S+)   photons (\S+))");
-  const std::regex kerma(
-      R"( {9}Air kerma, Gy m2/\(Bq s\): rate constant (\S+)   coefficient (\S+))");
+  const std::string indent(9, ' ');
+  const std::regex head(R"((\S+) +T1/2 = (\S+) (\S+)   Decay modes?: ([A-Z+\-, ]+))");
+  const std::regex daughter(R"( {9}(\S+) +(\S+) +(radioactive|stable|spontaneous fission))");
+  const std::regex energy_head(
+      R"( {9}Mean energy per decay \(MeV\) +Air kerma \(Gy m2/\(Bq s\)\))");
+  const std::regex alpha(R"( {9}alpha +(\S+) +rate constant +(\S+))");
+  const std::regex electrons(R"( {9}electrons +(\S+) +coefficient +(\S+))");
+  const std::regex photons(R"( {9}photons +(\S+))");
 
   std::vector<std::pair<std::string, std::string>> daughters;  // name, branching
   for (int k = 1; k <= 4; ++k) {
@@ -105,11 +111,22 @@ void CheckSummary(const std::string& name, const std::vector<std::string>& lines
     if (!d.empty()) daughters.emplace_back(d, row.at("branching_" + std::to_string(k)));
   }
   std::size_t next_daughter = 0;
-  bool energy_seen = false, kerma_seen = false;
+  std::size_t branching_column = std::string::npos;
+  bool source_seen = false, energy_seen = false;
+  int energy_lines = 0;
+  std::size_t energy_column = std::string::npos, kerma_column = std::string::npos,
+              kerma_value_column = std::string::npos;
+  // A number of a table must start in the column its heading's number column starts in.
+  const auto in_column = [&](const std::string& line, const std::string& number,
+                             std::size_t* column, std::size_t from) {
+    const std::size_t at = line.find(number, from);
+    if (*column == std::string::npos) *column = at;
+    if (at != *column) check->problems.push_back("a number out of its column: " + line);
+  };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     // The emission lines follow the index facts; sample_emission_summary_test checks them.
-    if (i > 0 && line.starts_with(std::string(9, ' ') + "Emissions")) break;
+    if (i > 0 && line.starts_with(indent + "Emission")) break;
     std::smatch m;
     if (line.size() > kDecaySummaryWidth) check->problems.push_back("too long: " + line);
     if (i == 0) {
@@ -128,38 +145,61 @@ void CheckSummary(const std::string& name, const std::vector<std::string>& lines
       check->Text("the decay modes", modes, table_modes);
       continue;
     }
-    const bool is_daughter = std::regex_match(line, m, daughter);
-    if (is_daughter || std::regex_match(line, m, fission)) {
+    if (line == indent + "Decay data of ICRP Publication 107" && !source_seen) {
+      source_seen = true;
+    } else if (line.starts_with(indent + "Daughter ") && branching_column == std::string::npos &&
+               !daughters.empty()) {
+      branching_column = ColumnOf(line, "Branching");
+    } else if (std::regex_match(line, m, daughter) && branching_column != std::string::npos &&
+               !energy_seen) {
       if (next_daughter >= daughters.size()) {
         check->problems.push_back("a daughter ICRP 107 does not list: " + line);
         continue;
       }
       const auto& [d, branching] = daughters[next_daughter++];
       const std::string what = name + " -> " + d;
-      check->Text(what, is_daughter ? m[1].str() : "SF", d);
-      check->Number(what + " branching", m[is_daughter ? 2 : 1], branching);
-      if (is_daughter) {
-        check->Text(what + " radioactive or stable", m[3],
-                    Table().contains(d) ? "radioactive" : "stable");
-      }
-    } else if (std::regex_match(line, m, energy) && !energy_seen) {
+      check->Text(what, m[1], d);
+      check->Number(what + " branching", m[2], branching);
+      in_column(line, m[2], &branching_column, indent.size() + m[1].str().size());
+      check->Text(
+          what + " radioactive, stable or fission", m[3],
+          d == "SF" ? "spontaneous fission" : (Table().contains(d) ? "radioactive" : "stable"));
+    } else if (std::regex_match(line, energy_head) && !energy_seen) {
       energy_seen = true;
+      kerma_column = ColumnOf(line, "Air kerma");
+    } else if (energy_seen && energy_lines == 0 && std::regex_match(line, m, alpha)) {
+      ++energy_lines;
       check->Number("the alpha energy", m[1], row.at("alpha_energy_MeV"));
-      check->Number("the electron energy", m[2], row.at("electron_energy_MeV"));
-      check->Number("the photon energy", m[3], row.at("photon_energy_MeV"));
-    } else if (std::regex_match(line, m, kerma) && !kerma_seen) {
-      kerma_seen = true;
-      check->Number("the air-kerma rate constant", m[1],
+      check->Number("the air-kerma rate constant", m[2],
                     row.at("air_kerma_rate_constant_Gy_m2_per_Bq_s"));
+      in_column(line, m[1], &energy_column, indent.size() + 5);
+      in_column(line, m[2], &kerma_value_column, kerma_column + 13);
+      if (ColumnOf(line, "rate constant") != kerma_column) {
+        check->problems.push_back("the air kerma out of its column: " + line);
+      }
+    } else if (energy_lines == 1 && std::regex_match(line, m, electrons)) {
+      ++energy_lines;
+      check->Number("the electron energy", m[1], row.at("electron_energy_MeV"));
       check->Number("the air-kerma coefficient", m[2],
                     row.at("air_kerma_coefficient_Gy_m2_per_Bq_s"));
-    } else if (!(daughters.empty() && line == std::string(9, ' ') + "No daughter listed")) {
+      in_column(line, m[1], &energy_column, indent.size() + 9);
+      in_column(line, m[2], &kerma_value_column, kerma_column + 11);
+      if (ColumnOf(line, "coefficient") != kerma_column) {
+        check->problems.push_back("the air kerma out of its column: " + line);
+      }
+    } else if (energy_lines == 2 && std::regex_match(line, m, photons)) {
+      ++energy_lines;
+      check->Number("the photon energy", m[1], row.at("photon_energy_MeV"));
+      in_column(line, m[1], &energy_column, indent.size() + 7);
+    } else if (!(daughters.empty() && line == indent + "No daughter listed")) {
       check->problems.push_back("a line the table does not hold: " + line);
     }
   }
+  if (!source_seen) check->problems.push_back("no source");
   if (next_daughter != daughters.size()) check->problems.push_back("daughters left out");
-  if (!energy_seen) check->problems.push_back("no energies per decay");
-  if (!kerma_seen) check->problems.push_back("no air kerma");
+  if (!energy_seen || energy_lines != 3) {
+    check->problems.push_back("no energies per decay and air kerma");
+  }
 }
 
 std::string Joined(const std::vector<std::string>& problems) {
@@ -186,7 +226,7 @@ TEST(SampleDecayData, EverySummaryOfTheSampleStatesTheFactsOfIcrp107) {
     const std::string name = TrimmedNuclideName(r.NuclideName);
     std::vector<std::string> lines;
     for (int i = 0; i < r.DecayLineCount; ++i) {
-      std::string line = FieldText(decay->Read(r.DecayRec + i), 0, kDecaySummaryWidth);
+      std::string line = FieldText(decay->Read(r.DecayRec + i), 0, kDecayFile.record_length - 2);
       line.erase(line.find_last_not_of(' ') + 1);
       lines.push_back(line);
     }
@@ -238,24 +278,29 @@ TEST(SampleDecayData, AWrongOrExtraFactInASummaryIsFound) {
   std::vector<std::string> extra_line = right;
   extra_line.push_back("         Gamma 0.6617 MeV, yield 0.851");
   std::vector<std::string> extra_daughter = right;
-  extra_daughter.insert(extra_daughter.begin() + 3,
-                        "         Daughter Xe-137   branching 0.001     radioactive");
+  extra_daughter.insert(extra_daughter.begin() + 5, "         Xe-137     0.001       radioactive");
   std::vector<std::string> lost_daughter = right;
-  lost_daughter.erase(lost_daughter.begin() + 2);
+  lost_daughter.erase(lost_daughter.begin() + 3);
+  std::vector<std::string> no_source = right;
+  no_source.erase(no_source.begin() + 1);
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"half-life rounded", replaced(0, "30.1671 y", "30.17 y")},
       {"unit", replaced(0, "30.1671 y", "30.1671 d")},
       {"mode", replaced(0, "B-", "EC")},
-      {"daughter", replaced(1, "Ba-137m", "Ba-137 ")},
-      {"branching", replaced(1, "0.94399", "1.0    ")},
-      {"stable for radioactive", replaced(1, "radioactive", "stable")},
-      {"electron energy", replaced(3, "0.18836", "0.1884")},
-      {"photon energy", replaced(3, "photons 0", "photons 0.5631")},
-      {"kerma", replaced(4, "6.108e-23", "6.108e-22")},
+      {"daughter", replaced(3, "Ba-137m", "Ba-137 ")},
+      {"branching", replaced(3, "0.94399", "1.0    ")},
+      {"branching out of its column", replaced(3, "Ba-137m    0.94399 ", "Ba-137m     0.94399")},
+      {"stable for radioactive", replaced(3, "radioactive", "stable")},
+      {"electron energy", replaced(7, "0.18836", "0.1884")},
+      {"energy out of its column", replaced(7, "    0.18836", "   0.18836 ")},
+      {"photon energy", replaced(8, "photons      0", "photons      0.5631")},
+      {"kerma", replaced(6, "6.108e-23", "6.108e-22")},
+      {"kerma out of its column", replaced(7, "coefficient     6", "coefficient    6 ")},
       {"an extra line", extra_line},
       {"an extra daughter", extra_daughter},
       {"a daughter left out", lost_daughter},
-      {"the energies left out", std::vector<std::string>(right.begin(), right.begin() + 3)},
+      {"the source left out", no_source},
+      {"the energies left out", std::vector<std::string>(right.begin(), right.begin() + 5)},
   };
   for (const auto& [what, lines] : cases) {
     Check check;
@@ -282,8 +327,8 @@ TEST(SampleDecayData, ReaderTakesEveryRowOfTheIndexAsItIs) {
   for (const DecayNuclide& n : Icrp107Nuclides()) {
     SCOPED_TRACE(n.name);
     const CsvRow& row = Table().at(n.name);
-    EXPECT_EQ(n.half_life, row.at("half_life"));
-    EXPECT_EQ(n.half_life_unit, row.at("half_life_unit"));
+    EXPECT_EQ(n.half_life.value.text, row.at("half_life"));
+    EXPECT_EQ(n.half_life.unit, row.at("half_life_unit"));
     std::string modes;
     for (const auto& m : n.modes) modes += m;
     std::string table_modes = row.at("decay_modes");
@@ -322,7 +367,8 @@ TEST(SampleDecayData, ReaderRefusesAMalformedIndex) {
   ASSERT_TRUE(parsed) << Describe(err);
   const std::vector<DecayNuclide>& nuclides = *parsed;
   ASSERT_EQ(nuclides.size(), 1u);
-  EXPECT_EQ(nuclides[0].half_life, "2.5");
+  EXPECT_EQ(nuclides[0].half_life.Stated(), "2.5 d");
+  EXPECT_EQ(nuclides[0].half_life.seconds, 2.5 * 86400);
   EXPECT_EQ(nuclides[0].photon_mev.value, 0.2);
   ASSERT_EQ(nuclides[0].daughters.size(), 1u);
   EXPECT_EQ(nuclides[0].daughters[0].name, "Yy-1");
@@ -350,38 +396,26 @@ TEST(SampleDecayData, ReaderRefusesAMalformedIndex) {
   }
 }
 
-TEST(SampleDecayData, HalfLivesInSecondsInEveryUnit) {
-  DecayNuclide n;
-  n.name = "Xx-1";
-  n.half_life = "1.5";
-  const std::vector<std::pair<std::string, double>> units = {{"us", 1.5e-6},
-                                                             {"ms", 1.5e-3},
-                                                             {"s", 1.5},
-                                                             {"m", 90.0},
-                                                             {"h", 5400.0},
-                                                             {"d", 129600.0},
-                                                             {"y", 1.5 * 365.25 * 86400.0}};
-  for (const auto& [unit, seconds] : units) {
-    n.half_life_unit = unit;
-    EXPECT_DOUBLE_EQ(HalfLifeSeconds(n), seconds) << unit;
-  }
-}
-
-// Each summary names its nuclide first, the only title the decay report has.
+// Each summary names its nuclide first, the only title the decay report has. The lines below
+// were checked by hand against ICRP 107's row of each nuclide (tools/sample-data/icrp107/).
 TEST(SampleDecayData, SummaryOfCesium137) {
   const std::vector<std::string> lines = DecaySummaryLines(*FindDecayNuclide("Cs-137"));
   const std::vector<std::string> expected = {
-      "Cs-137   T1/2 = 30.1671 y   Decay mode: B-   (ICRP Publication 107)",
-      "         Daughter Ba-137m  branching 0.94399     radioactive",
-      "         Daughter Ba-137   branching 0.056005    stable",
-      "         Mean energy per decay (MeV): alpha 0   electrons 0.18836   photons 0",
-      "         Air kerma, Gy m2/(Bq s): rate constant 6.108e-23   coefficient 6.108e-23",
+      "Cs-137   T1/2 = 30.1671 y   Decay mode: B-",
+      "         Decay data of ICRP Publication 107",
+      "         Daughter   Branching",
+      "         Ba-137m    0.94399     radioactive",
+      "         Ba-137     0.056005    stable",
+      "         Mean energy per decay (MeV)     Air kerma (Gy m2/(Bq s))",
+      "         alpha        0                  rate constant   6.108e-23",
+      "         electrons    0.18836            coefficient     6.108e-23",
+      "         photons      0",
   };
   EXPECT_EQ(lines, expected);
   const std::vector<std::string> cf252 = DecaySummaryLines(*FindDecayNuclide("Cf-252"));
-  ASSERT_GE(cf252.size(), 3u);
-  EXPECT_EQ(cf252[0], "Cf-252   T1/2 = 2.645 y   Decay modes: A, SF   (ICRP Publication 107)");
-  EXPECT_EQ(cf252[2], "         Spontaneous fission, branching 0.03092");
+  ASSERT_GE(cf252.size(), 5u);
+  EXPECT_EQ(cf252[0], "Cf-252   T1/2 = 2.645 y   Decay modes: A, SF");
+  EXPECT_EQ(cf252[4], "         SF         0.03092     spontaneous fission");
 }
 
 // What the illustrative dose model takes from the decay data.

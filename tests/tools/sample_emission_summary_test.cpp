@@ -57,19 +57,21 @@ struct Checked {
 void CheckEmissions(const std::string& name, const std::vector<std::string>& summary,
                     const NuclideEmissions& table, Checked* c) {
   const auto problem = [&](const std::string& what) { c->problems.push_back(name + ": " + what); };
-  const std::regex heading(
-      R"( {9}Emissions, cut 1E-3/decay: left out (\d+) weaker lines with (\S+) MeV/decay)");
+  const std::regex heading(R"( {9}Emission lines with a yield of at least 1E-3 per decay)");
+  const std::regex left_out(R"( {9}Left out: (\d+) weaker lines?, together (\S+) MeV per decay)");
   const std::regex columns(R"( {9}Radiation +Energy \(MeV\) +Yield \(per decay\))");
   const std::regex summed(R"( {9}(\S+) +[a-z ]+?  (\d+) lines?, energy per decay (\S+) MeV)");
   const std::regex listed(R"( {9}(\S+) +[A-Za-z.,+ -]+?  (\S+) +(\S+))");
 
   std::size_t at = 0;
   while (at < summary.size() && !std::regex_match(summary[at], heading)) ++at;
-  if (at + 1 >= summary.size()) return problem("no emission heading");
+  if (at + 2 >= summary.size()) return problem("no emission heading");
   std::smatch m;
-  std::regex_match(summary[at], m, heading);
+  if (!std::regex_match(summary[at + 1], m, left_out)) return problem("no count of left out");
   const std::string left_out_count = m[1], left_out_energy = m[2];
-  if (!std::regex_match(summary[at + 1], columns)) problem("no column heading");
+  const std::size_t energy_heading = summary[at + 2].find("Energy");
+  const std::size_t yield_heading = summary[at + 2].find("Yield");
+  if (!std::regex_match(summary[at + 2], columns)) problem("no column heading");
 
   // What the table says: the listed kinds' lines at or above the cut, what falls below it, and
   // the summed kinds.
@@ -99,7 +101,7 @@ void CheckEmissions(const std::string& name, const std::vector<std::string>& sum
   std::vector<Line> printed;
   int last_rank = -1;
   double last_yield = 0;
-  for (std::size_t i = at + 2; i < summary.size(); ++i) {
+  for (std::size_t i = at + 3; i < summary.size(); ++i) {
     const std::string& line = summary[i];
     if (line.size() > kEmissionLineWidth) problem("too long: " + line);
     if (std::regex_match(line, m, summed)) {
@@ -120,8 +122,14 @@ void CheckEmissions(const std::string& name, const std::vector<std::string>& sum
       }
       last_rank = rank;
       last_yield = yield;
-      if (line.substr(kEmissionEnergyColumn + 2).find(m[2].str()) != 0) {
+      // Numbers stand under their headings; an energy longer than its column (ICRP 107
+      // writes a few with 17 digits) pushes its yield to the right.
+      if (line.find(m[2].str(), kEmissionIndent + 4) != energy_heading) {
         problem("energy not in its column: " + line);
+      }
+      if (m[2].str().size() + 2 <= yield_heading - energy_heading &&
+          line.find(m[3].str(), energy_heading + m[2].str().size()) != yield_heading) {
+        problem("yield not in its column: " + line);
       }
       printed.emplace_back(m[1], m[2], m[3]);
       ++c->lines;
@@ -200,9 +208,10 @@ TEST(SampleEmissionSummary, AWrongLineIsFound) {
     return lines;
   };
   const std::vector<std::vector<std::string>> wrong = {
-      changed(2, "0.661657", "0.661658"),       changed(2, "0.897393", "0.89739"),
-      changed(0, "left out 1", "left out 2"),   changed(0, "1.59000E-05", "1.58000E-05"),
-      changed(3, "1.50000E-02", "1.50002E-02"), {right.begin(), right.end() - 1},
+      changed(3, "0.661657", "0.661658"),           changed(3, "0.897393", "0.89739"),
+      changed(1, "out: 1 weaker", "out: 2 weaker"), changed(1, "1.59000E-05", "1.58000E-05"),
+      changed(4, "1.50000E-02", "1.50002E-02"),     {right.begin(), right.end() - 1},
+      changed(3, "0.661657  ", "  0.661657"),       changed(3, "  0.897393", "0.897393  "),
   };
   for (const auto& lines : wrong) {
     Checked c;

@@ -412,9 +412,7 @@ std::map<std::string, std::string> CoefficientFiles() {
     const std::string name = PadNuclideName(n.name);
     const NuclideRecordLayout& f = kNuclideRecordLayout;
     auto& rec = b.index.Add();
-    rec.Set(f.name.offset, name)
-        .Set(f.info.offset,
-             std::string(n.decay->half_life) + " " + std::string(n.decay->half_life_unit));
+    rec.Set(f.name.offset, name).Set(f.info.offset, n.decay->half_life.Stated());
     const auto put = [&rec](Field field, long value) { Put(rec, field, std::to_string(value)); };
 
     const int decay_rec = b.decay.Count() + 1;

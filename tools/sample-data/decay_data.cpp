@@ -1,11 +1,12 @@
 #include "sample-data/decay_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "data/nuclide_index.h"
-#include "decay/decay_model.h"
 #include "sample-data/icrp107_files.h"
 
 namespace radikon::sample {
@@ -66,56 +67,61 @@ bool HeadsChain(const DecayNuclide& nuclide) {
                      [](const DecayDaughter& d) { return IsRadioactive(d.name); });
 }
 
-double HalfLifeSeconds(const DecayNuclide& nuclide) {
-  const double value = std::stod(nuclide.half_life);
-  const auto seconds = radikon::HalfLifeSeconds(value, nuclide.half_life_unit);
-  if (!seconds) throw std::logic_error("unknown half-life unit of " + nuclide.name);
-  return *seconds;
-}
-
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide) {
-  const std::string indent(kNuclideNameWidth + 2, ' ');
+  const std::string indent(kDecaySummaryIndent, ' ');
+  // Columns of the daughter table and of the energy and air-kerma block, after the indent.
+  constexpr std::size_t kBranchingColumn = kDecaySummaryIndent + 11;
+  constexpr std::size_t kDaughterKindColumn = kBranchingColumn + 12;
+  constexpr std::size_t kEnergyValueColumn = kDecaySummaryIndent + 13;
+  constexpr std::size_t kKermaColumn = kDecaySummaryIndent + 32;
+  constexpr std::size_t kKermaValueColumn = kKermaColumn + 16;
+
   std::string head = PadNuclideName(nuclide.name);
   head += "  T1/2 = ";
-  head += nuclide.half_life;
-  head += ' ';
-  head += nuclide.half_life_unit;
+  head += nuclide.half_life.Stated();
   head += nuclide.modes.size() == 1 ? "   Decay mode: " : "   Decay modes: ";
   for (std::size_t i = 0; i < nuclide.modes.size(); ++i) {
     if (i > 0) head += ", ";
     head += nuclide.modes[i];
   }
-  head += "   (ICRP Publication 107)";
-  std::vector<std::string> lines = {head};
-  for (const DecayDaughter& d : nuclide.daughters) {
-    std::string line = indent;
-    if (d.IsFission()) {
-      line += "Spontaneous fission, branching ";
-      line += d.branching.text;
-    } else {
-      line += "Daughter ";
-      line += PadRight(d.name, kNuclideNameWidth + 1);
-      line += " branching ";
-      line += PadRight(d.branching.text, 10);
-      line += IsRadioactive(d.name) ? "  radioactive" : "  stable";
+  std::vector<std::string> lines = {head, indent + "Decay data of ICRP Publication 107"};
+
+  if (nuclide.daughters.empty()) {
+    lines.push_back(indent + "No daughter listed");
+  } else {
+    lines.push_back(PadRight(indent + "Daughter", kBranchingColumn) + "Branching");
+    for (const DecayDaughter& d : nuclide.daughters) {
+      std::string line = PadRight(indent + d.name, kBranchingColumn);
+      line = PadRight(line + d.branching.text, kDaughterKindColumn);
+      if (d.IsFission()) {
+        line += "spontaneous fission";
+      } else {
+        line += IsRadioactive(d.name) ? "radioactive" : "stable";
+      }
+      lines.push_back(std::move(line));
+    }
+  }
+
+  // Mean energies on the left, the air-kerma values on the right, each under its unit.
+  const std::pair<std::string_view, const TableNumber*> energies[] = {
+      {"alpha", &nuclide.alpha_mev},
+      {"electrons", &nuclide.electron_mev},
+      {"photons", &nuclide.photon_mev}};
+  const std::pair<std::string_view, const TableNumber*> kerma[] = {
+      {"rate constant", &nuclide.air_kerma_rate_constant},
+      {"coefficient", &nuclide.air_kerma_coefficient}};
+  lines.push_back(PadRight(indent + "Mean energy per decay (MeV)", kKermaColumn) +
+                  "Air kerma (Gy m2/(Bq s))");
+  for (std::size_t i = 0; i < std::size(energies); ++i) {
+    std::string line = PadRight(indent + std::string(energies[i].first), kEnergyValueColumn);
+    line += energies[i].second->text;
+    if (i < std::size(kerma)) {
+      line =
+          PadRight(PadRight(line, kKermaColumn) + std::string(kerma[i].first), kKermaValueColumn) +
+          kerma[i].second->text;
     }
     lines.push_back(std::move(line));
   }
-  if (nuclide.daughters.empty()) lines.push_back(indent + "No daughter listed");
-  std::string energy = indent;
-  energy += "Mean energy per decay (MeV): alpha ";
-  energy += nuclide.alpha_mev.text;
-  energy += "   electrons ";
-  energy += nuclide.electron_mev.text;
-  energy += "   photons ";
-  energy += nuclide.photon_mev.text;
-  lines.push_back(std::move(energy));
-  std::string kerma = indent;
-  kerma += "Air kerma, Gy m2/(Bq s): rate constant ";
-  kerma += nuclide.air_kerma_rate_constant.text;
-  kerma += "   coefficient ";
-  kerma += nuclide.air_kerma_coefficient.text;
-  lines.push_back(std::move(kerma));
   for (const std::string& line : lines) {
     if (line.size() > kDecaySummaryWidth || line.find('|') != std::string::npos) {
       throw std::logic_error("a decay summary line of " + nuclide.name + " does not fit");

@@ -32,9 +32,6 @@ bool IsRadioactive(std::string_view daughter);
 // True when a daughter of the nuclide is radioactive.
 bool HeadsChain(const DecayNuclide& nuclide);
 
-// Half-life in seconds (a year of 365.25 days).
-double HalfLifeSeconds(const DecayNuclide& nuclide);
-
 // What record 1 of the decay summary file says after the file's name.
 inline constexpr std::string_view kDecayFileSource =
     "ICRP Publication 107 decay data (Endo, Eckerman 2008); see ICRP107/LICENSE.TXT";
@@ -42,17 +39,27 @@ inline constexpr std::string_view kDecayFileSource =
 // Where the sample data set keeps the authors' notice of the decay data, below its root.
 inline constexpr std::string_view kDecayLicensePath = "DATA/ICRP107/LICENSE.TXT";
 
-// Longest line DecaySummaryLines writes.
-inline constexpr std::size_t kDecaySummaryWidth = 94;
+// The longest summary line the generator writes: the decay report puts one blank in front of
+// each, so that every line of the report fits a terminal of 80 columns. A record of the file
+// holds 94 characters.
+inline constexpr std::size_t kDecaySummaryWidth = 79;
+
+// Where the lines after the first start: under the half-life, the first word after the name.
+inline constexpr std::size_t kDecaySummaryIndent = 9;
 
 // The nuclide's lines of the decay summary file, each at most kDecaySummaryWidth characters:
-//   Cs-137   T1/2 = 30.1671 y   Decay mode: B-   (ICRP Publication 107)
-//            Daughter Ba-137m  branching 0.94399     radioactive
-//            Daughter Ba-137   branching 0.056005    stable
-//            Mean energy per decay (MeV): alpha 0   electrons 0.18836   photons 0
-//            Air kerma, Gy m2/(Bq s): rate constant 6.108e-23   coefficient 6.108e-23
-// A fission branch reads "Spontaneous fission, branching 0.03092". The index holds no single
-// emission lines, and a summary states none.
+//   Cs-137   T1/2 = 30.1671 y   Decay mode: B-
+//            Decay data of ICRP Publication 107
+//            Daughter   Branching
+//            Ba-137m    0.94399     radioactive
+//            Ba-137     0.056005    stable
+//            Mean energy per decay (MeV)     Air kerma (Gy m2/(Bq s))
+//            alpha        0                  rate constant   6.108e-23
+//            electrons    0.18836            coefficient     6.108e-23
+//            photons      0
+// A fission branch is the row "SF  <branching>  spontaneous fission"; a nuclide without
+// daughters has the line "No daughter listed" in place of the table. Every number is written as
+// the index writes it. The index holds no single emission lines, and a summary states none.
 std::vector<std::string> DecaySummaryLines(const DecayNuclide& nuclide);
 
 }  // namespace radikon::sample

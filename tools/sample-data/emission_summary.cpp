@@ -68,9 +68,11 @@ std::vector<std::string> EmissionSummaryLines(const NuclideEmissions* emissions)
                    ", energy per decay " + EnergyPerDecayText(energy) + " MeV");
   }
   std::vector<std::string> lines;
-  lines.push_back(indent + "Emissions, cut " + std::string(kEmissionYieldCutText) +
-                  "/decay: left out " + std::to_string(left_out) + " weaker lines with " +
-                  EnergyPerDecayText(left_out_energy) + " MeV/decay");
+  lines.push_back(indent + "Emission lines with a yield of at least " +
+                  std::string(kEmissionYieldCutText) + " per decay");
+  lines.push_back(indent + "Left out: " + std::to_string(left_out) + " weaker " +
+                  (left_out == 1 ? "line" : "lines") + ", together " +
+                  EnergyPerDecayText(left_out_energy) + " MeV per decay");
   lines.push_back(PadTo(PadTo(indent + "Radiation", kEmissionEnergyColumn) + "  Energy (MeV)",
                         kEmissionYieldColumn) +
                   "  Yield (per decay)");

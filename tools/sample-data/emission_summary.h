@@ -11,11 +11,12 @@ namespace radikon::sample {
 
 // The emission lines of ICRP 107 as the decay summaries state them, after each nuclide's index
 // facts (DecaySummaryLines):
-//   Emissions, cut 1E-3/decay: left out 45 weaker lines with 1.23457E-04 MeV/decay
-//   Radiation             Energy (MeV)      Yield (per decay)
-//   B-  beta minus, mean  0.174293          0.943995
-//   G   gamma             0.661657          0.897393
-//   PG  prompt gamma      12 lines, energy per decay 1.23457E-01 MeV
+//   Emission lines with a yield of at least 1E-3 per decay
+//   Left out: 45 weaker lines, together 1.23457E-04 MeV per decay
+//   Radiation               Energy (MeV)      Yield (per decay)
+//   B-  beta minus, mean    0.174293          0.943995
+//   G   gamma               0.661657          0.897393
+//   PG  prompt gamma        12 lines, energy per decay 1.23457E-01 MeV
 // Listed kinds come in the order of kListedKinds, each line's energy and yield as ICRP 107
 // writes them, strongest first; lines whose yield is below the cut are left out and counted in
 // the heading. Kinds of kSummedKinds get one line each: their number of lines and the energy
@@ -41,8 +42,9 @@ inline constexpr EmissionKind kSummedKinds[] = {
     {"DB", "delayed beta"}, {"FF", "fission fragments"}, {"N", "neutrons"},
 };
 
-// The longest line EmissionSummaryLines writes (a record holds 2 more for CR LF).
-inline constexpr std::size_t kEmissionLineWidth = 92;
+// The longest line EmissionSummaryLines writes: with the blank the decay report puts in front,
+// 80 columns.
+inline constexpr std::size_t kEmissionLineWidth = 79;
 
 // Where the text of a listed line's energy starts, and of its yield; the kind's code starts the
 // line after the indent.

@@ -112,7 +112,7 @@ std::vector<SampleNuclide> MakeNuclides() {
     n.decay = d;
     n.name = d->name;
     n.key = PadNuclideName(n.name).substr(0, 2);
-    n.half_life_seconds = HalfLifeSeconds(*d);
+    n.half_life_seconds = d->half_life.seconds;
     n.chemistry =
         n.half_life_seconds < kShortestInternalHalfLifeSeconds ? nullptr : ChemistryOf(n.key);
     n.high_let = n.chemistry != nullptr && EmissionsOf(*d).alpha > 0;
@@ -127,7 +127,7 @@ std::vector<SampleNuclide> MakeNuclides() {
     n.decay = &d;
     n.name = d.name;
     n.key = PadNuclideName(n.name).substr(0, 2);
-    n.half_life_seconds = HalfLifeSeconds(d);
+    n.half_life_seconds = d.half_life.seconds;
     n.decay_only = true;
     list.push_back(std::move(n));
   }

@@ -161,7 +161,7 @@ std::string NuclidesText() {
            std::to_string(decay_only) + " with decay and external data only.",
        "", "Nuclide  Half-life       Decay modes   Chain  Data sets", std::string(94, '-')});
   for (const auto& n : SampleNuclides()) {
-    const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
+    const std::string half_life = n.decay->half_life.Stated();
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 16) + Pad(Modes(*n.decay), 14) +
                     Pad(HeadsChain(*n.decay) ? "yes" : "no", 7) + DataSets(n));
   }
@@ -200,7 +200,7 @@ std::string SkinDoseText() {
     const Emissions e = EmissionsOf(*n.decay);
     const double beta = BetaSkinRate(e.electron);
     const double photon = 2.0e-9 * e.photon;
-    const std::string half_life = n.decay->half_life + " " + n.decay->half_life_unit;
+    const std::string half_life = n.decay->half_life.Stated();
     lines.push_back(Pad(n.name, 9) + Pad(half_life, 17) + Pad(FormattedNumber("%.2E", beta), 12) +
                     Pad(FormattedNumber("%.2E", photon), 12) +
                     FormattedNumber("%.2E", beta + photon));

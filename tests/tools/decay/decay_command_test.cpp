@@ -88,7 +88,7 @@ class DecayCommandTest : public ::testing::Test {
   double Lambda(const std::string& nuclide) const {
     const DecayNuclide& n = nuclides_.at(nuclide);
     const std::map<std::string, double> seconds = {{"m", 60.0}, {"h", 3600.0}, {"y", 31557600.0}};
-    return std::log(2.0) / (std::stod(n.half_life) * seconds.at(n.half_life_unit));
+    return std::log(2.0) / (n.half_life.value.value * seconds.at(n.half_life.unit));
   }
 
   double Branching(const std::string& parent, const std::string& daughter) const {
