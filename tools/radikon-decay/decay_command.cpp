@@ -1,18 +1,20 @@
 #include "decay_command.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/output_buffer.h"
+#include "data/data_root.h"
 #include "decay/decay_inventory.h"
 #include "decay/decay_run.h"
-#include "model/time_span.h"
 #include "decay_output.h"
 #include "model/activity_units.h"
 #include "model/icrp107.h"
+#include "model/time_span.h"
 
 namespace radikon {
 
@@ -170,9 +172,13 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (opt.format == "csv") {
     WriteDecayCsv(run, buffered);
   } else if (opt.format == "json") {
-    const DecaySources sources{std::string(kProgram), std::string(RadikonVersion()),
-                               root_path->string(),
-                               opt.inventory_file ? *opt.inventory_file : "command line"};
+    // The index is what the values come from; the other ICRP 107 files are only checked.
+    const std::string index_file = Icrp107FileNames().front();
+    const DecaySources sources{
+        opt.inventory_file ? *opt.inventory_file : "command line",
+        DescribeValues(std::string(kProgram), std::string(RadikonVersion()), DataRoot(*root_path),
+                       {FileRead{index_file, *root_path / index_file, {}}},
+                       std::chrono::system_clock::now())};
     WriteDecayJson(run, sources, buffered);
   } else {
     WriteDecayText(run, buffered);

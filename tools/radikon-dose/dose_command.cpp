@@ -15,13 +15,13 @@
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
-#include "model/activity_units.h"
 #include "doses/intake.h"
 #include "doses/intake_doses.h"
 #include "intake_csv.h"
+#include "model/activity_units.h"
 #include "model/loaded_data.h"
 #include "model/vocabulary.h"
-#include "reports/value_output.h"
+#include "reports/export_vocabulary.h"
 
 namespace radikon {
 
@@ -350,15 +350,13 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         [&](int n, const IntakeDoses& doses) { WriteDoseCsvIntake(n, doses, run, buffered); });
     WriteDoseCsvTotals(run, buffered);
   } else if (opt.format == "json") {
-    const Provenance provenance =
-        DescribeValues("radikon-dose", std::string(RadikonVersion()), root, data.FilesRead(), {},
-                       std::chrono::system_clock::now());
     DoseJsonWriter json(buffered);
     json.Begin(run);
     intakes->ForEach([&](const Intake& intake) { json.Input(intake); });
-    json.Values(run, provenance);
+    json.Values(run);
     each_intake([&](int n, const IntakeDoses& doses) { json.IntakeValues(n, doses, run); });
-    json.End(run);
+    json.End(run, DescribeValues("radikon-dose", std::string(RadikonVersion()), root,
+                                 data.FilesRead(), std::chrono::system_clock::now()));
   } else {
     DoseTextWriter text(run, buffered);
     text.Head();

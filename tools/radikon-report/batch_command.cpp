@@ -108,12 +108,11 @@ bool Deliver(const MadeReport& report, const Options& opt, WrittenValueRows* val
   return added;
 }
 
-// Closes the run's values: the JSON document ends with the provenance.
+// Closes the run's values: the JSON document ends with the sizes met and the provenance.
 bool FinishValues(const DataRoot& root, WrittenValueRows* values, BatchDestination& destination) {
   if (!values || !values->Begun()) return true;
   values->Finish(DescribeValues("radikon-report", std::string(RadikonVersion()), root,
-                                values->FilesRead(), values->Sizes(),
-                                std::chrono::system_clock::now()));
+                                values->FilesRead(), std::chrono::system_clock::now()));
   const bool added = values->Text().empty() || destination.Add(values->Text());
   values->ClearText();
   return added;
