@@ -121,7 +121,7 @@ TEST_F(DoseCommandTest, EveryDoseIsItsCoefficientTimesTheActivity) {
   for (const CsvRow& dose : ParseCsv(r.out)) {
     if (dose.at("kind") != "intake") continue;
     ++intake_rows;
-    const double sv = std::strtod(dose.at("dose_sv").c_str(), nullptr);
+    const double sv = std::strtod(dose.at("dose_Sv").c_str(), nullptr);
     // Every row: its own coefficient times 10 kBq.
     EXPECT_DOUBLE_EQ(sv, std::strtod(dose.at("coefficient").c_str(), nullptr) * 1e4)
         << dose.at("quantity") << " " << dose.at("age_group");
@@ -166,7 +166,7 @@ TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
     EXPECT_EQ(row.at("age_group"), "Adult");
     if (row.at("quantity") != "EFFECTIVE") continue;
     const bool total = row.at("kind") == "total";
-    effective[total ? "total" : row.at("route")] = std::strtod(row.at("dose_sv").c_str(), nullptr);
+    effective[total ? "total" : row.at("route")] = std::strtod(row.at("dose_Sv").c_str(), nullptr);
     if (total) {
       EXPECT_EQ(row.at("intakes"), "2");
     }
@@ -216,7 +216,7 @@ TEST_F(DoseCommandTest, ExternalDosesAreTheCoefficientTimesTheIntegratedConcentr
       ++checked;
       EXPECT_EQ(row.at("table"), c.table);
       EXPECT_EQ(row.at("age_group"), "");  // the coefficients are of no age group
-      EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_sv").c_str(), nullptr),
+      EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_Sv").c_str(), nullptr),
                        c.coefficient * c.concentration)
           << c.table;
     }
@@ -276,7 +276,7 @@ TEST_F(DoseCommandTest, TheChosenF1TableGivesItsOwnCoefficients) {
     EXPECT_EQ(value["table"], "f1=1.0E-04");
     EXPECT_EQ(value["form"], "Nitrates");
     EXPECT_DOUBLE_EQ(value["coefficient"].get<double>(), coefficient);
-    EXPECT_DOUBLE_EQ(value["dose_sv"].get<double>(), coefficient * 3e6);
+    EXPECT_DOUBLE_EQ(value["dose_Sv"].get<double>(), coefficient * 3e6);
   }
   EXPECT_TRUE(found);
 }
@@ -523,7 +523,7 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
         EXPECT_EQ(value.get<std::string>(), text) << name << " " << n;
       }
     }
-    const double sv = values[n]["dose_sv"].is_number() ? values[n]["dose_sv"].get<double>() : 0;
+    const double sv = values[n]["dose_Sv"].is_number() ? values[n]["dose_Sv"].get<double>() : 0;
     if (values[n]["dose_rem"].is_number()) {
       EXPECT_DOUBLE_EQ(values[n]["dose_rem"].get<double>(), sv * 100);
     }
@@ -532,9 +532,10 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
   const auto& intakes = document["inputs"]["intakes"];
   ASSERT_EQ(intakes.size(), 2u);
   EXPECT_EQ(intakes[0]["activity"], "1 uCi");
-  EXPECT_DOUBLE_EQ(intakes[0]["activity_bq"].get<double>(), 3.7e4);
+  EXPECT_DOUBLE_EQ(intakes[0]["activity_Bq"].get<double>(), 3.7e4);
   EXPECT_EQ(intakes[1]["type"], "S");
-  EXPECT_EQ(intakes[1]["amad"], 1.0);
+  EXPECT_EQ(intakes[1]["amad_um"], 1.0);
+  EXPECT_EQ(document["schema"], "radikon-dose/1");
   EXPECT_EQ(document["provenance"]["program"], "radikon-dose");
   bool ingestion_file = false;
   for (const auto& f : document["provenance"]["files"]) {
@@ -544,7 +545,13 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
     }
   }
   EXPECT_TRUE(ingestion_file) << document["provenance"].dump();
-  EXPECT_EQ(document["illustrative"], false);
+  // The fixture's files are the user's own: no value carries a mark.
+  for (const auto& value : values) EXPECT_EQ(value["note"], "");
+  // Counts are whole numbers: the intake's number and how many intakes a total sums.
+  for (const auto& value : values) {
+    EXPECT_TRUE(value["intakes"].is_number_integer()) << value.dump();
+    EXPECT_TRUE(value["intake"].is_null() || value["intake"].is_number_integer()) << value.dump();
+  }
 }
 
 TEST_F(DoseCommandTest, IllustrativeCoefficientsAreSaidInEveryFormat) {
@@ -567,7 +574,11 @@ TEST_F(DoseCommandTest, IllustrativeCoefficientsAreSaidInEveryFormat) {
         << row.at("kind") << " " << row.at("route");
   }
   r = Run({"--intakes", file.string(), "--format", "json"});
-  EXPECT_EQ(nlohmann::json::parse(r.out)["illustrative"], true);
+  for (const auto& row : nlohmann::json::parse(r.out)["values"]) {
+    const bool marked = row.at("kind") == "total" || row.at("route") == "ingestion";
+    EXPECT_EQ(row.at("note"), marked ? std::string(kIllustrativeReportLine) : std::string())
+        << row.dump();
+  }
 }
 
 TEST_F(DoseCommandTest, HelpAndVersion) {
