@@ -281,8 +281,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
                "Write the text reports with LF line ends instead of CR LF (for pipes)");
   app.add_option("--format", opt.format,
                  "text (the reports, the default), csv (one row per value, RFC 4180, LF line "
-                 "ends, one header) or json (the same rows under \"values\", with \"provenance\": "
-                 "program, data root, data-set titles, the files read, sizes, time made)")
+                 "ends, one header, a note of what each value is) or json (the schema, the same "
+                 "rows under \"values\", the sizes, and \"provenance\": program, data root, "
+                 "data-set titles, the files read, time made); the columns and members are listed "
+                 "in output-formats.md of the documentation")
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->option_text("FORMAT");
   auto* list = app.add_option("--list", list_value,
