@@ -94,6 +94,13 @@ constexpr std::array<bool, 256> kPlainJsonBytes = [] {
   return plain;
 }();
 
+// Bytes that make a CSV field quoted.
+constexpr std::array<bool, 256> kCsvQuotedBytes = [] {
+  std::array<bool, 256> quoted{};
+  for (const char c : {',', '"', '\r', '\n'}) quoted[static_cast<unsigned char>(c)] = true;
+  return quoted;
+}();
+
 bool IsPlainJson(std::string_view text) {
   bool plain = true;
   for (const char c : text) plain &= kPlainJsonBytes[static_cast<unsigned char>(c)];
@@ -165,17 +172,23 @@ Provenance DescribeValues(std::string program, std::string version, const DataRo
 }
 
 void AppendCsvField(std::string_view text, std::string& out) {
-  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
-  });
+  bool plain = true;
+  for (const char c : text) plain &= !kCsvQuotedBytes[static_cast<unsigned char>(c)];
   if (plain) {
     out += text;
     return;
   }
+  // Quoted, its quotes doubled; the text between quotes goes in whole pieces (a note is long).
   out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t quote = text.find('"', at);
+    if (quote == std::string_view::npos) {
+      out.append(text.substr(at));
+      break;
+    }
+    out.append(text.substr(at, quote + 1 - at));
+    out += '"';
+    at = quote + 1;
   }
   out += '"';
 }

@@ -114,12 +114,13 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point time);
 // "none" (a NaN number, a missing count or flag); a text is always itself, "" when empty.
 enum class FieldType : std::uint8_t { kText, kNumber, kCount, kFlag };
 
+// Plain data, so that a row's room costs nothing until a field is put in it.
 struct ExportField {
-  FieldType type = FieldType::kText;
-  bool present = true;  // counts and flags
+  FieldType type;
+  bool present;  // counts and flags
   std::string_view text;
-  double number = std::numeric_limits<double>::quiet_NaN();
-  std::int64_t count = 0;  // counts; a flag's 0 or 1
+  double number;       // numbers; NaN: none
+  std::int64_t count;  // counts; a flag's 0 or 1
 };
 
 // One row of a CSV or a JSON document's values: a field per column, in the columns' order.
@@ -127,8 +128,8 @@ struct ExportField {
 inline constexpr std::size_t kMostExportColumns = 28;
 class ExportRow {
  public:
-  void Text(std::string_view text) { Push({FieldType::kText, true, text}); }
-  void Number(double value) { Push({FieldType::kNumber, true, {}, value}); }
+  void Text(std::string_view text) { Push({FieldType::kText, true, text, 0, 0}); }
+  void Number(double value) { Push({FieldType::kNumber, true, {}, value, 0}); }
   void Number(const std::optional<double>& value) {
     Number(value ? *value : std::numeric_limits<double>::quiet_NaN());
   }
@@ -144,7 +145,7 @@ class ExportRow {
  private:
   void Push(const ExportField& field) { fields_[count_++] = field; }
 
-  std::array<ExportField, kMostExportColumns> fields_{};
+  std::array<ExportField, kMostExportColumns> fields_;
   std::size_t count_ = 0;
 };
 
