@@ -157,9 +157,9 @@ Provenance DescribeValues(std::string program, std::string version, const DataRo
     FileFacts facts;
     facts.shown_path = file.shown_path;
     facts.title = file.title;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file.path, error);
-    if (!error) facts.size = size;
+    // The size through the root's disk, which may be memory; the time from the machine's disk,
+    // empty for a file it does not hold.
+    if (const auto source = root.Files().Open(file.path, nullptr)) facts.size = source->Size();
     facts.modified = ModifiedTime(file.path);
     p.files.push_back(std::move(facts));
     if (!file.title.empty() &&
