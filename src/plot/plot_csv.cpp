@@ -1,12 +1,14 @@
 #include "plot/plot_csv.h"
 
-#include "reports/value_output.h"
+#include "reports/export_vocabulary.h"
 
 namespace radikon::plot {
 
 const std::vector<std::string>& PlotCsvColumns() {
-  static const std::vector<std::string> columns = {"plot",   "panel", "curve",  "style", "x",
-                                                   "x_unit", "y",     "y_unit", "note"};
+  static const std::vector<std::string> columns = {
+      "plot",  "panel",  "curve",
+      "style", "x",      "x_unit",
+      "y",     "y_unit", std::string(export_name::kNote)};
   return columns;
 }
 
@@ -41,7 +43,8 @@ void WritePlotCsv(const Plot& plot, std::ostream& out) {
     AppendCsvField(PlotCsvColumns()[c], text);
   }
   text += '\n';
-  const std::string note = OriginText(plot.origin);
+  // The note every command's CSV gives such values, not the picture's shorter words.
+  const std::string_view note = NoteOf(plot.origin);
   for (std::size_t p = 0; p < plot.panels.size(); ++p) {
     const Panel& panel = plot.panels[p];
     for (const Curve& curve : panel.curves) {

@@ -10,8 +10,8 @@
 namespace radikon::plot {
 
 // The CSV's column names, in order: plot, panel (1 is the top one), curve, style (line, sticks,
-// markers), x, x_unit, y, y_unit, note (what the values are, decision 21's label: empty for
-// published data and a user's own).
+// markers), x, x_unit, y, y_unit, note (what the values are, as every command's CSV says it:
+// empty for published data and a user's own, NoteOf of export_vocabulary.h otherwise).
 const std::vector<std::string>& PlotCsvColumns();
 
 // The numbers behind every curve: one row per point, curves in order, at full precision (the

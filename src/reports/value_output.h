@@ -7,67 +7,21 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "data/data_root.h"
+#include "reports/export_vocabulary.h"
 #include "reports/value_rows.h"
 
 namespace radikon {
 
-// A data file as the provenance lists it.
-struct FileFacts {
-  std::string shown_path;  // "DATA/RK_ING.HDB"
-  std::string title;       // record 1, where the file has one
-  std::uintmax_t size = 0;
-  std::string modified;  // UTC, ISO 8601; empty when unknown
-};
-
-// Where values came from, for the head of a JSON file.
-struct Provenance {
-  std::string program;
-  std::string version;
-  std::string root;
-  std::vector<std::string> titles;  // the titles of the files read, each once
-  std::vector<FileFacts> files;
-  std::vector<SizeParameters> sizes;  // the aerosol sizes the rows were computed for, each once
-  std::string generated_at;           // UTC, ISO 8601
-};
-
-// Fills the provenance from the files the reports read and the sizes they computed for (each
-// once): the files' sizes and modification times are looked up now.
-Provenance DescribeValues(std::string program, std::string version, const DataRoot& root,
-                          const std::vector<FileRead>& files, std::vector<SizeParameters> sizes,
-                          std::chrono::system_clock::time_point now);
-
 // Adds `size` to `sizes` unless they hold it already.
 void NoteSize(const SizeParameters& size, std::vector<SizeParameters>* sizes);
 
-// "2026-12-15T19:21:52Z".
-std::string UtcTimestamp(std::chrono::system_clock::time_point time);
+// The CSV header's column names, in order: the row's columns (nuclide … text), its size
+// (size_case … median_um), then what the value is (note).
+const std::vector<std::string_view>& ValueColumnNames();
 
-// A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a
-// quote or a line break.
-std::string CsvField(std::string_view text);
-
-// The CSV header's column names, in order.
-const std::vector<std::string>& ValueColumnNames();
-
-// A double as the shortest text that reads back to the same value; empty for NaN.
-std::string ExactNumberText(double value);
-
-// A finite double as a JSON number, in the layout nlohmann's dump gives one ("2.0", "0.001",
-// "1e-05", "-0.0", "6.02e+23"), its digits the shortest that read back to the same value;
-// "null" for NaN and the infinities, which JSON cannot hold.
-std::string JsonNumberText(double value);
-
-// The same, appended to `out`, for writers that build their text themselves.
-void AppendCsvField(std::string_view text, std::string& out);
-void AppendShortest(double value, std::string& out);  // nothing for NaN
-void AppendJsonNumber(double value, std::string& out);
-// A JSON string, quoted and escaped as nlohmann's dump escapes it (bytes that are not UTF-8
-// become U+FFFD); AppendJsonStringTail leaves out the opening quote.
-void AppendJsonString(std::string_view text, std::string& out);
-void AppendJsonStringTail(std::string_view text, std::string& out);
+// A row as the CSV and JSON write it: its fields in the order of ValueColumnNames.
+ExportRow ExportRowOf(const ValueRow& row);
 
 // RFC 4180 written as the rows come, appended to `out`: the header row at Begin, then one
 // record per row; LF line ends. Nothing is kept but the text.
@@ -81,25 +35,23 @@ class CsvRowWriter {
   std::string& out_;
 };
 
-// {"values": [{...}, ...], "provenance": {...}} written as the rows come, appended to `out`: the
-// values under the CSV's column names, null where a row has no value, laid out as nlohmann's
-// dump with an indent of 2 lays out the whole document. The provenance closes the document
-// because the files read are known only once the last row is.
+// {"schema": "radikon-report/1", "values": [{...}, ...], "sizes": [...], "provenance": {...}}
+// written as the rows come, appended to `out`: the values under the CSV's column names, in its
+// order, null where a row has no value (JsonExportWriter's layout). The sizes and the
+// provenance close the document because they are known only once the last row is.
 class JsonRowWriter {
  public:
-  explicit JsonRowWriter(std::string& out) : out_(out) {}
+  explicit JsonRowWriter(std::string& out) : json_(out) {}
   void Begin();
   void Write(const ValueRow& row);
-  void End(const Provenance& provenance);
+  // The aerosols the rows were computed for, each once, and where the values came from.
+  void End(const std::vector<SizeParameters>& sizes, const Provenance& provenance);
   // Whether a row has been written since Begin; set back when rows are taken back.
-  bool AnyRow() const { return any_row_; }
-  void SetAnyRow(bool any_row) { any_row_ = any_row; }
+  bool AnyRow() const { return json_.AnyRow(); }
+  void SetAnyRow(bool any_row) { json_.SetAnyRow(any_row); }
 
  private:
-  bool WritePlain(const ValueRow& row, const SizeParameters& size);
-
-  std::string& out_;
-  bool any_row_ = false;
+  JsonExportWriter json_;
 };
 
 // Rows written as CSV or JSON as they come. The document begins with the first report and its
@@ -118,7 +70,7 @@ class WrittenValueRows final : public ValueRows {
   void ClearText();
   // Whether the document has begun: some report has been added and not dropped.
   bool Begun() const { return begun_; }
-  // Ends a begun JSON document with its provenance; nothing for CSV.
+  // Ends a begun JSON document with the sizes met and the provenance; nothing for CSV.
   void Finish(const Provenance& provenance);
   const std::vector<SizeParameters>& Sizes() const { return sizes_; }
 
@@ -142,12 +94,7 @@ class WrittenValueRows final : public ValueRows {
   Mark report_;
 };
 
-// `value` as nlohmann's dump with an indent of 2 lays it out, each line after the first indented
-// by `indent` more: for a piece of a document written piece by piece. Bytes that are not UTF-8
-// become U+FFFD.
-std::string DumpedJson(const nlohmann::json& value, std::string_view indent);
-
-// The rows at once, through the writers above.
+// The rows at once, through the writers above (the sizes: those of the rows, each once).
 void WriteCsv(const std::vector<StoredValueRow>& rows, std::ostream& out);
 void WriteJson(const std::vector<StoredValueRow>& rows, const Provenance& provenance,
                std::ostream& out);

@@ -15,7 +15,8 @@ StoredValueRow::StoredValueRow(const ValueRow& row)
       let(row.let),
       value(row.value),
       unit(row.unit),
-      text(row.text) {
+      text(row.text),
+      note(row.note) {
   if (row.size) size = *row.size;
 }
 
@@ -33,6 +34,7 @@ ValueRow StoredValueRow::View() const {
   row.unit = unit;
   row.text = text;
   row.size = size ? &*size : nullptr;
+  row.note = note;
   return row;
 }
 

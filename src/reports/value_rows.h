@@ -39,6 +39,9 @@ struct ValueRow {
   std::string_view unit;                 // "Sv/Bq", "Gy/Bq", "Sv per Bq s/m3", "risk per Bq", "1"
   std::string_view text;                 // the line itself for decay lines
   const SizeParameters* size = nullptr;  // the aerosol the value was computed for
+  // What the value is (NoteOf): empty for published data and a user's own, what computed
+  // values were computed from, the illustrative-data line for illustrative ones.
+  std::string_view note;
 };
 
 // A row that owns its text, for whoever keeps rows.
@@ -59,6 +62,7 @@ struct StoredValueRow {
   std::string unit;
   std::string text;
   std::optional<SizeParameters> size;
+  std::string note;
 };
 
 // Where reports put their values when the caller wants them as data. Reports hand over rows

@@ -5,10 +5,30 @@
 #include "data/number_text.h"
 #include "data/text_clean.h"
 #include "model/vocabulary.h"
+#include "reports/export_vocabulary.h"
 
 namespace radikon {
 
 namespace {
+
+// Rows handed on with what their values are (the note of the table they come from).
+class NotedRows final : public ValueRows {
+ public:
+  NotedRows(ValueRows& rows, std::string_view note) : rows_(rows), note_(note) {}
+  void BeginReport() override { rows_.BeginReport(); }
+  void DropReport() override { rows_.DropReport(); }
+
+ protected:
+  void Take(const ValueRow& row) override {
+    ValueRow noted = row;
+    noted.note = note_;
+    rows_.Add(noted);
+  }
+
+ private:
+  ValueRows& rows_;
+  std::string_view note_;
+};
 
 std::string_view Measured(std::string_view quantity, Measure measure) {
   // An effective-dose line of an equivalent-dose table is an effective dose.
@@ -222,7 +242,8 @@ void AddValueRows(const DecaySummary& summary, ValueRows& rows) {
   if (!facts_added) add_facts();
 }
 
-void AddValueRows(const ExternalCoefficients& table, ValueRows& rows) {
+void AddValueRows(const ExternalCoefficients& table, ValueRows& all_rows) {
+  NotedRows rows(all_rows, NoteOf(table.origin));
   for (const int k : kExternalRowOrder) {
     const auto column = static_cast<std::size_t>(k - 1);
     const std::string quantity = QuantityName(table.columns[column]);
@@ -241,7 +262,8 @@ void AddValueRows(const ExternalCoefficients& table, ValueRows& rows) {
   }
 }
 
-void AddValueRows(const IngestionCoefficients& table, ValueRows& rows) {
+void AddValueRows(const IngestionCoefficients& table, ValueRows& all_rows) {
+  NotedRows rows(all_rows, NoteOf(table.origin));
   const bool committed = table.kind == DoseKind::kCommitted;
   const Measure measure = committed ? Measure::kEquivalentDose : Measure::kAbsorbedDose;
   const std::string_view unit = committed ? "Sv/Bq" : "Gy/Bq";
@@ -261,7 +283,8 @@ void AddValueRows(const IngestionCoefficients& table, ValueRows& rows) {
   }
 }
 
-void AddValueRows(const RiskCoefficients& risks, ValueRows& rows) {
+void AddValueRows(const RiskCoefficients& risks, ValueRows& all_rows) {
+  NotedRows rows(all_rows, NoteOf(risks.origin));
   const std::string& nuclide = risks.nuclide;
   const auto& blocks = risks.blocks;
   switch (risks.route) {
@@ -317,11 +340,13 @@ void AddValueRows(const RiskCoefficients& risks, ValueRows& rows) {
 }
 
 void AddValueRows(const InhalationCoefficients& table, const SizedDeposition& size,
-                  ValueRows& rows) {
+                  ValueRows& all_rows) {
   const bool committed = table.kind == DoseKind::kCommitted;
   const RegionDoses& regions = table.regions;
   const std::string nuclide = Trim(regions.nuclide_name);
-  AddDepositionRows(nuclide, size, rows);
+  // The deposition fractions are the ICRP 66 model's, whatever the dose coefficients are.
+  AddDepositionRows(nuclide, size, all_rows);
+  NotedRows rows(all_rows, NoteOf(table.origin));
   const std::string low_let = committed ? std::string() : Trim(regions.let_label);
   for (std::size_t t = 0; t < regions.f1.size(); ++t) {
     const std::string form = FormOfSet(table, t);
@@ -344,7 +369,10 @@ void AddValueRows(const InhalationCoefficients& table, const SizedDeposition& si
                  table.effective.effective[t], rows);
     }
   }
-  if (table.vapour) AddVapourRows(*table.vapour, rows);
+  if (table.vapour) {
+    NotedRows vapour_rows(all_rows, NoteOf(table.vapour->origin));
+    AddVapourRows(*table.vapour, vapour_rows);
+  }
 }
 
 }  // namespace radikon

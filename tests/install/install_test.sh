@@ -24,6 +24,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 programs="radikon radikon-report radikon-deposition Filguard radikon-dose radikon-decay radikon-plot"
 expected="share/radikon/sample/DATA/RADIKON.NDX share/radikon/sample/Input/physical.inp
   share/doc/radikon/UserGuide.pdf share/doc/radikon/UserGuide.txt share/doc/radikon/copyright
+  share/doc/radikon/output-formats.md
   share/doc/radikon/changelog.gz share/man/man1/radikon.1.gz
   share/bash-completion/completions/radikon-report share/bash-completion/completions/radikon-decay
   share/bash-completion/completions/radikon-plot"

@@ -48,6 +48,7 @@ for path in /usr/bin/radikon /usr/bin/radikon-report /usr/bin/radikon-deposition
   /usr/share/radikon/sample/DATA/ICRP107/LICENSE.TXT \
   /usr/share/radikon/sample/Input/aerodynamic.inp /usr/share/doc/radikon/UserGuide.pdf \
   /usr/share/doc/radikon/UserGuide.txt /usr/share/doc/radikon/copyright \
+  /usr/share/doc/radikon/output-formats.md \
   /usr/share/doc/radikon/changelog.gz /usr/share/man/man1/radikon.1.gz \
   /usr/share/man/man1/radikon-report.1.gz /usr/share/man/man1/Filguard.1.gz \
   /usr/share/man/man1/radikon-deposition.1.gz /usr/share/bash-completion/completions/radikon-report; do

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/illustrative_data.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -52,7 +54,7 @@ TEST(PlotCsvTest, OneRowPerPointWithTheColumnsAndExactNumbers) {
   for (const auto& row : rows) {
     EXPECT_EQ(row.at("plot"), "spectrum");
     EXPECT_EQ(row.at("x_unit"), "MeV");
-    EXPECT_EQ(row.at("note"), "illustrative values, not for dose assessment");
+    EXPECT_EQ(row.at("note"), kIllustrativeReportLine);
   }
 }
 

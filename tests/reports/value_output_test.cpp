@@ -105,7 +105,7 @@ TEST(ValueCsvTest, HeaderNamesTheColumns) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(Csv({}),
             "nuclide,data_set,table,form,measure,quantity,age_group,let,value,unit,text,"
-            "size_case,ad,amad,sg,aerosol_file,mean,median\n");
+            "size_case,ad_um,amad_um,sg,aerosol_file,mean_um,median_um,note\n");
 }
 
 struct QuotingCase {
@@ -172,7 +172,7 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
   const Records records = ParseCsv(Csv(rows));
   ASSERT_EQ(records.size(), rows.size() + 1);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (const char* column : {"value", "amad"}) {
+    for (const char* column : {"value", "amad_um"}) {
       const std::string& field = records[i + 1][Column(column)];
       char* end = nullptr;
       const double back = std::strtod(field.c_str(), &end);
@@ -181,7 +181,7 @@ TEST(ValueCsvTest, DoublesReadBackToTheBit) {
     }
     // Parameters a size case does not have stay empty.
     EXPECT_EQ(records[i + 1][Column("sg")], "");
-    EXPECT_EQ(records[i + 1][Column("ad")], "");
+    EXPECT_EQ(records[i + 1][Column("ad_um")], "");
   }
 }
 
@@ -235,7 +235,9 @@ TEST_F(ValueFileTest, CsvOfAReportReadsBackToItsRows) {
     EXPECT_EQ(Bits(std::strtod(r[Column("value")].c_str(), nullptr)), Bits(rows[i].value))
         << i << " " << r[Column("value")];
     EXPECT_EQ(r[Column("size_case")], "icrp");
-    EXPECT_EQ(r[Column("amad")], "2");
+    EXPECT_EQ(r[Column("amad_um")], "2");
+    // The fixture's region files are the user's own: their values carry no mark.
+    EXPECT_EQ(r[Column("note")], rows[i].note);
   }
 }
 
@@ -248,25 +250,23 @@ TEST_F(ValueFileTest, JsonHoldsTheRowsAndWhereTheyCameFrom) {
   values.Add(line.View());
   const auto now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} +
                    std::chrono::hours{19} + std::chrono::minutes{21} + std::chrono::seconds{52};
-  std::vector<SizeParameters> sizes;
-  for (const StoredValueRow& row : values.Rows()) {
-    if (row.size) NoteSize(*row.size, &sizes);
-  }
   const Provenance provenance =
-      DescribeValues("radikon-report", "3.02", root_, values.FilesRead(), sizes, now);
+      DescribeValues("radikon-report", "3.02", root_, values.FilesRead(), now);
   std::ostringstream out;
   WriteJson(values.Rows(), provenance, out);
   const nlohmann::json doc = nlohmann::json::parse(out.str());
 
+  EXPECT_EQ(doc.at("schema"), "radikon-report/1");
   const auto& p = doc.at("provenance");
   EXPECT_EQ(p.at("program"), "radikon-report");
   EXPECT_EQ(p.at("version"), "3.02");
-  EXPECT_EQ(p.at("root"), dir_.Path().string());
+  EXPECT_EQ(p.at("data_root"), dir_.Path().string());
   EXPECT_EQ(p.at("generated_at"), "2026-12-15T19:21:52Z");
-  ASSERT_EQ(p.at("sizes").size(), 1u);
-  EXPECT_EQ(p.at("sizes")[0].at("size_case"), "icrp");
-  EXPECT_EQ(p.at("sizes")[0].at("amad").get<double>(), 2.0);
-  EXPECT_TRUE(p.at("sizes")[0].at("sg").is_null());
+  const auto& sizes = doc.at("sizes");
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0].at("size_case"), "icrp");
+  EXPECT_EQ(sizes[0].at("amad_um").get<double>(), 2.0);
+  EXPECT_TRUE(sizes[0].at("sg").is_null());
   ASSERT_EQ(p.at("files").size(), values.FilesRead().size());
   bool saw_region_file = false;
   for (const auto& file : p.at("files")) {
@@ -303,9 +303,9 @@ TEST_F(ValueFileTest, JsonHoldsTheRowsAndWhereTheyCameFrom) {
       EXPECT_EQ(Bits(j.at("value").get<double>()), Bits(rows[i].value)) << i;
     }
     if (rows[i].size) {
-      EXPECT_EQ(Bits(j.at("amad").get<double>()), Bits(*rows[i].size->amad));
+      EXPECT_EQ(Bits(j.at("amad_um").get<double>()), Bits(*rows[i].size->amad));
     } else {
-      EXPECT_TRUE(j.at("amad").is_null());
+      EXPECT_TRUE(j.at("amad_um").is_null());
       EXPECT_EQ(j.at("size_case"), "");
     }
   }
@@ -351,6 +351,7 @@ std::vector<StoredValueRow> AssortedRows() {
     row.let += i % 2 ? "H" : "";
     row.value = values[i];
     row.unit += "Sv/Bq";
+    row.note = i % 2 ? "COMPUTED BY RADIKON from X, \"quoted\"" : "";
     SizeParameters size;
     if (i % 2) {
       size.size_case += "mono";
@@ -397,12 +398,21 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
       writer.Write(row.View());
       EXPECT_GT(text.size(), before) << "each row goes out as it comes";
     }
-    writer.End(provenance);
+    std::vector<SizeParameters> sizes;
+    for (const StoredValueRow& row : rows) {
+      if (row.size) NoteSize(*row.size, &sizes);
+    }
+    writer.End(sizes, provenance);
 
     const auto ordered = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(ordered.dump(2) + "\n", text) << count;
     const nlohmann::json doc = nlohmann::json::parse(text);
-    ASSERT_EQ(doc.size(), 2u) << text;
+    // The members in their documented order, the schema first.
+    std::vector<std::string> members;
+    for (const auto& member : ordered.items()) members.push_back(member.key());
+    EXPECT_EQ(members, (std::vector<std::string>{"schema", "values", "sizes", "provenance"}));
+    EXPECT_EQ(doc.at("schema"), "radikon-report/1");
+    EXPECT_EQ(doc.at("sizes").size(), sizes.size());
     EXPECT_EQ(doc.at("provenance").at("program"), "radikon-report");
     EXPECT_EQ(doc.at("provenance").at("files")[0].at("size"), 1234);
     const auto& values = doc.at("values");
@@ -413,7 +423,13 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
       const StoredValueRow& row = rows[i];
       const auto& j = values[i];
       EXPECT_EQ(j.size(), ValueColumnNames().size()) << where;
+      // Members in the CSV's column order.
+      std::size_t c = 0;
+      for (const auto& member : ordered.at("values")[i].items()) {
+        EXPECT_EQ(member.key(), ValueColumnNames()[c++]) << where;
+      }
       EXPECT_EQ(j.at("nuclide"), row.nuclide) << where;
+      EXPECT_EQ(j.at("note"), row.note) << where;
       EXPECT_EQ(j.at("data_set"), row.data_set) << where;
       EXPECT_EQ(j.at("table"), row.table) << where;
       EXPECT_EQ(j.at("form"), row.form) << where;
@@ -427,11 +443,11 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
       const SizeParameters size = row.size.value_or(SizeParameters{});
       EXPECT_EQ(j.at("size_case"), size.size_case) << where;
       EXPECT_EQ(j.at("aerosol_file"), size.aerosol_file) << where;
-      ExpectNumber(j.at("ad"), size.ad, where + " ad");
-      ExpectNumber(j.at("amad"), size.amad, where + " amad");
+      ExpectNumber(j.at("ad_um"), size.ad, where + " ad");
+      ExpectNumber(j.at("amad_um"), size.amad, where + " amad");
       ExpectNumber(j.at("sg"), size.sg, where + " sg");
-      ExpectNumber(j.at("mean"), size.mean, where + " mean");
-      ExpectNumber(j.at("median"), size.median, where + " median");
+      ExpectNumber(j.at("mean_um"), size.mean, where + " mean");
+      ExpectNumber(j.at("median_um"), size.median, where + " median");
     }
   }
 }
@@ -482,7 +498,6 @@ TEST(WrittenValueRowsTest, RowsWrittenReportByReportAreTheRowsWrittenAtOnce) {
     }
     Provenance provenance;
     provenance.program = "p";
-    provenance.sizes = sizes;
     written.Finish(provenance);
     text += written.Text();
     written.ClearText();

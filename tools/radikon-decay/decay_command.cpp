@@ -1,18 +1,20 @@
 #include "decay_command.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/output_buffer.h"
+#include "data/data_root.h"
 #include "decay/decay_inventory.h"
 #include "decay/decay_run.h"
-#include "model/time_span.h"
 #include "decay_output.h"
 #include "model/activity_units.h"
 #include "model/icrp107.h"
+#include "model/time_span.h"
 
 namespace radikon {
 
@@ -62,9 +64,11 @@ std::string Help() {
       "are those of the ICRP 107 index in DATA/ICRP107/nuclides.csv of the data root (the "
       "other files of DATA/ICRP107/ must be there too).\n\n"
       "Text output: 3 significant digits with an SI prefix. --format csv: RFC 4180 with the "
-      "columns time, time_s, nuclide, stable, activity_Bq, air_kerma_rate_Gy_per_h, one row per "
-      "time and member and one of the totals (nuclide \"total\"), at full precision. --format "
-      "json: the inputs, the provenance (program, version, data root, files) and the values.\n\n"
+      "columns kind, time, time_s, nuclide, stable, activity_Bq, air_kerma_rate_Gy_per_h, note, "
+      "one row per time and member (kind member) and one of the totals (kind total), at full "
+      "precision. --format json: the schema, the inputs, the values (the CSV's rows) and the "
+      "provenance (program, version, data root, the file read). output-formats.md of the "
+      "documentation lists every column and member.\n\n"
       "Exit status: 0 done, 1 a data problem (an unknown nuclide, a missing or damaged ICRP 107 "
       "file), 2 bad usage (syntax, an unknown unit, a negative or non-finite activity or time, "
       "no --time, a bad row of the inventory file). On a problem one line names where it is "
@@ -170,9 +174,13 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (opt.format == "csv") {
     WriteDecayCsv(run, buffered);
   } else if (opt.format == "json") {
-    const DecaySources sources{std::string(kProgram), std::string(RadikonVersion()),
-                               root_path->string(),
-                               opt.inventory_file ? *opt.inventory_file : "command line"};
+    // The index is what the values come from; the other ICRP 107 files are only checked.
+    const std::string index_file = Icrp107FileNames().front();
+    const DecaySources sources{
+        opt.inventory_file ? *opt.inventory_file : "command line",
+        DescribeValues(std::string(kProgram), std::string(RadikonVersion()), DataRoot(*root_path),
+                       {FileRead{index_file, *root_path / index_file, {}}},
+                       std::chrono::system_clock::now())};
     WriteDecayJson(run, sources, buffered);
   } else {
     WriteDecayText(run, buffered);

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/quantity_text.h"
-#include "model/icrp107.h"
 #include "reports/value_output.h"
 
 namespace radikon {
@@ -78,98 +77,91 @@ void WriteDecayText(const DecayRun& run, std::ostream& out) {
   out << text;
 }
 
-const std::vector<std::string>& DecayCsvColumns() {
-  static const std::vector<std::string> columns = {
-      "time", "time_s", "nuclide", "stable", "activity_Bq", "air_kerma_rate_Gy_per_h"};
+const std::vector<std::string_view>& DecayCsvColumns() {
+  namespace n = export_name;
+  static const std::vector<std::string_view> columns = {
+      n::kKind,   n::kTime,       n::kTimeS,        n::kNuclide,
+      n::kStable, n::kActivityBq, n::kAirKermaRate, n::kNote};
   return columns;
 }
 
+namespace {
+
+// Every row of the run, in order, handed to `each` one at a time.
+template <typename Each>
+void ForEachDecayRow(const DecayRun& run, std::size_t t, Each&& each) {
+  const TimeSpan& time = run.times[t];
+  const auto row = [&](std::string_view kind, std::string_view nuclide, std::optional<bool> stable,
+                       std::optional<double> activity, std::optional<double> rate) {
+    ExportRow out;
+    out.Text(kind);
+    out.Text(time.text);
+    out.Number(time.seconds);
+    out.Text(nuclide);
+    out.Flag(stable);
+    out.Number(activity);
+    out.Number(rate);
+    out.Text({});  // ICRP 107 data as such
+    each(out);
+  };
+  for (std::size_t m = 0; m < run.members.size(); ++m) {
+    if (run.members[m].stable) {
+      row("member", run.members[m].nuclide, true, std::nullopt, std::nullopt);
+      continue;
+    }
+    row("member", run.members[m].nuclide, false, run.ActivityBq(t, m),
+        run.AirKermaRateGyPerH(t, m));
+  }
+  row("total", {}, std::nullopt, run.TotalActivityBq(t), run.TotalAirKermaRateGyPerH(t));
+}
+
+}  // namespace
+
 void WriteDecayCsv(const DecayRun& run, std::ostream& out) {
   std::string text;
-  for (const std::string& column : DecayCsvColumns()) {
-    if (!text.empty()) text += ',';
-    text += column;
-  }
-  text += '\n';
-  const auto row = [&](const TimeSpan& time, std::string_view nuclide, std::string_view stable,
-                       const double* activity, const double* rate) {
-    AppendCsvField(time.text, text);
-    text += ',';
-    AppendShortest(time.seconds, text);
-    text += ',';
-    AppendCsvField(nuclide, text);
-    text += ',';
-    text += stable;
-    text += ',';
-    if (activity) AppendShortest(*activity, text);
-    text += ',';
-    if (rate) AppendShortest(*rate, text);
-    text += '\n';
-  };
+  AppendCsvHeader(DecayCsvColumns(), text);
   for (std::size_t t = 0; t < run.times.size(); ++t) {
-    for (std::size_t m = 0; m < run.members.size(); ++m) {
-      if (run.members[m].stable) {
-        row(run.times[t], run.members[m].nuclide, "true", nullptr, nullptr);
-        continue;
-      }
-      const double activity = run.ActivityBq(t, m);
-      const double rate = run.AirKermaRateGyPerH(t, m);
-      row(run.times[t], run.members[m].nuclide, "false", &activity, &rate);
-    }
-    const double activity = run.TotalActivityBq(t);
-    const double rate = run.TotalAirKermaRateGyPerH(t);
-    row(run.times[t], "total", "", &activity, &rate);
+    ForEachDecayRow(run, t, [&](const ExportRow& row) { AppendCsvRecord(row, text); });
     out << text;
     text.clear();
   }
 }
 
 void WriteDecayJson(const DecayRun& run, const DecaySources& sources, std::ostream& out) {
+  namespace n = export_name;
   using Json = nlohmann::ordered_json;
   Json inventory = Json::array();
-  for (const DecayRunNuclide& n : run.inventory) {
+  for (const DecayRunNuclide& nuclide : run.inventory) {
     Json given = Json::array();
-    for (const InventoryItem& item : n.items) {
-      given.push_back(
-          {{"activity", item.activity}, {"activity_Bq", item.becquerel}, {"where", item.where}});
+    for (const InventoryItem& item : nuclide.items) {
+      given.push_back({{n::kWhere, item.where},
+                       {n::kActivity, item.activity},
+                       {n::kActivityBq, item.becquerel}});
     }
-    inventory.push_back({{"nuclide", n.nuclide}, {"activity_Bq", n.becquerel}, {"given", given}});
+    inventory.push_back(
+        {{n::kNuclide, nuclide.nuclide}, {n::kActivityBq, nuclide.becquerel}, {"given", given}});
   }
   Json times = Json::array();
-  for (const TimeSpan& t : run.times) times.push_back({{"time", t.text}, {"time_s", t.seconds}});
-  Json files = Json::array();
-  const std::vector<std::string> names = Icrp107FileNames();
-  for (std::size_t f = 0; f < names.size(); ++f) {
-    // The index is read; the other files are only checked to be there.
-    files.push_back({{"file", names[f]}, {"read", f == 0}});
-  }
-  Json values = Json::array();
+  for (const TimeSpan& t : run.times) times.push_back({{n::kTime, t.text}, {n::kTimeS, t.seconds}});
+  Json inputs = Json::object();
+  inputs["source"] = sources.inventory;
+  inputs["inventory"] = std::move(inventory);
+  inputs["times"] = std::move(times);
+
+  std::string text;
+  JsonExportWriter json(text);
+  json.Begin("radikon-decay");
+  json.Member(n::kInputs, inputs);
+  json.BeginValues(DecayCsvColumns());
   for (std::size_t t = 0; t < run.times.size(); ++t) {
-    Json members = Json::array();
-    for (std::size_t m = 0; m < run.members.size(); ++m) {
-      Json member = {{"nuclide", run.members[m].nuclide}, {"stable", run.members[m].stable}};
-      if (!run.members[m].stable) {
-        member["activity_Bq"] = run.ActivityBq(t, m);
-        member["air_kerma_rate_Gy_per_h"] = run.AirKermaRateGyPerH(t, m);
-      }
-      members.push_back(std::move(member));
-    }
-    values.push_back({{"time", run.times[t].text},
-                      {"time_s", run.times[t].seconds},
-                      {"members", std::move(members)},
-                      {"total",
-                       {{"activity_Bq", run.TotalActivityBq(t)},
-                        {"air_kerma_rate_Gy_per_h", run.TotalAirKermaRateGyPerH(t)}}}});
+    ForEachDecayRow(run, t, [&](const ExportRow& row) { json.Row(row); });
+    out << text;
+    text.clear();
   }
-  const Json document = {
-      {"inputs", {{"source", sources.inventory}, {"inventory", inventory}, {"times", times}}},
-      {"provenance",
-       {{"program", sources.program},
-        {"version", sources.version},
-        {"data_root", sources.data_root},
-        {"files", files}}},
-      {"values", std::move(values)}};
-  out << document.dump(1) << '\n';
+  json.EndValues();
+  json.WriteProvenance(sources.provenance);
+  json.End();
+  out << text;
 }
 
 }  // namespace radikon

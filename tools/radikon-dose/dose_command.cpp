@@ -15,13 +15,13 @@
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
-#include "model/activity_units.h"
 #include "doses/intake.h"
 #include "doses/intake_doses.h"
 #include "intake_csv.h"
+#include "model/activity_units.h"
 #include "model/loaded_data.h"
 #include "model/vocabulary.h"
-#include "reports/value_output.h"
+#include "reports/export_vocabulary.h"
 
 namespace radikon {
 
@@ -201,8 +201,11 @@ std::string Help() {
       "--ad, --type, --f1, --form and --depth are the defaults of rows that leave them empty.\n\n"
       "Text output: doses with 3 significant digits and an SI prefix (Sv, mSv, microsievert "
       "with the micro sign, nSv, pSv), with --rem a second table in rem (1 rem = 0.01 Sv). "
+      "Text tables have at most four age groups side by side, so that they fit 80 columns. "
       "--format csv and json: one row per intake, age group and quantity, then the totals, "
-      "at full precision in Sv; JSON adds the inputs and the files read with their titles. "
+      "at full precision (dose_Sv), with a note of what the coefficients are; JSON adds the "
+      "inputs and the files read with their titles (output-formats.md of the documentation "
+      "lists every column and member). "
       "Output made from illustrative coefficient files says so, and output made from computed "
       "ones (the sample's external tables) says what they are: their effective dose is the "
       "ICRP 26 effective dose equivalent (measure \"effective dose equivalent\").\n\n"
@@ -350,15 +353,13 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         [&](int n, const IntakeDoses& doses) { WriteDoseCsvIntake(n, doses, run, buffered); });
     WriteDoseCsvTotals(run, buffered);
   } else if (opt.format == "json") {
-    const Provenance provenance =
-        DescribeValues("radikon-dose", std::string(RadikonVersion()), root, data.FilesRead(), {},
-                       std::chrono::system_clock::now());
     DoseJsonWriter json(buffered);
     json.Begin(run);
     intakes->ForEach([&](const Intake& intake) { json.Input(intake); });
-    json.Values(run, provenance);
+    json.Values(run);
     each_intake([&](int n, const IntakeDoses& doses) { json.IntakeValues(n, doses, run); });
-    json.End(run);
+    json.End(run, DescribeValues("radikon-dose", std::string(RadikonVersion()), root,
+                                 data.FilesRead(), std::chrono::system_clock::now()));
   } else {
     DoseTextWriter text(run, buffered);
     text.Head();

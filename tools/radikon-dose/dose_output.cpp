@@ -16,8 +16,12 @@ namespace radikon {
 
 namespace {
 
+// The widest line of a table: 22 + 4 x 12 = 70 columns, within a terminal's 80.
 constexpr std::size_t kQuantityWidth = 22;
 constexpr std::size_t kCellWidth = 12;
+constexpr std::size_t kColumnsPerTable = 4;
+// What the doses' lines are wrapped to.
+constexpr std::size_t kTerminalWidth = 80;
 
 // Characters as a terminal shows them: a UTF-8 sequence ("µ") is one.
 std::size_t ShownWidth(std::string_view text) {
@@ -99,32 +103,60 @@ DoseTableLayout LayOut(const std::vector<Cell>& cells) {
   return layout;
 }
 
+// The columns of a table in groups narrow enough for an 80-column terminal, as even as they go:
+// six age groups as two tables of three, with external doses' column four and three.
+std::vector<std::pair<std::size_t, std::size_t>> ColumnGroups(std::size_t columns) {
+  std::vector<std::pair<std::size_t, std::size_t>> groups;
+  if (columns == 0) {
+    groups.emplace_back(0, 0);
+    return groups;
+  }
+  const std::size_t count = (columns + kColumnsPerTable - 1) / kColumnsPerTable;
+  const std::size_t each = (columns + count - 1) / count;
+  for (std::size_t first = 0; first < columns; first += each) {
+    groups.emplace_back(first, std::min(columns, first + each));
+  }
+  return groups;
+}
+
+// The quantity's label in its column, cut to fit (a data file's organ names are short).
+void PadLabel(std::string& line, std::string_view label) {
+  std::string cut(label.substr(0, kQuantityWidth - 1));
+  PadRight(line, cut, kQuantityWidth);
+}
+
 void WriteTable(const DoseTableLayout& layout, const std::vector<Cell>& cells, bool committed,
                 bool rem, std::string& out) {
   std::string heading = committed ? "Committed dose" : "Dose";
   heading += rem ? " (rem)" : " (Sv)";
-  PadRight(out, heading, kQuantityWidth);
-  for (const std::size_t a : layout.ages) {
-    PadLeft(out, a == kAgeGroupCount ? "Any age" : kAgeGroupNames[a], kCellWidth);
-  }
-  out += '\n';
   const std::size_t columns = layout.ages.size();
+  const auto groups = ColumnGroups(columns);
   std::string text;
-  for (std::size_t r = 0; r < layout.rows.size(); ++r) {
-    PadRight(out, Label(layout.rows[r]), kQuantityWidth);
-    for (std::size_t k = 0; k < columns; ++k) {
-      const auto& place = layout.grid[r * columns + k];
-      text.clear();
-      if (place) {
-        const Cell& cell = cells[*place];
-        text += rem ? RemText(cell.dose) : DoseText(cell.dose);
-        if (cell.partial) text += '*';
-      } else {
-        text += '-';
-      }
-      PadLeft(out, text, kCellWidth);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (g > 0) out += '\n';
+    const auto [first, last] = groups[g];
+    PadRight(out, heading, kQuantityWidth);
+    for (std::size_t k = first; k < last; ++k) {
+      const std::size_t a = layout.ages[k];
+      PadLeft(out, a == kAgeGroupCount ? "Any age" : kAgeGroupNames[a], kCellWidth);
     }
     out += '\n';
+    for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+      PadLabel(out, Label(layout.rows[r]));
+      for (std::size_t k = first; k < last; ++k) {
+        const auto& place = layout.grid[r * columns + k];
+        text.clear();
+        if (place) {
+          const Cell& cell = cells[*place];
+          text += rem ? RemText(cell.dose) : DoseText(cell.dose);
+          if (cell.partial) text += '*';
+        } else {
+          text += '-';
+        }
+        PadLeft(out, text, kCellWidth);
+      }
+      out += '\n';
+    }
   }
 }
 
@@ -136,6 +168,18 @@ void WriteTables(const DoseTableLayout& layout, const std::vector<Cell>& cells, 
     out += '\n';
     WriteTable(layout, cells, committed, true, out);
   }
+}
+
+// `line` and its line end, broken at blanks into lines that fit the terminal where it is wider
+// (a long file name, a chemical form's description).
+std::string FittedLines(const std::string& line) {
+  if (ShownWidth(line) <= kTerminalWidth) return line + '\n';
+  std::string text;
+  for (const std::string& part : WrappedLines(line, kTerminalWidth)) {
+    text += part;
+    text += '\n';
+  }
+  return text;
 }
 
 bool IsExternal(const IntakeDoses& intake) {
@@ -165,43 +209,20 @@ std::string AerosolText(const Intake& intake) {
 
 }  // namespace
 
-// The rows of the CSV and JSON: a value per column of DoseColumnNames, text or a number (NaN:
-// none). Views of the intake, its doses and the run, made and written one at a time.
-struct OutputField {
-  std::string_view text;
-  double number = std::numeric_limits<double>::quiet_NaN();
-  bool is_number = false;
-};
-constexpr std::size_t kMostColumns = 22;
-struct OutputRow {
-  std::array<OutputField, kMostColumns> fields;
-  std::size_t count = 0;
-  void Text(std::string_view text) { fields[count++] = OutputField{text}; }
-  void Number(double value) { fields[count++] = OutputField{{}, value, true}; }
-  void Number(const std::optional<double>& value) {
-    Number(value ? *value : std::numeric_limits<double>::quiet_NaN());
-  }
-};
-
 namespace {
 
-std::string_view NoteOf(bool illustrative) {
-  return illustrative ? kIllustrativeReportLine : std::string_view();
-}
-
-// The note of an intake's doses: what its coefficients are (decision of the file titles).
-std::string_view NoteOf(const IntakeDoses& i) {
-  if (i.origin == DataLabel::kComputed) return i.origin_source;
-  return NoteOf(i.origin == DataLabel::kIllustrative);
+// The note of an intake's doses: what its coefficients are.
+std::string_view NoteOfIntake(const IntakeDoses& i) {
+  return NoteOf(i.origin, i.origin_source);
 }
 
 // The intake's row of one dose; `unit` is its activity unit (AmountUnit).
-OutputRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
+ExportRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
                     std::string_view unit) {
   const Intake& in = *i.intake;
-  OutputRow row;
+  ExportRow row;
   row.Text("intake");
-  row.Number(static_cast<double>(n));
+  row.Count(n);
   row.Text(in.where);
   row.Text(i.nuclide);
   row.Text(in.route);
@@ -220,15 +241,15 @@ OutputRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
   row.Text(d.coefficient_unit);
   row.Number(d.dose);
   if (rem) row.Number(SievertToRem(d.dose));
-  row.Number(1.0);
-  row.Text(NoteOf(i));
+  row.Count(1);
+  row.Text(NoteOfIntake(i));
   return row;
 }
 
-OutputRow TotalRow(const TotalDose& t, const DoseRunSummary& run) {
-  OutputRow row;
+ExportRow TotalRow(const TotalDose& t, const DoseRunSummary& run) {
+  ExportRow row;
   row.Text("total");
-  row.Number(std::nullopt);
+  row.Count(std::nullopt);
   for (int k = 0; k < 4; ++k) row.Text({});  // where, nuclide, route, activity
   row.Number(std::nullopt);
   for (int k = 0; k < 4; ++k) row.Text({});  // activity_unit, data_set, table, form
@@ -241,32 +262,10 @@ OutputRow TotalRow(const TotalDose& t, const DoseRunSummary& run) {
   row.Text({});
   row.Number(t.dose);
   if (run.rem) row.Number(SievertToRem(t.dose));
-  row.Number(static_cast<double>(t.intakes));
-  row.Text(NoteOf(run.illustrative));
+  row.Count(t.intakes);
+  const auto origin = run.origin_of_age.find(t.age_group);
+  row.Text(origin == run.origin_of_age.end() ? std::string_view() : NoteOf(origin->second));
   return row;
-}
-
-void AppendCsvRow(const OutputRow& row, std::string& out) {
-  for (std::size_t c = 0; c < row.count; ++c) {
-    if (c) out += ',';
-    const OutputField& field = row.fields[c];
-    if (field.is_number) {
-      AppendShortest(field.number, out);
-    } else {
-      AppendCsvField(field.text, out);
-    }
-  }
-  out += '\n';
-}
-
-// The columns in the order of their names: the order in which the dump of an object lists its
-// members.
-std::vector<std::size_t> ByName(const std::vector<std::string>& names) {
-  std::vector<std::size_t> order(names.size());
-  for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-  return order;
 }
 
 void WriteOut(const std::string& text, std::ostream& out) {
@@ -286,7 +285,13 @@ void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run) {
   for (const DoseValue& d : intake.doses) {
     if (std::find(ages.begin(), ages.end(), d.age_group) == ages.end()) ages.push_back(d.age_group);
   }
-  for (const std::string_view age : ages) ++run.intakes_of_age[std::string(age)];
+  const DataOrigin origin{intake.origin, std::string(intake.origin_source)};
+  for (const std::string_view age : ages) {
+    ++run.intakes_of_age[std::string(age)];
+    DataOrigin& of_age = run.origin_of_age[std::string(age)];
+    const DataOrigin both[] = {of_age, origin};
+    of_age = CombinedOrigin(both);
+  }
 }
 
 DoseTextWriter::DoseTextWriter(const DoseRunSummary& run, std::ostream& out)
@@ -297,7 +302,7 @@ DoseTextWriter::~DoseTextWriter() = default;
 void DoseTextWriter::Head() {
   if (run_.illustrative) out_ << kIllustrativeReportLine << "\n";
   if (!run_.computed.empty()) {
-    for (const std::string& line : WrappedLines(run_.computed, kOriginLineWidth)) {
+    for (const std::string& line : WrappedLines(run_.computed, kTerminalWidth)) {
       out_ << line << "\n";
     }
   }
@@ -321,16 +326,17 @@ void DoseTextWriter::Intake(int n, const IntakeDoses& i) {
   text += ' ';
   text += AmountUnit(in.activity);
   text += AerosolText(in);
-  text += "\nCoefficients: ";
-  text += i.data_set;
-  text += ", ";
-  text += i.table;
+  std::string coefficients = "Coefficients: ";
+  coefficients += i.data_set;
+  coefficients += ", ";
+  coefficients += i.table;
   if (!i.form.empty()) {
-    text += " (";
-    text += i.form;
-    text += ')';
+    coefficients += " (";
+    coefficients += i.form;
+    coefficients += ')';
   }
-  text += '\n';
+  text = FittedLines(text);
+  text += FittedLines(coefficients);
   std::vector<Cell> cells;
   cells.reserve(i.doses.size());
   for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
@@ -367,141 +373,121 @@ void DoseTextWriter::Totals() {
   WriteOut(text, out_);
 }
 
-std::vector<std::string> DoseColumnNames(bool rem) {
-  std::vector<std::string> names = {
-      "kind",        "intake",        "where",    "nuclide", "route",       "activity",
-      "activity_bq", "activity_unit", "data_set", "table",   "form",        "amad",
-      "ad",          "age_group",     "quantity", "measure", "coefficient", "coefficient_unit",
-      "dose_sv"};
-  if (rem) names.emplace_back("dose_rem");
-  names.emplace_back("intakes");
-  names.emplace_back("note");
+std::vector<std::string_view> DoseColumnNames(bool rem) {
+  namespace n = export_name;
+  std::vector<std::string_view> names = {
+      n::kKind,        n::kIntake,          n::kWhere,      n::kNuclide,
+      n::kRoute,       n::kActivity,        n::kActivityBq, n::kActivityUnit,
+      n::kDataSet,     n::kTable,           n::kForm,       n::kAmadUm,
+      n::kAdUm,        n::kAgeGroup,        n::kQuantity,   n::kMeasure,
+      n::kCoefficient, n::kCoefficientUnit, n::kDoseSv};
+  if (rem) names.push_back(n::kDoseRem);
+  names.push_back(n::kIntakes);
+  names.push_back(n::kNote);
   return names;
 }
 
 void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out) {
-  const auto names = DoseColumnNames(run.rem);
-  for (std::size_t c = 0; c < names.size(); ++c) out << (c ? "," : "") << names[c];
-  out << '\n';
+  std::string text;
+  AppendCsvHeader(DoseColumnNames(run.rem), text);
+  WriteOut(text, out);
 }
 
 void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
                         std::ostream& out) {
   const std::string unit = AmountUnit(intake.intake->activity);
   std::string text;
-  for (const DoseValue& d : intake.doses)
-    AppendCsvRow(IntakeRow(n, intake, d, run.rem, unit), text);
+  for (const DoseValue& d : intake.doses) {
+    AppendCsvRecord(IntakeRow(n, intake, d, run.rem, unit), text);
+  }
   WriteOut(text, out);
 }
 
 void WriteDoseCsvTotals(const DoseRunSummary& run, std::ostream& out) {
   std::string text;
-  for (const TotalDose& t : run.totals) AppendCsvRow(TotalRow(t, run), text);
+  for (const TotalDose& t : run.totals) AppendCsvRecord(TotalRow(t, run), text);
   WriteOut(text, out);
 }
 
-// The document is written in pieces laid out as nlohmann's dump with an indent of 2 lays out a
-// whole one, its members in the same (sorted) order.
 void DoseJsonWriter::Begin(const DoseRunSummary& run) {
   any_ = false;
-  names_ = DoseColumnNames(run.rem);
-  order_ = ByName(names_);
-  out_ << "{\n  \"computed\": "
-       << (run.computed.empty() ? nlohmann::json(nullptr) : nlohmann::json(run.computed)).dump()
-       << ",\n  \"illustrative\": " << (run.illustrative ? "true" : "false")
-       << ",\n  \"inputs\": {\n    \"age\": "
-       << (run.age ? nlohmann::json(*run.age) : nlohmann::json(nullptr)).dump()
-       << ",\n    \"intakes\": [";
+  json_.Begin("radikon-dose");
+  json_.OpenMember(export_name::kInputs);
+  text_ += "{\n    \"age\": ";
+  if (run.age) {
+    AppendJsonString(*run.age, text_);
+  } else {
+    text_ += "null";
+  }
+  text_ += ",\n    \"rem\": ";
+  text_ += run.rem ? "true" : "false";
+  text_ += ",\n    \"intakes\": [";
+  Flush();
 }
 
-// The intake's members in the order of their names, as in the dump of an object.
+// The intake as it was given, its members in the order of the CSV's columns.
 void DoseJsonWriter::Input(const Intake& in) {
-  using namespace std::string_view_literals;
-  std::string text(any_ ? ",\n      {"sv : "\n      {"sv);
+  namespace n = export_name;
+  bool first = true;
+  text_ += any_ ? ",\n      {" : "\n      {";
   const auto name = [&](std::string_view member) {
-    text += member == "activity" ? "\n        \""sv : ",\n        \""sv;
-    text += member;
-    text += "\": "sv;
+    text_ += first ? "\n        " : ",\n        ";
+    first = false;
+    AppendJsonString(member, text_);
+    text_ += ": ";
   };
   const auto string = [&](std::string_view member, const std::optional<std::string>& value) {
     name(member);
     if (value) {
-      AppendJsonString(*value, text);
+      AppendJsonString(*value, text_);
     } else {
-      text += "null"sv;
+      text_ += "null";
     }
   };
   const auto number = [&](std::string_view member, const std::optional<double>& value) {
     name(member);
-    AppendJsonNumber(value ? *value : std::numeric_limits<double>::quiet_NaN(), text);
+    AppendJsonNumber(value ? *value : std::numeric_limits<double>::quiet_NaN(), text_);
   };
-  string("activity", in.activity.text);
-  number("activity_bq", in.activity.becquerel);
-  string("activity_unit", AmountUnit(in.activity));
-  number("ad", in.ad);
-  number("amad", in.ad ? std::nullopt : in.amad);
-  string("depth", in.depth);
-  string("f1", in.f1);
-  string("form", in.form);
-  string("nuclide", in.nuclide);
-  string("route", in.route);
+  string(n::kWhere, in.where);
+  string(n::kNuclide, in.nuclide);
+  string(n::kRoute, in.route);
+  string(n::kActivity, in.activity.text);
+  number(n::kActivityBq, in.activity.becquerel);
+  string(n::kActivityUnit, AmountUnit(in.activity));
+  string(n::kForm, in.form);
   string("type", in.type);
-  string("where", in.where);
-  text += "\n      }"sv;
-  WriteOut(text, out_);
+  string("f1", in.f1);
+  number(n::kAmadUm, in.ad ? std::nullopt : in.amad);
+  number(n::kAdUm, in.ad);
+  string("depth", in.depth);
+  text_ += "\n      }";
   any_ = true;
+  Flush();
 }
 
-void DoseJsonWriter::Values(const DoseRunSummary& run, const Provenance& provenance) {
-  nlohmann::json files = nlohmann::json::array();
-  for (const FileFacts& f : provenance.files) {
-    files.push_back(
-        {{"path", f.shown_path}, {"title", f.title}, {"size", f.size}, {"modified", f.modified}});
-  }
-  const nlohmann::json described = {
-      {"program", provenance.program}, {"version", provenance.version},
-      {"root", provenance.root},       {"titles", provenance.titles},
-      {"files", std::move(files)},     {"generated_at", provenance.generated_at}};
-  out_ << (any_ ? "\n    ]" : "]") << ",\n    \"rem\": " << (run.rem ? "true" : "false")
-       << "\n  },\n  \"provenance\": " << DumpedJson(described, "  ") << ",\n  \"values\": [";
-  any_ = false;
-}
-
-void DoseJsonWriter::AppendRow(const OutputRow& row, std::string& text) {
-  using namespace std::string_view_literals;
-  text += any_ ? ",\n    {"sv : "\n    {"sv;
-  bool first = true;
-  for (const std::size_t c : order_) {
-    text += first ? "\n      \""sv : ",\n      \""sv;
-    first = false;
-    text += names_[c];
-    text += "\": "sv;
-    const OutputField& field = row.fields[c];
-    if (field.is_number) {
-      AppendJsonNumber(field.number, text);
-    } else {
-      AppendJsonString(field.text, text);
-    }
-  }
-  text += "\n    }"sv;
-  any_ = true;
+void DoseJsonWriter::Values(const DoseRunSummary& run) {
+  text_ += any_ ? "\n    ]\n  }" : "]\n  }";
+  json_.BeginValues(DoseColumnNames(run.rem));
+  Flush();
 }
 
 void DoseJsonWriter::IntakeValues(int n, const IntakeDoses& intake, const DoseRunSummary& run) {
   const std::string unit = AmountUnit(intake.intake->activity);
-  std::string text;
-  for (const DoseValue& d : intake.doses) {
-    AppendRow(IntakeRow(n, intake, d, run.rem, unit), text);
-  }
-  WriteOut(text, out_);
+  for (const DoseValue& d : intake.doses) json_.Row(IntakeRow(n, intake, d, run.rem, unit));
+  Flush();
 }
 
-void DoseJsonWriter::End(const DoseRunSummary& run) {
-  std::string text;
-  for (const TotalDose& t : run.totals) AppendRow(TotalRow(t, run), text);
-  text += any_ ? "\n  ]" : "]";
-  text += "\n}\n";
-  WriteOut(text, out_);
+void DoseJsonWriter::End(const DoseRunSummary& run, const Provenance& provenance) {
+  for (const TotalDose& t : run.totals) json_.Row(TotalRow(t, run));
+  json_.EndValues();
+  json_.WriteProvenance(provenance);
+  json_.End();
+  Flush();
+}
+
+void DoseJsonWriter::Flush() {
+  WriteOut(text_, out_);
+  text_.clear();
 }
 
 }  // namespace radikon

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "doses/intake_doses.h"
-#include "reports/value_output.h"
+#include "model/data_origin.h"
+#include "reports/export_vocabulary.h"
 
 namespace radikon {
 
@@ -24,8 +25,10 @@ struct DoseRunSummary {
   // empty when none are computed.
   std::string computed;
   bool any_external = false;  // an external exposure is among them
-  // How many intakes give doses of each age group ("" for external exposure).
+  // How many intakes give doses of each age group ("" for external exposure), and what the
+  // values of the coefficients behind them are (the most cautious label of those intakes).
   std::map<std::string, int> intakes_of_age;
+  std::map<std::string, DataOrigin> origin_of_age;
   std::vector<TotalDose> totals;
 };
 
@@ -33,8 +36,10 @@ struct DoseRunSummary {
 void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run);
 
 // The doses for people: per intake and summed, a table per block with the quantities down and
-// the age groups across, 3 significant digits with SI prefixes; with rem, a second table in rem.
-// Begins with the illustrative-data line when any coefficient used is illustrative.
+// the age groups across (in two tables of at most four columns each where there are more, so
+// that every line fits an 80-column terminal), 3 significant digits with SI prefixes; with rem,
+// a second table in rem. Begins with the illustrative-data line when any coefficient used is
+// illustrative, and with what computed coefficients are when any is.
 // Where each dose of a table goes: the quantities down in the order first met, the age groups
 // they have across; where two doses share a place, the first.
 struct DoseTableLayout {
@@ -62,37 +67,35 @@ class DoseTextWriter {
 };
 
 // The CSV header's column names, in order (dose_rem only with rem).
-std::vector<std::string> DoseColumnNames(bool rem);
+std::vector<std::string_view> DoseColumnNames(bool rem);
 
 // One CSV record (RFC 4180, LF line ends) per intake x age group x quantity, then the totals.
-// Numbers at full precision, doses in Sv; `note` holds the illustrative-data line for values
-// made from illustrative coefficients.
+// Numbers at full precision, doses in Sv, counts as whole numbers; `note` says what the values
+// are (NoteOf), for a total that of the most cautious of the intakes summed.
 void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out);
 void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
                         std::ostream& out);
 void WriteDoseCsvTotals(const DoseRunSummary& run, std::ostream& out);
 
-struct OutputRow;  // one row of the CSV and JSON
-
-// {"illustrative": ..., "inputs": {"age", "intakes": [...], "rem"}, "provenance": {...},
-// "values": [...]}, the values under the CSV's column names, written piece by piece: Begin,
+// {"schema": "radikon-dose/1", "inputs": {"age", "rem", "intakes": [...]}, "values": [...],
+// "provenance": {...}}, the values under the CSV's column names, written piece by piece: Begin,
 // Input for every intake, Values, IntakeValues for every intake, End.
 class DoseJsonWriter {
  public:
   explicit DoseJsonWriter(std::ostream& out) : out_(out) {}
   void Begin(const DoseRunSummary& run);
   void Input(const Intake& intake);
-  void Values(const DoseRunSummary& run, const Provenance& provenance);
+  void Values(const DoseRunSummary& run);
   void IntakeValues(int n, const IntakeDoses& intake, const DoseRunSummary& run);
-  void End(const DoseRunSummary& run);
+  void End(const DoseRunSummary& run, const Provenance& provenance);
 
  private:
-  void AppendRow(const OutputRow& row, std::string& text);
+  void Flush();
 
   std::ostream& out_;
+  std::string text_;
+  JsonExportWriter json_{text_};
   bool any_ = false;
-  std::vector<std::string> names_;  // the columns
-  std::vector<std::size_t> order_;  // the columns in the order of their names
 };
 
 }  // namespace radikon

@@ -108,12 +108,11 @@ bool Deliver(const MadeReport& report, const Options& opt, WrittenValueRows* val
   return added;
 }
 
-// Closes the run's values: the JSON document ends with the provenance.
+// Closes the run's values: the JSON document ends with the sizes met and the provenance.
 bool FinishValues(const DataRoot& root, WrittenValueRows* values, BatchDestination& destination) {
   if (!values || !values->Begun()) return true;
   values->Finish(DescribeValues("radikon-report", std::string(RadikonVersion()), root,
-                                values->FilesRead(), values->Sizes(),
-                                std::chrono::system_clock::now()));
+                                values->FilesRead(), std::chrono::system_clock::now()));
   const bool added = values->Text().empty() || destination.Add(values->Text());
   values->ClearText();
   return added;
@@ -282,8 +281,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
                "Write the text reports with LF line ends instead of CR LF (for pipes)");
   app.add_option("--format", opt.format,
                  "text (the reports, the default), csv (one row per value, RFC 4180, LF line "
-                 "ends, one header) or json (the same rows under \"values\", with \"provenance\": "
-                 "program, data root, data-set titles, the files read, sizes, time made)")
+                 "ends, one header, a note of what each value is) or json (the schema, the same "
+                 "rows under \"values\", the sizes, and \"provenance\": program, data root, "
+                 "data-set titles, the files read, time made); the columns and members are listed "
+                 "in output-formats.md of the documentation")
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->option_text("FORMAT");
   auto* list = app.add_option("--list", list_value,

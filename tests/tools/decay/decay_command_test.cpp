@@ -37,7 +37,12 @@ std::vector<CsvRow> ParseCsv(const std::string& text) {
 const CsvRow* FindRow(const std::vector<CsvRow>& rows, std::string_view time,
                       std::string_view nuclide) {
   for (const CsvRow& row : rows) {
-    if (row.at("time") == time && row.at("nuclide") == nuclide) return &row;
+    // The total row names no nuclide: its kind says what it is.
+    const bool total = row.at("kind") == "total";
+    if (row.at("time") == time &&
+        (nuclide == "total" ? total : !total && row.at("nuclide") == nuclide)) {
+      return &row;
+    }
   }
   return nullptr;
 }
@@ -155,11 +160,12 @@ TEST_F(DecayCommandTest, StableEndsAreListedWithoutActivity) {
   const Result json = Run({"Cs-137=10kBq", "--time", "1y", "--format", "json"});
   const auto doc = nlohmann::json::parse(json.out);
   bool seen = false;
-  for (const auto& member : doc["values"][0]["members"]) {
+  for (const auto& member : doc["values"]) {
     if (member["nuclide"] != "Ba-137") continue;
     seen = true;
     EXPECT_TRUE(member["stable"].get<bool>());
-    EXPECT_FALSE(member.contains("activity_Bq"));
+    EXPECT_TRUE(member.at("activity_Bq").is_null());
+    EXPECT_TRUE(member.at("air_kerma_rate_Gy_per_h").is_null());
   }
   EXPECT_TRUE(seen);
 }
@@ -201,7 +207,7 @@ TEST_F(DecayCommandTest, CsvHasItsColumnsAndARowPerTimeAndMember) {
   const Result r = Run({"Mo-99=1GBq", "--time", "1h,2h,3h", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string header = r.out.substr(0, r.out.find('\n'));
-  EXPECT_EQ(header, "time,time_s,nuclide,stable,activity_Bq,air_kerma_rate_Gy_per_h");
+  EXPECT_EQ(header, "kind,time,time_s,nuclide,stable,activity_Bq,air_kerma_rate_Gy_per_h,note");
   EXPECT_EQ(r.out.find('\r'), std::string::npos);
   const auto rows = ParseCsv(r.out);
   // Mo-99, Tc-99m, Tc-99, Ru-99 and the total, at each of three times.
@@ -214,6 +220,13 @@ TEST_F(DecayCommandTest, CsvHasItsColumnsAndARowPerTimeAndMember) {
   }
   EXPECT_NEAR(std::stod(total->at("activity_Bq")), sum, 1e-6);
   EXPECT_EQ(std::stod(total->at("time_s")), 7200);
+  EXPECT_EQ(total->at("nuclide"), "");
+  EXPECT_EQ(total->at("stable"), "");
+  // ICRP 107 data as such carry no mark.
+  for (const CsvRow& row : rows) EXPECT_EQ(row.at("note"), "");
+  // A whole activity is written in plain digits.
+  const Result whole = Run({"Cs-137=500kBq", "--time", "0", "--format", "csv"});
+  EXPECT_NE(whole.out.find("\ntotal,0,0,,,500000,"), std::string::npos) << whole.out;
 }
 
 TEST_F(DecayCommandTest, JsonHoldsTheInputsProvenanceAndValues) {
@@ -232,9 +245,21 @@ TEST_F(DecayCommandTest, JsonHoldsTheInputsProvenanceAndValues) {
   EXPECT_EQ(doc["inputs"]["times"][1]["time_s"].get<double>(), 86400);
   EXPECT_EQ(doc["provenance"]["program"], "radikon-decay");
   EXPECT_EQ(doc["provenance"]["data_root"], dir_.Path().string());
-  EXPECT_EQ(doc["provenance"]["files"][0]["file"], "DATA/ICRP107/nuclides.csv");
-  ASSERT_EQ(doc["values"].size(), 2u);
-  EXPECT_EQ(doc["values"][0]["total"]["activity_Bq"].get<double>(), 1e9 + 1e4);
+  EXPECT_EQ(doc["schema"], "radikon-decay/1");
+  ASSERT_EQ(doc["provenance"]["files"].size(), 1u);
+  EXPECT_EQ(doc["provenance"]["files"][0]["path"], "DATA/ICRP107/nuclides.csv");
+  EXPECT_EQ(doc["provenance"]["files"][0]["size"].get<std::uintmax_t>(),
+            fs::file_size(dir_.Path() / "DATA/ICRP107/nuclides.csv"));
+  // The values are the CSV's rows: per time the members, then the total.
+  const Result csv = Run(
+      {"--inventory", (dir_.Path() / "inv.csv").string(), "--time", "0,1 d", "--format", "csv"});
+  const auto rows = ParseCsv(csv.out);
+  const auto& values = doc["values"];
+  ASSERT_EQ(values.size(), rows.size());
+  const auto& total = values[rows.size() / 2 - 1];
+  EXPECT_EQ(total["kind"], "total");
+  EXPECT_EQ(total["time"], "0");
+  EXPECT_EQ(total["activity_Bq"].get<double>(), 1e9 + 1e4);
 }
 
 TEST_F(DecayCommandTest, BadInputIsOneLineAndNothingOnStandardOutput) {

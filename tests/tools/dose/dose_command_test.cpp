@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -121,7 +122,7 @@ TEST_F(DoseCommandTest, EveryDoseIsItsCoefficientTimesTheActivity) {
   for (const CsvRow& dose : ParseCsv(r.out)) {
     if (dose.at("kind") != "intake") continue;
     ++intake_rows;
-    const double sv = std::strtod(dose.at("dose_sv").c_str(), nullptr);
+    const double sv = std::strtod(dose.at("dose_Sv").c_str(), nullptr);
     // Every row: its own coefficient times 10 kBq.
     EXPECT_DOUBLE_EQ(sv, std::strtod(dose.at("coefficient").c_str(), nullptr) * 1e4)
         << dose.at("quantity") << " " << dose.at("age_group");
@@ -166,7 +167,7 @@ TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
     EXPECT_EQ(row.at("age_group"), "Adult");
     if (row.at("quantity") != "EFFECTIVE") continue;
     const bool total = row.at("kind") == "total";
-    effective[total ? "total" : row.at("route")] = std::strtod(row.at("dose_sv").c_str(), nullptr);
+    effective[total ? "total" : row.at("route")] = std::strtod(row.at("dose_Sv").c_str(), nullptr);
     if (total) {
       EXPECT_EQ(row.at("intakes"), "2");
     }
@@ -216,7 +217,7 @@ TEST_F(DoseCommandTest, ExternalDosesAreTheCoefficientTimesTheIntegratedConcentr
       ++checked;
       EXPECT_EQ(row.at("table"), c.table);
       EXPECT_EQ(row.at("age_group"), "");  // the coefficients are of no age group
-      EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_sv").c_str(), nullptr),
+      EXPECT_DOUBLE_EQ(std::strtod(row.at("dose_Sv").c_str(), nullptr),
                        c.coefficient * c.concentration)
           << c.table;
     }
@@ -276,7 +277,7 @@ TEST_F(DoseCommandTest, TheChosenF1TableGivesItsOwnCoefficients) {
     EXPECT_EQ(value["table"], "f1=1.0E-04");
     EXPECT_EQ(value["form"], "Nitrates");
     EXPECT_DOUBLE_EQ(value["coefficient"].get<double>(), coefficient);
-    EXPECT_DOUBLE_EQ(value["dose_sv"].get<double>(), coefficient * 3e6);
+    EXPECT_DOUBLE_EQ(value["dose_Sv"].get<double>(), coefficient * 3e6);
   }
   EXPECT_TRUE(found);
 }
@@ -523,7 +524,7 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
         EXPECT_EQ(value.get<std::string>(), text) << name << " " << n;
       }
     }
-    const double sv = values[n]["dose_sv"].is_number() ? values[n]["dose_sv"].get<double>() : 0;
+    const double sv = values[n]["dose_Sv"].is_number() ? values[n]["dose_Sv"].get<double>() : 0;
     if (values[n]["dose_rem"].is_number()) {
       EXPECT_DOUBLE_EQ(values[n]["dose_rem"].get<double>(), sv * 100);
     }
@@ -532,9 +533,10 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
   const auto& intakes = document["inputs"]["intakes"];
   ASSERT_EQ(intakes.size(), 2u);
   EXPECT_EQ(intakes[0]["activity"], "1 uCi");
-  EXPECT_DOUBLE_EQ(intakes[0]["activity_bq"].get<double>(), 3.7e4);
+  EXPECT_DOUBLE_EQ(intakes[0]["activity_Bq"].get<double>(), 3.7e4);
   EXPECT_EQ(intakes[1]["type"], "S");
-  EXPECT_EQ(intakes[1]["amad"], 1.0);
+  EXPECT_EQ(intakes[1]["amad_um"], 1.0);
+  EXPECT_EQ(document["schema"], "radikon-dose/1");
   EXPECT_EQ(document["provenance"]["program"], "radikon-dose");
   bool ingestion_file = false;
   for (const auto& f : document["provenance"]["files"]) {
@@ -544,7 +546,13 @@ TEST_F(DoseCommandTest, CsvAndJsonHoldTheSameValues) {
     }
   }
   EXPECT_TRUE(ingestion_file) << document["provenance"].dump();
-  EXPECT_EQ(document["illustrative"], false);
+  // The fixture's files are the user's own: no value carries a mark.
+  for (const auto& value : values) EXPECT_EQ(value["note"], "");
+  // Counts are whole numbers: the intake's number and how many intakes a total sums.
+  for (const auto& value : values) {
+    EXPECT_TRUE(value["intakes"].is_number_integer()) << value.dump();
+    EXPECT_TRUE(value["intake"].is_null() || value["intake"].is_number_integer()) << value.dump();
+  }
 }
 
 TEST_F(DoseCommandTest, IllustrativeCoefficientsAreSaidInEveryFormat) {
@@ -567,7 +575,96 @@ TEST_F(DoseCommandTest, IllustrativeCoefficientsAreSaidInEveryFormat) {
         << row.at("kind") << " " << row.at("route");
   }
   r = Run({"--intakes", file.string(), "--format", "json"});
-  EXPECT_EQ(nlohmann::json::parse(r.out)["illustrative"], true);
+  for (const auto& row : nlohmann::json::parse(r.out)["values"]) {
+    const bool marked = row.at("kind") == "total" || row.at("route") == "ingestion";
+    EXPECT_EQ(row.at("note"), marked ? std::string(kIllustrativeReportLine) : std::string())
+        << row.dump();
+  }
+}
+
+// Columns a terminal gives the text: a UTF-8 sequence ("µ") takes one.
+std::size_t ShownColumns(std::string_view line) {
+  std::size_t columns = 0;
+  for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return columns;
+}
+
+// Every line of the text output fits an 80-column terminal, whatever the intakes: all six age
+// groups, external doses beside them in the totals, rem tables, chemical forms and the
+// statement of computed external tables.
+TEST_F(DoseCommandTest, EveryLineOfTheTextFitsEightyColumns) {
+  // A statement as long as the sample's computed tables carry, in the external files' titles.
+  const std::string computed =
+      "COMPUTED BY RADIKON from ICRP 107 emissions and single-energy coefficients; not the "
+      "published tables. Effective: ICRP 26 effective dose equivalent.";
+  for (int t = 1; t <= 7; ++t) {
+    testing::MarkFileTitle(dir_.Path() / "DATA" / ("FGR12III" + std::to_string(t) + ".DAT"),
+                           computed);
+  }
+  testing::MarkFileIllustrative(dir_.Path() / "DATA" / "RK_ING.HDB");
+  struct Mix {
+    const char* name;
+    std::string intakes;  // an intakes file; empty for `args` alone
+    std::vector<std::string> args;
+  };
+  const std::vector<Mix> mixes = {
+      {"one ingestion, all ages", "", {"Cs-137", "ingestion", "10kBq"}},
+      {"one ingestion in rem", "", {"Cs-137", "ingestion", "10kBq", "--rem"}},
+      {"one age", "", {"Cs-137", "ingestion", "10kBq", "--age", "adult"}},
+      {"a chemical form", "", {"Pu-239", "ingestion", "1Bq", "--form", "NITRATES"}},
+      {"a vapour", "", {"C-14", "inhalation", "1Bq", "--form", "dioxide"}},
+      {"external alone", "", {"Cs-137", "external-soil", "3uCi s/m3", "--depth", "15cm"}},
+      {"intakes and external exposure",
+       "nuclide,route,activity,type\nCs-137,ingestion,1 uCi,\nPu-239,inhalation,40 mCi,S\n"
+       "Cs-137,external-air,5 kBq s/m3,\nCs-137,external-ground,2 MBq s/m2,\n",
+       {"--rem"}},
+      {"intakes of two routes",
+       "nuclide,route,activity\nCs-137,inhalation,1Bq\nCs-137,ingestion,1Bq\n",
+       {}},
+  };
+  for (const Mix& mix : mixes) {
+    SCOPED_TRACE(mix.name);
+    std::vector<std::string> args = mix.args;
+    if (!mix.intakes.empty()) {
+      args.insert(args.begin(), {"--intakes", WriteIntakes(mix.intakes).string()});
+    }
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    std::istringstream lines(r.out);
+    std::string line;
+    std::size_t widest = 0;
+    while (std::getline(lines, line)) {
+      EXPECT_LE(ShownColumns(line), 80u) << "'" << line << "'";
+      widest = std::max(widest, ShownColumns(line));
+    }
+    // Every dose is still there: each intake's effective dose for each age it has.
+    const Result csv = [&] {
+      std::vector<std::string> with_csv = args;
+      with_csv.insert(with_csv.end(), {"--format", "csv"});
+      return Run(with_csv);
+    }();
+    std::size_t doses = 0;
+    for (const CsvRow& row : ParseCsv(csv.out)) {
+      if (row.at("kind") == "intake" && row.at("quantity") == "EFFECTIVE") ++doses;
+    }
+    // The intakes' tables, before the totals.
+    const std::string intakes = r.out.substr(0, r.out.find("\nTotal of "));
+    std::size_t shown = 0;
+    for (std::size_t at = intakes.find("Effective dose "); at != std::string::npos;
+         at = intakes.find("Effective dose ", at + 1)) {
+      const std::size_t end = intakes.find('\n', at);
+      std::istringstream cells(intakes.substr(at + 15, end - at - 15));
+      std::string word;
+      // "20.9 µSv" is two words a dose; "-" is no dose.
+      std::size_t words = 0;
+      while (cells >> word) words += word == "-" ? 0 : 1;
+      shown += words / 2;
+    }
+    // The rem tables show each dose a second time.
+    const bool rem = std::find(args.begin(), args.end(), "--rem") != args.end();
+    EXPECT_EQ(shown, doses * (rem ? 2 : 1)) << r.out;
+  }
 }
 
 TEST_F(DoseCommandTest, HelpAndVersion) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/illustrative_data.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -74,7 +76,7 @@ TEST(PlotCommandTest, TheCsvHasTheColumnsAndTheDepositionTotal) {
                               [](const auto& row) { return row.at("curve") == "Total"; }));
     }
     if (plot[0] == "dose") {
-      EXPECT_EQ(rows[0].at("note"), "illustrative values, not for dose assessment");
+      EXPECT_EQ(rows[0].at("note"), kIllustrativeReportLine);
     }
   }
   // The same rows into a file with -o.
