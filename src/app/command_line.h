@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/exit_status.h"
+#include "data/problem.h"
 
 namespace radikon {
 

@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/console_graphic_area.h"
-#include "app/exit_status.h"
+#include "data/problem.h"
 #include "app/main_loop.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"

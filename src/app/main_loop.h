@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/exit_status.h"
+#include "data/problem.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "platform/console.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "data/problem.h"
 #include "fixture/fixture_root.h"
 #include "reports/golden_compare.h"
 
@@ -566,7 +567,7 @@ TEST_F(BatchCommandTest, OutputFileIsAppendedOrReplacedWhole) {
   fs::remove(file);
   fs::create_directory(file);
   r = RunOnRoot({"-o", file.string(), "--overwrite", "Cs-137", "decay,external"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, kExitNotWritten);
   std::string cannot = "cannot write the reports to ";
   cannot += file.string();
   EXPECT_NE(r.err.find(cannot), std::string::npos) << r.err;
@@ -576,7 +577,7 @@ TEST_F(BatchCommandTest, OutputFileIsAppendedOrReplacedWhole) {
   EXPECT_TRUE(only_the_file());
   // A folder that is not there: nothing is made.
   r = RunOnRoot({"-o", (folder / "none" / "x.TXT").string(), "--overwrite", "Cs-137", "decay"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, kExitNotWritten);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(folder / "none"));
 }
@@ -654,7 +655,7 @@ TEST_F(BatchCommandTest, TheProgramItself) {
                               "' Pu-239 ingestion-30day 2>'" + err.string() + "'";
   const int raw = std::system(("sh -c \"" + limited + "\"").c_str());
   ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(WEXITSTATUS(raw), kExitNotWritten);
   EXPECT_EQ(testing::ReadFile(file), "earlier report\r\n");
   const std::string said = testing::ReadFile(err);
   EXPECT_NE(said.find("radikon-report: cannot write the report to " + file.string()),
@@ -821,7 +822,7 @@ TEST_F(BatchCommandTest, AnAppendCutShortPartWayIsTakenBackInEveryFormat) {
                                 file.string() + "' Cs-137,I-131 ingestion 2>'" + err.string() + "'";
     const int raw = std::system(("sh -c \"" + command + "\"").c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << format;
-    EXPECT_EQ(WEXITSTATUS(raw), 1) << format;
+    EXPECT_EQ(WEXITSTATUS(raw), kExitNotWritten) << format;
     EXPECT_TRUE(testing::ReadFile(file) == earlier) << format;
     const std::string said = testing::ReadFile(err);
     EXPECT_NE(said.find("cannot write the reports to " + file.string()), std::string::npos) << said;

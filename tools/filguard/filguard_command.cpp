@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/exit_status.h"
+#include "data/problem.h"
 #include "data/data_root.h"
 #include "data/shown_text.h"
 #include "data_root_check.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "app/exit_status.h"
+#include "data/problem.h"
 #include "data/data_root.h"
 #include "deposition/model/single_case.h"
 #include "deposition/model/table_files.h"

@@ -147,7 +147,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
                                out, opt.output_file);
   if (!destination.Begin()) {
     SayCannotWrite(destination, 2, err);
-    return kExitDataProblem;
+    return kExitNotWritten;
   }
 
   // The nuclides in the order asked for; nothing for a name the index does not have.
@@ -220,18 +220,18 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
       }
       if (!Deliver(MadeReport{record, set, output}, opt, values, destination)) {
         SayCannotWrite(destination, delivered + 1, err);
-        return kExitDataProblem;
+        return kExitNotWritten;
       }
       ++delivered;
     }
   }
   if (!FinishValues(root, values, destination)) {
     SayCannotWrite(destination, delivered, err);
-    return kExitDataProblem;
+    return kExitNotWritten;
   }
   if (!destination.Finish()) {
     SayCannotWrite(destination, delivered, err);
-    return kExitDataProblem;
+    return kExitNotWritten;
   }
   return skipped ? kExitDataProblem : kExitOk;
 }
@@ -258,9 +258,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "A nuclide the index does not have, a data set the nuclide does not have (when named), or "
       "a report that cannot be made (missing, damaged or unusable file) is said on standard "
       "error and skipped; the other reports are still written.\n\n"
-      "Exit status: 0 all written, 1 a data problem (something skipped, or the output could not "
-      "be written), 2 bad usage (also a size the dialogs would refuse, such as a log-normal "
-      "aerosol the 500-size integration cannot resolve).\n\n"
+      "Exit status: 0 all written, 1 a data problem (something skipped: an unknown nuclide, a "
+      "missing or damaged data file; no data root), 2 bad usage (also a size the dialogs would "
+      "refuse, such as a log-normal aerosol the 500-size integration cannot resolve), 3 the "
+      "output could not be written (the file is left as it was).\n\n"
       "Examples:\n"
       "  radikon-report Cs-137,Sr-90,I-131 ingestion\n"
       "  radikon-report all decay --lf\n"

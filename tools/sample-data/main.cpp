@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/exit_status.h"
+#include "data/problem.h"
 #include "sample-data/sample_root.h"
 
 int main(int argc, char** argv) {
