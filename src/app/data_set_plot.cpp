@@ -73,7 +73,7 @@ void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex&
   std::variant<plot::PlotResult, plot::PlotProblem> made = plot::PlotProblem{};
   if (chosen.spectrum) {
     Icrp107Error error;
-    const auto data = LoadIcrp107(root.Path(), &error);
+    const auto data = LoadIcrp107(root, &error);
     if (data) {
       made = plot::SpectrumPlot(*data, Trim(nuclide));
     } else {

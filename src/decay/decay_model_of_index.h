@@ -3,7 +3,7 @@
 #include <span>
 
 #include "decay/decay_model.h"
-#include "model/icrp107.h"
+#include "model/icrp107_index.h"
 
 namespace radikon {
 

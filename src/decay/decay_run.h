@@ -8,8 +8,8 @@
 
 #include "decay/decay_activities.h"
 #include "decay/decay_inventory.h"
+#include "model/icrp107_index.h"
 #include "model/time_span.h"
-#include "model/icrp107.h"
 
 namespace radikon {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "external/single_energy_table.h"
-#include "model/icrp107.h"
+#include "model/icrp107_beta_spectra.h"
 
 namespace radikon::external {
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "external/single_energy_table.h"
-#include "model/icrp107.h"
+#include "model/icrp107_beta_spectra.h"
+#include "model/icrp107_emissions.h"
 
 namespace radikon::external {
 

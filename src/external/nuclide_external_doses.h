@@ -6,7 +6,8 @@
 #include "external/bremsstrahlung.h"
 #include "external/effective_dose_equivalent.h"
 #include "external/single_energy_table.h"
-#include "model/icrp107.h"
+#include "model/icrp107_beta_spectra.h"
+#include "model/icrp107_emissions.h"
 
 namespace radikon::external {
 

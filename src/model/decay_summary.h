@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/nuclide_index.h"
-#include "model/icrp107.h"
+#include "model/icrp107_index.h"
 #include "model/loaded_data.h"
 
 namespace radikon {

@@ -4,6 +4,7 @@
 
 #include "data/text_clean.h"
 #include "data/text_lines.h"
+#include "model/icrp107.h"
 
 namespace radikon {
 

@@ -14,7 +14,7 @@
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
 #include "model/data_origin.h"
-#include "model/icrp107.h"
+#include "model/icrp107_index.h"
 #include "model/load_error.h"
 
 namespace radikon {

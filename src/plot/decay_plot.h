@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "decay/decay_inventory.h"
+#include "model/icrp107_index.h"
 #include "model/time_span.h"
-#include "model/icrp107.h"
 #include "plot/plot_result.h"
 
 namespace radikon::plot {

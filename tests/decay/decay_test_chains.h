@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "decay/decay_model.h"
-#include "model/icrp107.h"
+#include "model/icrp107_index.h"
 
 namespace radikon::decay_test {
 

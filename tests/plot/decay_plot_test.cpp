@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "decay_command.h"
+#include "model/icrp107.h"
 #include "support/csv_rows.h"
 
 namespace radikon::plot {

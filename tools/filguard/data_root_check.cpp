@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "data/data_files.h"
+#include "data/data_root.h"
+#include "data/disk.h"
 #include "data/record_file.h"
 #include "data/shown_text.h"
 #include "data_file_list.h"
@@ -213,23 +215,29 @@ void CheckInputFolder(const DataRoot& root, std::vector<FileCheck>& files, const
 
 // The ICRP 107 files of DATA/ICRP107/, where the data root has that folder (a root without it
 // serves every report; only radikon-decay needs it, and says so itself): each of the four must
-// be there, and the program's own loader must read them.
+// be there, and the program's own loader must read them. Folder and files are found as the
+// loader finds them, in any letter case, so that the check and the programs agree.
 void CheckIcrp107Folder(const DataRoot& root, std::vector<FileCheck>& files, const FileDone& done) {
-  if (!std::filesystem::is_directory(root.Path() / kIcrp107Folder)) return;
+  const auto folder = FindIcrp107Folder(root);
+  if (!folder) return;
   const std::size_t first = files.size();
   bool all_there = true;
   for (const std::string_view name :
        {kIcrp107IndexFile, kIcrp107EmissionsFile, kIcrp107SpectraFile, kIcrp107LicenseFile}) {
     FileCheck check{std::string(kIcrp107Folder) + "/" + std::string(name), "", {}, {}};
-    if (!std::filesystem::is_regular_file(root.Path() / kIcrp107Folder / name)) {
+    const auto file = FindEntryIgnoringCase(root.Files(), *folder, name);
+    if (!file || root.Files().KindOf(*file) != EntryKind::kFile) {
       check.Problem("", "the file is missing; radikon-decay cannot work without it");
       all_there = false;
+    } else {
+      const std::string on_disk = ShownText(ShownOnDisk(root, *file));
+      if (on_disk != check.shown_path) check.found_as = on_disk;
     }
     files.push_back(std::move(check));
   }
   if (all_there) {
     Icrp107Error error;
-    if (!LoadIcrp107(root.Path(), &error)) {
+    if (!LoadIcrp107(root, &error)) {
       for (std::size_t i = first; i < files.size(); ++i) {
         if (files[i].shown_path != error.file) continue;
         files[i].Problem(error.line > 0 ? "line " + std::to_string(error.line) : "", error.reason);

@@ -156,8 +156,9 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   const auto root_path = ChooseDataRoot(kProgram, opt.root, err);
   if (!root_path) return kExitDataProblem;
+  const DataRoot root(*root_path);
   Icrp107Error load_error;
-  const auto index = LoadIcrp107Index(*root_path, &load_error);
+  const auto index = LoadIcrp107Index(root, &load_error);
   if (!index) {
     err << kProgram << ": " << Describe(load_error) << " (data root " << root_path->string()
         << ")\n";

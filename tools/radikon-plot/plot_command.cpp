@@ -242,7 +242,7 @@ std::variant<PlotResult, PlotProblem> MakeDose(const Options& opt, const DataRoo
   return plot::DosePlot(data, *index, request);
 }
 
-std::variant<PlotResult, PlotProblem> MakeDecay(const Options& opt, const fs::path& root) {
+std::variant<PlotResult, PlotProblem> MakeDecay(const Options& opt, const DataRoot& root) {
   std::string problem;
   const auto inventory = InventoryOfWords(opt.inventory, &problem);
   if (!inventory) return PlotProblem{PlotProblem::Kind::kUsage, "command line: " + problem};
@@ -262,7 +262,7 @@ std::variant<PlotResult, PlotProblem> MakeDecay(const Options& opt, const fs::pa
   return plot::DecayPlot(*index, request);
 }
 
-std::variant<PlotResult, PlotProblem> MakeSpectrum(const Options& opt, const fs::path& root) {
+std::variant<PlotResult, PlotProblem> MakeSpectrum(const Options& opt, const DataRoot& root) {
   Icrp107Error error;
   const auto data = LoadIcrp107(root, &error);
   if (!data) return PlotProblem{PlotProblem::Kind::kData, Describe(error)};
@@ -390,9 +390,9 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   } else if (dose->parsed()) {
     made = MakeDose(opt, root);
   } else if (decay->parsed()) {
-    made = MakeDecay(opt, *root_path);
+    made = MakeDecay(opt, root);
   } else {
-    made = MakeSpectrum(opt, *root_path);
+    made = MakeSpectrum(opt, root);
   }
   if (const auto* problem = std::get_if<PlotProblem>(&made)) return SayPlotProblem(err, *problem);
   const PlotResult& result = std::get<PlotResult>(made);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/nuclide_index.h"
+#include "data/xz_stream.h"
 #include "sample-data/icrp107_files.h"
 
 namespace radikon::sample {

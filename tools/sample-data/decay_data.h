@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/icrp107.h"
+#include "model/icrp107_emissions.h"
+#include "model/icrp107_index.h"
 
 namespace radikon::sample {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/icrp107.h"
+#include "model/icrp107_emissions.h"
 
 namespace radikon::sample {
 

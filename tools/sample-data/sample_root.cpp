@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "deposition/model/table_files.h"
+#include "model/icrp107.h"
 #include "sample-data/coefficient_files.h"
 #include "sample-data/decay_data.h"
 #include "sample-data/icrp107_files.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -384,6 +385,46 @@ TEST(DataRootCheckTest, Icrp107FilesAreCheckedWhereTheFolderIsThere) {
         << "Xx-1,not a half-life\n";
     const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
     EXPECT_TRUE(testing::FindsExactly(report.files,
+                                      {Problem("DATA/ICRP107/nuclides.csv", "line 1254", {})}));
+  }
+}
+
+// The ICRP 107 folder and files in another letter case are what radikon-decay reads, so they are
+// checked too, and noted as the other files are; a damage there is found.
+TEST(DataRootCheckTest, Icrp107FilesInAnotherLetterCaseAreChecked) {
+  const auto with_icrp107 = [](const fs::path& root) {
+    testing::WriteCleanFixtureRoot(root);
+    fs::copy(kSample / "DATA" / "ICRP107", root / "DATA" / "icrp107");
+    fs::rename(root / "DATA" / "icrp107" / "nuclides.csv",
+               root / "DATA" / "icrp107" / "NUCLIDES.CSV");
+  };
+  {
+    ::radikon::testing::TempDir dir;
+    with_icrp107(dir.Path());
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(report.files, {}));
+    ASSERT_EQ(report.files.size(), RequiredDataFiles().size() + 3 + 4);
+    const auto index = std::find_if(report.files.begin(), report.files.end(), [](const auto& f) {
+      return f.shown_path == "DATA/ICRP107/nuclides.csv";
+    });
+    ASSERT_NE(index, report.files.end());
+    EXPECT_EQ(index->found_as, "DATA/icrp107/NUCLIDES.CSV");
+    EXPECT_EQ(report.files.back().found_as, "DATA/icrp107/LICENSE.TXT");
+  }
+  {
+    ::radikon::testing::TempDir dir;
+    with_icrp107(dir.Path());
+    std::ofstream(dir.Path() / "DATA" / "icrp107" / "NUCLIDES.CSV", std::ios::app)
+        << "Xx-1,not a half-life\n";
+    fs::remove(dir.Path() / "DATA" / "icrp107" / "beta-spectra.bet");
+    const CheckReport report = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(
+        report.files, {Problem("DATA/ICRP107/beta-spectra.bet", "", {"the file is missing"})}));
+    // With all four there, the loader reads the damaged index.
+    Write(dir.Path() / "DATA" / "icrp107" / "beta-spectra.bet",
+          Bytes(kSample / "DATA" / "ICRP107" / "beta-spectra.bet"));
+    const CheckReport again = CheckDataRoot(DataRoot(dir.Path()));
+    EXPECT_TRUE(testing::FindsExactly(again.files,
                                       {Problem("DATA/ICRP107/nuclides.csv", "line 1254", {})}));
   }
 }
