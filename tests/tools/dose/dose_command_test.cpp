@@ -575,7 +575,8 @@ TEST_F(DoseCommandTest, IllustrativeCoefficientsAreSaidInEveryFormat) {
         << row.at("kind") << " " << row.at("route");
   }
   r = Run({"--intakes", file.string(), "--format", "json"});
-  for (const auto& row : nlohmann::json::parse(r.out)["values"]) {
+  const nlohmann::json document = nlohmann::json::parse(r.out);
+  for (const auto& row : document.at("values")) {
     const bool marked = row.at("kind") == "total" || row.at("route") == "ingestion";
     EXPECT_EQ(row.at("note"), marked ? std::string(kIllustrativeReportLine) : std::string())
         << row.dump();
