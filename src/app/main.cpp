@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
       "dosimetric data (decay data, external, ingestion and inhalation dose coefficients, 30-day "
       "absorbed doses, cancer risk coefficients). A full-screen program for any terminal of at "
       "least 80 x 24 characters (the whole periodic table from 97 x 44), used with the mouse or "
-      "the keyboard alone: arrows and Enter choose, typing a symbol or a radionuclide name (Cs, "
-      "cs137, Tc-99m) finds it, F1 shows the user guide, q or F10 ends.",
+      "the keyboard alone: arrows and Enter choose, typing an element's symbol or name or a "
+      "radionuclide's name (Cs, cesium, caesium, Cs-137, cs137, 137Cs, 99mTc) finds it, F1 shows "
+      "the user guide, q or F10 ends.",
       "radikon"};
   cli.footer(
       "Without --root the data root is the current directory when it holds DATA/, else "

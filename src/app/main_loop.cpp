@@ -405,7 +405,8 @@ int RunRadikon(AppContext& app) {
           button = focus.column;
         } else if (enter && focus.row != 0) {
           chosen_z = ElementAtGrid(focus.row, focus.column);
-        } else if (key == '/' || (IsPrintable(key) && IsAsciiLetter(static_cast<char>(key)))) {
+        } else if (key == '/' ||
+                   (IsPrintable(key) && IsAsciiLetterOrDigit(static_cast<char>(key)))) {
           searching = true;
           typed.clear();
           if (key != '/') typed += static_cast<char>(key);

@@ -5,6 +5,8 @@
 #include "data/ascii.h"
 #include "data/elements.h"
 #include "data/text_clean.h"
+#include "model/element_name.h"
+#include "model/nuclide_name.h"
 #include "platform/console.h"
 #include "platform/periodic_grid.h"
 
@@ -96,14 +98,22 @@ TypedMatch MatchTyped(std::string_view typed, const NuclideIndex& index) {
   TypedMatch match;
   const std::string folded = Folded(typed);
   if (folded.empty()) return match;
+  std::vector<std::string> names;
   for (const NuclideRecord& record : index.AllRecords()) {
-    const std::string name = Folded(record.NuclideName);
-    if (name == folded) {
-      match.nuclide = TrimmedNuclideName(record.NuclideName);
-      match.z = AtomicNumber(record.NuclideName);
-      return match;
-    }
-    if (name.compare(0, folded.size(), folded) == 0) match.begins_a_nuclide = true;
+    names.push_back(TrimmedNuclideName(record.NuclideName));
+    if (Folded(record.NuclideName).starts_with(folded)) match.begins_a_nuclide = true;
+  }
+  // A nuclide as the commands read its name: "cs137", "137Cs", "99mTc".
+  if (const auto name = MatchNuclideName(names, typed)) {
+    match.nuclide = *name;
+    match.z = AtomicNumber(*name);
+    return match;
+  }
+  // An element by its symbol or its name ("cs", "cesium", "caesium").
+  if (const int z = ElementOfWritten(typed); z != 0) {
+    match.z = z;
+    match.names_element = true;
+    return match;
   }
   // The symbol the text begins with: two letters when they make one, else one.
   std::size_t letters = 0;
@@ -124,7 +134,10 @@ TypedMatch MatchTyped(std::string_view typed, const NuclideIndex& index) {
 std::string SearchStatusText(std::string_view typed, const TypedMatch& match) {
   std::string text = "Find: ";
   text += typed;
-  text += "_   ";
+  text += "_";
+  // Nothing typed yet names nothing, and is not yet a search that failed.
+  if (Folded(typed).empty()) return text;
+  text += "   ";
   if (!match.nuclide.empty()) {
     text += "Enter: the data sets of ";
     text += match.nuclide;
@@ -132,7 +145,7 @@ std::string SearchStatusText(std::string_view typed, const TypedMatch& match) {
     text += Trim(ElementName(match.z));
     if (!ElementHasData(ElementSymbol(match.z))) {
       text += " (no data)";
-    } else if (!match.begins_a_nuclide) {
+    } else if (!match.begins_a_nuclide && !match.names_element) {
       text += ": no radionuclide of that name in the data";
     } else {
       text += ": Enter lists its radionuclides";

@@ -26,17 +26,20 @@ GridFocus MoveFocus(GridFocus from, int key);
 // The grid cell of element z (1..103), or of nothing.
 GridFocus FocusOfElement(int z);
 
-// What typed text names: an element by its symbol ("cs", "H"), or a radionuclide of the index
-// by its name written with or without the hyphen, in any case ("Cs-137", "cs137", "tc99m");
-// a nuclide's element when the text begins with a symbol and names no nuclide of the index.
+// What typed text names: an element by its symbol or name ("cs", "H", "cesium", "caesium"), or
+// a radionuclide of the index by its name as every command reads it ("Cs-137", "cs137", "137Cs",
+// "tc99m", "99mTc"); a nuclide's element when the text begins with a symbol and names no nuclide
+// of the index.
 struct TypedMatch {
   int z = 0;            // the element, 0 when the text names none
   std::string nuclide;  // the radionuclide's name as the index writes it, trimmed; empty if none
   bool begins_a_nuclide = false;  // the text is the beginning of a radionuclide's name
+  bool names_element = false;     // the text is the element's symbol or name
 };
 TypedMatch MatchTyped(std::string_view typed, const NuclideIndex& index);
 
-// What the status line says while the user types: "Find: <text>" and what it names.
+// What the status line says while the user types: "Find: <text>" and what it names; "Find: _"
+// alone while nothing is typed.
 std::string SearchStatusText(std::string_view typed, const TypedMatch& match);
 
 }  // namespace radikon

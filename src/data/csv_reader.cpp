@@ -1,5 +1,9 @@
 #include "data/csv_reader.h"
 
+#include <algorithm>
+
+#include "data/shown_value.h"
+
 namespace radikon {
 
 namespace {
@@ -9,6 +13,49 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(const CsvRecord& record) {
   return record.fields.size() == 1 && TrimmedField(record.fields[0]).empty();
+}
+
+bool HasNoValue(const CsvRecord& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return TrimmedField(field).empty(); });
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The separators of the first record that is not blank, outside quotes: how many commas and
+// semicolons it holds.
+struct SeparatorCount {
+  std::size_t commas = 0;
+  std::size_t semicolons = 0;
+  int blank_lines = 0;  // the blank lines before it
+};
+
+SeparatorCount CountSeparators(std::string_view text) {
+  SeparatorCount count;
+  bool quoted = false;
+  bool any = false;  // anything but blanks on the line so far
+  for (const char c : text) {
+    if (c == '"') {
+      quoted = !quoted;  // a doubled quote inside quotes toggles twice
+      any = true;
+    } else if (quoted) {
+      continue;
+    } else if (c == '\n' || c == '\r') {
+      if (any) break;
+      if (c == '\n') ++count.blank_lines;
+    } else if (c == ',') {
+      ++count.commas;
+      any = true;
+    } else if (c == ';') {
+      ++count.semicolons;
+      any = true;
+    } else if (c != ' ' && c != '\t') {
+      any = true;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -22,6 +69,30 @@ std::string TrimmedField(std::string_view text) {
 
 CsvReader::CsvReader(std::string_view text) : text_(text) {
   if (text_.starts_with(kUtf8ByteOrderMark)) at_ = kUtf8ByteOrderMark.size();
+  const std::string_view rest = text_.substr(at_);
+  for (const char separator : {',', ';'}) {
+    const std::string hint = std::string("sep=") + separator;
+    if (!rest.starts_with(hint)) continue;
+    const std::string_view after = rest.substr(hint.size());
+    const std::size_t end = after.starts_with("\r\n")                            ? 2
+                            : after.starts_with('\n') || after.starts_with('\r') ? 1
+                            : after.empty()                                      ? 0
+                                            : std::string_view::npos;
+    if (end == std::string_view::npos) continue;
+    dialect_.separator = separator;
+    at_ += hint.size() + end;
+    line_ = 2;
+    return;
+  }
+  const SeparatorCount count = CountSeparators(rest);
+  if (count.semicolons > 0 && count.commas == 0) {
+    dialect_.separator = ';';
+  } else if (count.semicolons > 0) {
+    dialect_line_ = line_ + count.blank_lines;
+    dialect_problem_ =
+        "the first line holds both commas and semicolons outside quotes, so it cannot be told "
+        "which one separates the fields";
+  }
 }
 
 bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
@@ -38,6 +109,10 @@ bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
     at_ = size;  // nothing more is read after a problem
     return false;
   };
+  if (!dialect_problem_.empty()) {
+    return fail(dialect_line_, CsvProblem::kWholeRecord, dialect_problem_);
+  }
+  const char separator = dialect_.separator;
   while (at_ < size) {
     CsvRecord current;
     current.line = line_;
@@ -66,7 +141,7 @@ bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
         }
         continue;
       }
-      if (c == ',') {
+      if (c == separator) {
         current.fields.push_back(std::move(field));
         field.clear();
         after_quote = false;
@@ -96,6 +171,69 @@ bool CsvReader::Next(CsvRecord* record, CsvProblem* problem) {
   return false;
 }
 
+bool CsvTableReader::Next(CsvRecord* record, CsvProblem* problem) {
+  if (failed_) return false;
+  while (reader_.Next(record, problem)) {
+    if (HasNoValue(*record)) continue;
+    if (!header_fields_) {
+      header_fields_ = record->fields.size();
+      return true;
+    }
+    const std::size_t fields = record->fields.size();
+    if (fields == *header_fields_) return true;
+    std::string what = std::to_string(fields);
+    what += fields == 1 ? " field" : " fields";
+    what += " where the header has ";
+    what += std::to_string(*header_fields_);
+    if (fields > *header_fields_) {
+      what += reader_.Dialect().separator == ','
+                  ? " (a value that holds a comma, such as a decimal comma, must be in quotes)"
+                  : " (a value that holds a semicolon must be in quotes)";
+    }
+    *problem = CsvProblem{record->line, CsvProblem::kWholeRecord, what};
+    failed_ = true;  // nothing more is read after a problem
+    return false;
+  }
+  return false;
+}
+
+std::optional<std::string> DecimalPointField(std::string_view field, const CsvDialect& dialect,
+                                             std::string* problem) {
+  const std::size_t comma = field.find(',');
+  if (comma == std::string_view::npos) return std::string(field);
+  const auto refuse = [&](std::string_view why) {
+    *problem = "'";
+    *problem += ShownValue(field);
+    *problem += "' ";
+    *problem += why;
+    return std::nullopt;
+  };
+  if (field.find(',', comma + 1) != std::string_view::npos) {
+    return refuse("holds more than one comma");
+  }
+  if (field.find('.') != std::string_view::npos) {
+    return refuse("holds both a comma and a point: write the number with one decimal mark");
+  }
+  if (comma == 0 || comma + 1 == field.size() || !IsDigit(field[comma - 1]) ||
+      !IsDigit(field[comma + 1])) {
+    return std::string(field);  // no decimal comma: the number's reader says what is wrong
+  }
+  std::size_t digits = 0;
+  while (comma + 1 + digits < field.size() && IsDigit(field[comma + 1 + digits])) ++digits;
+  if (dialect.separator == ',' && digits == 3) {
+    std::string whole(field.substr(0, comma));
+    whole += field.substr(comma + 1);
+    std::string decimal(field);
+    decimal[comma] = '.';
+    return refuse("could be " + decimal + " or " + whole +
+                  " (a comma between thousands): write it without the thousands comma, or as " +
+                  decimal);
+  }
+  std::string point(field);
+  point[comma] = '.';
+  return point;
+}
+
 std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem) {
   std::vector<CsvRecord> records;
   CsvReader reader(text);
@@ -105,8 +243,10 @@ std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std:
   if (!csv.what.empty()) {
     *problem = "line ";
     *problem += std::to_string(csv.line);
-    *problem += ", field ";
-    *problem += std::to_string(csv.field + 1);
+    if (csv.field != CsvProblem::kWholeRecord) {
+      *problem += ", field ";
+      *problem += std::to_string(csv.field + 1);
+    }
     *problem += ": ";
     *problem += csv.what;
     return std::nullopt;

@@ -86,6 +86,15 @@ bool CopySample(const fs::path& sample, const fs::path& folder, std::string* err
 
 }  // namespace
 
+std::string FolderProblem(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found) return "does not exist";
+  if (ec) return "cannot be read: " + ec.message();
+  if (!fs::is_directory(status)) return "is not a folder";
+  return {};
+}
+
 fs::path UserDataFolder(const RootSearch& search) {
   if (!search.xdg_data_home.empty() && fs::path(search.xdg_data_home).is_absolute()) {
     return fs::path(search.xdg_data_home) / "radikon";
@@ -96,16 +105,16 @@ fs::path UserDataFolder(const RootSearch& search) {
 
 std::optional<RootChoice> LocateDataRoot(const RootSearch& search, std::string* err) {
   if (search.given) {
-    if (!IsFolder(*search.given)) {
-      *err = search.given->string() + " is not a folder";
+    if (const std::string problem = FolderProblem(*search.given); !problem.empty()) {
+      *err = search.given->string() + " " + problem;
       return std::nullopt;
     }
     return RootChoice{*search.given};
   }
   if (HoldsData(search.current)) return RootChoice{search.current};
   if (!search.env_root.empty()) {
-    if (!IsFolder(search.env_root)) {
-      *err = "RADIKON_ROOT names " + search.env_root + ", which is not a folder";
+    if (const std::string problem = FolderProblem(search.env_root); !problem.empty()) {
+      *err = "RADIKON_ROOT names " + search.env_root + ", which " + problem;
       return std::nullopt;
     }
     return RootChoice{search.env_root};

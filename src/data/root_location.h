@@ -31,6 +31,10 @@ struct RootChoice {
 // Returns nothing, with the reason in `err`, when there is no usable root.
 std::optional<RootChoice> LocateDataRoot(const RootSearch& search, std::string* err);
 
+// What is wrong with a folder a user named as the data root, the words every program says after
+// its name: "does not exist", "is not a folder", "cannot be read: …"; empty for a folder.
+std::string FolderProblem(const std::filesystem::path& folder);
+
 // The folder LocateDataRoot falls back to: ${XDG_DATA_HOME:-$HOME/.local/share}/radikon. A
 // relative XDG_DATA_HOME is ignored, as the XDG base directory rules say. Empty when neither is
 // usable.

@@ -67,7 +67,7 @@ std::optional<std::vector<InventoryItem>> InventoryOfWords(std::span<const std::
 
 std::optional<std::vector<InventoryItem>> InventoryOfCsv(std::string_view text,
                                                          std::string* problem) {
-  CsvReader reader(text);
+  CsvTableReader reader(text);
   CsvRecord record;
   CsvProblem bad;
   // Where each column of kColumns is, from the header row.
@@ -121,7 +121,12 @@ std::optional<std::vector<InventoryItem>> InventoryOfCsv(std::string_view text,
       return std::nullopt;
     }
     std::string why;
-    const auto activity = ParseActivity(field(1), &why);
+    const auto written = DecimalPointField(field(1), reader.Dialect(), &why);
+    if (!written) {
+      *problem = CellProblem(record.line, kColumns[1], why);
+      return std::nullopt;
+    }
+    const auto activity = ParseActivity(*written, &why);
     if (!activity) {
       *problem = CellProblem(record.line, kColumns[1], why);
       return std::nullopt;

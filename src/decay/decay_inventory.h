@@ -24,8 +24,9 @@ std::optional<std::vector<InventoryItem>> InventoryOfWords(std::span<const std::
                                                            std::string* problem);
 
 // The items of an inventory file: a header row naming the columns nuclide and activity (any
-// order, any case; other columns are refused), then one nuclide per row (RFC 4180, a byte-order
-// mark, CR LF, LF or CR line ends; rows with no value at all are left out). Each item's `where`
+// order, any case; other columns are refused), then one nuclide per row, read as CsvTableReader
+// reads a table (',' or ';' between the fields, a decimal comma in the activity as
+// DecimalPointField takes it; a row with more or fewer fields than the header is refused). Each item's `where`
 // is "line N". Returns nothing with the first problem as "line N, column 'activity': ..." (or
 // "line N: ..." for one of the whole row), values quoted as ShownValue shows them.
 std::optional<std::vector<InventoryItem>> InventoryOfCsv(std::string_view text,

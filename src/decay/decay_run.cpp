@@ -6,6 +6,7 @@
 #include "data/shown_value.h"
 #include "decay/decay_chain.h"
 #include "decay/decay_model_of_index.h"
+#include "model/nuclide_name.h"
 
 namespace radikon {
 
@@ -28,13 +29,20 @@ std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuc
   for (std::size_t i = 0; i < index.size(); ++i)
     by_lower_name.emplace(AsciiLower(index[i].name), i);
 
+  std::vector<std::string> names;
+  names.reserve(index.size());
+  for (const DecayNuclide& n : index) names.push_back(n.name);
+
   DecayRun run;
   std::unordered_map<std::size_t, std::size_t> inventory_of_index;
   for (const InventoryItem& item : inventory) {
-    const auto found = by_lower_name.find(AsciiLower(item.nuclide));
-    if (found == by_lower_name.end()) {
+    // The name as users write it ("cs137", "137Cs") is the index's name.
+    const auto matched = MatchNuclideName(names, item.nuclide);
+    const auto found = by_lower_name.find(AsciiLower(matched.value_or(item.nuclide)));
+    if (!matched || found == by_lower_name.end()) {
       return DecayRunProblem{item.where, "unknown nuclide '" + ShownValue(item.nuclide) +
-                                             "': ICRP 107 has no such radionuclide"};
+                                             "': ICRP 107 has no such radionuclide" +
+                                             NearestNuclidesText(names, item.nuclide)};
     }
     const auto [at, added] = inventory_of_index.emplace(found->second, run.inventory.size());
     if (added) run.inventory.push_back({index[found->second].name, 0, {}});
@@ -45,7 +53,7 @@ std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuc
   run.times.assign(times.begin(), times.end());
 
   const DecayModel model = DecayModelOfIndex(index);
-  std::vector<std::string> names;
+  names.clear();
   std::vector<double> initial_bq;
   for (const DecayRunNuclide& n : run.inventory) {
     names.push_back(n.nuclide);

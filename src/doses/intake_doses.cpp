@@ -10,6 +10,7 @@
 #include "model/external_coefficients.h"
 #include "model/ingestion_coefficients.h"
 #include "model/inhalation_coefficients.h"
+#include "model/nuclide_name.h"
 
 namespace radikon {
 
@@ -49,10 +50,8 @@ std::string Unreadable(std::string_view data_set, std::string_view nuclide,
 IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
   Tables result;
   NuclideRecord record;
-  if (index_.FindNuclideIgnoringCase(intake.nuclide, &record) == 0) {
-    result.problem = "no nuclide '";
-    result.problem += intake.nuclide;
-    result.problem += "' in DATA/RADIKON.NDX";
+  if (FindIndexNuclide(index_, intake.nuclide, &record) == 0) {
+    result.problem = UnknownIndexNuclideText(index_, intake.nuclide);
     return result;
   }
   result.nuclide = TrimmedNuclideName(record.NuclideName);

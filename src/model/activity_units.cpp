@@ -1,10 +1,11 @@
 #include "model/activity_units.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
+#include "data/ascii.h"
 #include "data/shown_value.h"
+#include "model/leading_number.h"
 
 namespace radikon {
 
@@ -35,7 +36,62 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// What an m or M before Bq or Ci would make of the unit, for a message.
+struct PrefixReading {
+  std::string_view symbol;
+  std::string_view name;
+};
+constexpr std::array<PrefixReading, 4> kPrefixReadings = {{
+    {"MBq", "megabecquerel"},
+    {"mBq", "millibecquerel"},
+    {"mCi", "millicurie"},
+    {"MCi", "megacurie"},
+}};
+
+std::string_view NameOfReading(std::string_view symbol) {
+  for (const PrefixReading& reading : kPrefixReadings) {
+    if (reading.symbol == symbol) return reading.name;
+  }
+  return {};
+}
+
 }  // namespace
+
+const ActivityUnit* FindActivityUnit(std::string_view symbol, std::string* problem) {
+  for (const ActivityUnit& unit : kUnits) {
+    if (unit.symbol == symbol) return &unit;
+  }
+  // A millibecquerel and a megacurie are units no intake or inventory here is given in; written
+  // so, they are far more likely a slip of the shift key (MBq, mCi) than meant, and a slip read
+  // as written would be off by a factor of 1E9.
+  if (symbol == "mBq" || symbol == "MCi") {
+    const std::string_view other = symbol == "mBq" ? "MBq" : "mCi";
+    *problem = "the unit " + std::string(symbol) + " (" + std::string(NameOfReading(symbol)) +
+               ") is not taken; for " + std::string(NameOfReading(other)) + " write " +
+               std::string(other);
+    return nullptr;
+  }
+  // Every other letter may be written in either case: only m and M say different things.
+  const std::string lower = AsciiLower(symbol);
+  if (lower == "mbq" || lower == "mci") {
+    const bool becquerel = lower == "mbq";
+    const std::string_view mega = becquerel ? "MBq" : "MCi";
+    const std::string_view milli = becquerel ? "mBq" : "mCi";
+    *problem = "the unit '" + ShownValue(symbol) + "' could be " + std::string(mega) + " (" +
+               std::string(NameOfReading(mega)) + ") or " + std::string(milli) + " (" +
+               std::string(NameOfReading(milli)) + "): write M or m as meant";
+    return nullptr;
+  }
+  for (const ActivityUnit& unit : kUnits) {
+    if (AsciiLower(unit.symbol) == lower) return &unit;
+  }
+  *problem = "unknown activity unit '";
+  *problem += ShownValue(symbol);
+  *problem += "' (the units are ";
+  *problem += ActivityUnitList();
+  *problem += ")";
+  return nullptr;
+}
 
 std::span<const ActivityUnit> ActivityUnits() {
   return kUnits;
@@ -57,27 +113,28 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
     *problem = "no activity given";
     return std::nullopt;
   }
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc::result_out_of_range) {
+  const LeadingNumber read = ReadLeadingNumber(text);
+  const auto say = [&](std::string_view what) {
     *problem = "the activity '";
     *problem += ShownValue(text);
-    *problem += "' is out of range";
+    *problem += "' ";
+    *problem += what;
     return std::nullopt;
+  };
+  switch (read.status) {
+    case LeadingNumber::Status::kNone:
+      return say("does not begin with a number");
+    case LeadingNumber::Status::kTooLarge:
+      return say("is too large");
+    case LeadingNumber::Status::kTooSmall:
+      return say("is too small to compute with: its number underflows to 0");
+    case LeadingNumber::Status::kNotFinite:
+      return say("is not a finite number");
+    case LeadingNumber::Status::kRead:
+      break;
   }
-  if (error != std::errc() || end == text.data()) {
-    *problem = "the activity '";
-    *problem += ShownValue(text);
-    *problem += "' does not begin with a number";
-    return std::nullopt;
-  }
-  if (!std::isfinite(number)) {
-    *problem = "the activity '";
-    *problem += ShownValue(text);
-    *problem += "' is not a finite number";
-    return std::nullopt;
-  }
-  const std::string_view symbol = Trimmed(text.substr(static_cast<std::size_t>(end - text.data())));
+  double number = read.value;
+  const std::string_view symbol = Trimmed(text.substr(read.length));
   if (symbol.empty()) {
     *problem = "the activity '";
     *problem += ShownValue(text);
@@ -93,25 +150,25 @@ std::optional<Activity> ParseActivity(std::string_view written, std::string* pro
     return std::nullopt;
   }
   if (number == 0) number = 0;  // no "-0 Bq"
-  for (const ActivityUnit& unit : kUnits) {
-    if (unit.symbol != symbol) continue;
-    Activity activity;
-    activity.becquerel = number * unit.becquerel;
-    activity.text = text;
-    if (!std::isfinite(activity.becquerel)) {
-      *problem = "the activity '";
-      *problem += ShownValue(text);
-      *problem += "' is too large";
-      return std::nullopt;
-    }
-    return activity;
+  std::string why;
+  const ActivityUnit* unit = FindActivityUnit(symbol, &why);
+  if (!unit) {
+    *problem = std::move(why);
+    return std::nullopt;
   }
-  *problem = "unknown activity unit '";
-  *problem += ShownValue(symbol);
-  *problem += "' (the units are ";
-  *problem += ActivityUnitList();
-  *problem += ")";
-  return std::nullopt;
+  Activity activity;
+  activity.becquerel = number * unit->becquerel;
+  activity.text = text;
+  if (!std::isfinite(activity.becquerel)) {
+    *problem = "the activity '";
+    *problem += ShownValue(text);
+    *problem += "' is too large";
+    return std::nullopt;
+  }
+  if (number != 0 && activity.becquerel == 0) {
+    return say("is too small to compute with: in Bq it underflows to 0");
+  }
+  return activity;
 }
 
 std::optional<Activity> ParseAmount(std::string_view written, std::string* problem) {

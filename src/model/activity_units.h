@@ -13,9 +13,15 @@ struct ActivityUnit {
   double becquerel;
 };
 
-// Every unit an activity may be given in, becquerel and curie multiples. Symbols are
-// case-sensitive: "mBq" is not "MBq".
+// Every unit an activity may be given in, becquerel and curie multiples.
 std::span<const ActivityUnit> ActivityUnits();
+
+// The unit `symbol` names: a symbol of ActivityUnits() as written, or with its letters in
+// another case ("kbq", "KBQ", "uci"), except where the case of an m says milli or mega. A
+// spelling that could be either ("mbq", "MBQ", "mci") is refused naming both readings, and so
+// are mBq and MCi, which are not taken. Nothing, with the reason in `problem`, for those and for
+// an unknown symbol.
+const ActivityUnit* FindActivityUnit(std::string_view symbol, std::string* problem);
 
 // "Bq, kBq, MBq, …" for messages and the help.
 std::string ActivityUnitList();
@@ -29,9 +35,9 @@ struct Activity {
   std::string per;
 };
 
-// Reads a number, optional blanks and a unit. Returns nothing with the reason in `problem` for
-// a missing number or unit, an unknown unit, a negative or non-finite number, the text quoted
-// in it as ShownValue shows it. Zero is accepted.
+// Reads a number, optional blanks and a unit (as FindActivityUnit reads it). Returns nothing with
+// the reason in `problem` for a missing number or unit, a unit FindActivityUnit refuses, a negative
+// or non-finite number, the text quoted in it as ShownValue shows it. Zero is accepted.
 std::optional<Activity> ParseActivity(std::string_view text, std::string* problem);
 
 // An activity, or an integrated concentration: an activity, blanks and "s/m3", "s/m2" or "s/kg"

@@ -1,10 +1,10 @@
 #include "model/time_span.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "data/shown_value.h"
+#include "model/leading_number.h"
 
 namespace radikon {
 
@@ -12,10 +12,11 @@ namespace {
 
 constexpr double kDay = 86400.0;
 
-constexpr std::array<TimeUnit, 7> kUnits = {{
+constexpr std::array<TimeUnit, 8> kUnits = {{
     {"us", 1e-6},
     {"ms", 1e-3},
     {"s", 1.0},
+    {"min", 60.0},
     {"m", 60.0},
     {"h", 3600.0},
     {"d", kDay},
@@ -41,17 +42,22 @@ std::span<const TimeUnit> TimeUnits() {
   return kUnits;
 }
 
-std::optional<double> SecondsPerUnit(std::string_view symbol) {
+const TimeUnit* FindTimeUnit(std::string_view symbol) {
   for (const TimeUnit& unit : kUnits) {
-    if (unit.symbol == symbol) return unit.seconds;
+    if (unit.symbol == symbol) return &unit;
   }
+  return nullptr;
+}
+
+std::optional<double> SecondsPerUnit(std::string_view symbol) {
+  if (const TimeUnit* unit = FindTimeUnit(symbol)) return unit->seconds;
   return std::nullopt;
 }
 
 std::string TimeUnitList() {
   std::string list;
   for (const TimeUnit& unit : kUnits) {
-    if (!list.empty()) list += ", ";
+    if (!list.empty()) list += unit.symbol == "m" ? " or " : ", ";
     list += unit.symbol;
   }
   return list;
@@ -63,21 +69,29 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view written, std::string* pro
     *problem = "no time given";
     return std::nullopt;
   }
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(number))) {
-    *problem = Quoted(text) + " is not a finite number";
-    return std::nullopt;
+  const LeadingNumber read = ReadLeadingNumber(text);
+  switch (read.status) {
+    case LeadingNumber::Status::kNone:
+      *problem = Quoted(text) + " does not begin with a number";
+      return std::nullopt;
+    case LeadingNumber::Status::kTooLarge:
+      *problem = Quoted(text) + " is too long to compute with";
+      return std::nullopt;
+    case LeadingNumber::Status::kTooSmall:
+      *problem = Quoted(text) + " is too short to compute with: its number underflows to 0";
+      return std::nullopt;
+    case LeadingNumber::Status::kNotFinite:
+      *problem = Quoted(text) + " is not a finite number";
+      return std::nullopt;
+    case LeadingNumber::Status::kRead:
+      break;
   }
-  if (error != std::errc() || end == text.data()) {
-    *problem = Quoted(text) + " does not begin with a number";
-    return std::nullopt;
-  }
+  const double number = read.value;
   if (number < 0) {
     *problem = Quoted(text) + " is negative";
     return std::nullopt;
   }
-  const std::string_view symbol = Trimmed(text.substr(static_cast<std::size_t>(end - text.data())));
+  const std::string_view symbol = Trimmed(text.substr(read.length));
   TimeSpan span;
   span.text = text;
   if (symbol.empty()) {
@@ -85,14 +99,19 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view written, std::string* pro
     *problem = Quoted(text) + " has no unit (one of " + TimeUnitList() + ")";
     return std::nullopt;
   }
-  const auto seconds = SecondsPerUnit(symbol);
-  if (!seconds) {
+  const TimeUnit* unit = FindTimeUnit(symbol);
+  if (!unit) {
     *problem = Quoted(text) + " has an unknown unit (one of " + TimeUnitList() + ")";
     return std::nullopt;
   }
-  span.seconds = number * *seconds;
+  span.unit = *unit;
+  span.seconds = number * unit->seconds;
   if (!std::isfinite(span.seconds)) {
     *problem = Quoted(text) + " is too long to compute with";
+    return std::nullopt;
+  }
+  if (number != 0 && span.seconds == 0) {
+    *problem = Quoted(text) + " is too short to compute with: in seconds it underflows to 0";
     return std::nullopt;
   }
   return span;
@@ -100,11 +119,24 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view written, std::string* pro
 
 std::optional<std::vector<TimeSpan>> ParseTimeList(std::string_view text, std::string* problem) {
   std::vector<TimeSpan> spans;
+  if (Trimmed(text).empty()) {
+    *problem = "no time given";
+    return std::nullopt;
+  }
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const auto span = ParseTimeSpan(
-        text.substr(start, comma == std::string_view::npos ? comma : comma - start), problem);
+    const std::string_view item =
+        text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    if (Trimmed(item).empty()) {
+      // Where the empty item is, so that a stray comma can be found in a long list.
+      *problem = "the list '" + ShownValue(Trimmed(text)) + "' has an empty item " +
+                 (start == 0                        ? std::string("before its first comma")
+                  : comma == std::string_view::npos ? std::string("after its last comma")
+                                                    : "after item " + std::to_string(spans.size()));
+      return std::nullopt;
+    }
+    const auto span = ParseTimeSpan(item, problem);
     if (!span) return std::nullopt;
     spans.push_back(*span);
     if (comma == std::string_view::npos) return spans;

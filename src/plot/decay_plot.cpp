@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "data/ascii.h"
-#include "decay/decay_run.h"
 #include "decay/decay_model_of_index.h"
+#include "decay/decay_run.h"
 #include "plot/log_spaced.h"
 
 namespace radikon::plot {
@@ -18,17 +18,6 @@ PlotProblem ProblemOf(const DecayRunProblem& problem) {
   // An unknown nuclide, or chains the engine refuses: the data's part, as radikon-decay says.
   return {PlotProblem::Kind::kData, problem.where.empty() ? "decay data: " + problem.what
                                                           : problem.where + ": " + problem.what};
-}
-
-// The unit a time is written in ("30 d" -> d), seconds for "0".
-TimeUnit UnitOf(const TimeSpan& time) {
-  std::size_t start = time.text.size();
-  while (start > 0 && IsAsciiLetter(time.text[start - 1])) --start;
-  const std::string_view symbol = std::string_view(time.text).substr(start);
-  for (const TimeUnit& unit : TimeUnits()) {
-    if (unit.symbol == symbol) return unit;
-  }
-  return {"s", 1.0};
 }
 
 // "0.0060 h" for a time in the plot's unit.
@@ -83,13 +72,13 @@ std::variant<PlotResult, PlotProblem> DecayPlot(std::span<const DecayNuclide> in
   for (const double s : seconds) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g s", s);
-    times.push_back({s, text});
+    times.push_back({s, text, TimeUnit{"s", 1.0}});
   }
   auto computed = ComputeDecayRun(index, request.inventory, times);
   if (const auto* bad = std::get_if<DecayRunProblem>(&computed)) return ProblemOf(*bad);
   const DecayRun& run = std::get<DecayRun>(computed);
 
-  const TimeUnit unit = UnitOf(request.to);
+  const TimeUnit unit = request.to.unit;
   Panel panel;
   panel.x = {"Time after time 0", std::string(unit.symbol), Scale::kLog, from_s / unit.seconds,
              request.to.seconds / unit.seconds};

@@ -10,6 +10,7 @@
 #include "data/text_clean.h"
 #include "model/data_sets.h"
 #include "model/inhalation_coefficients.h"
+#include "model/nuclide_name.h"
 #include "model/size_deposition.h"
 #include "plot/log_spaced.h"
 
@@ -136,8 +137,8 @@ std::variant<Choice, PlotProblem> Choose(const InhalationCoefficients& c, std::s
 std::variant<PlotResult, PlotProblem> DosePlot(LoadedData& data, const NuclideIndex& index,
                                                const DosePlotRequest& request) {
   NuclideRecord record;
-  if (index.FindNuclideIgnoringCase(request.nuclide, &record) == 0) {
-    return DataProblem("no nuclide '" + request.nuclide + "' in DATA/RADIKON.NDX");
+  if (FindIndexNuclide(index, request.nuclide, &record) == 0) {
+    return DataProblem(UnknownIndexNuclideText(index, request.nuclide));
   }
   const std::string nuclide = TrimmedNuclideName(record.NuclideName);
   const DataSet set = request.thirty_day ? DataSet::kInhalation30DayIcrp : DataSet::kInhalationIcrp;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "data/ascii.h"
+#include "data/shown_value.h"
+#include "model/nuclide_name.h"
 
 namespace radikon::plot {
 
@@ -53,12 +55,16 @@ std::string RadiationName(std::string_view code) {
 
 std::variant<PlotResult, PlotProblem> SpectrumPlot(const Icrp107Data& data,
                                                    std::string_view nuclide) {
-  const auto entry = std::find_if(data.nuclides.begin(), data.nuclides.end(), [&](const auto& n) {
-    return EqualsIgnoringAsciiCase(n.name, nuclide);
-  });
+  std::vector<std::string> names;
+  names.reserve(data.nuclides.size());
+  for (const auto& n : data.nuclides) names.push_back(n.name);
+  const auto matched = MatchNuclideName(names, nuclide);
+  const auto entry = std::find_if(data.nuclides.begin(), data.nuclides.end(),
+                                  [&](const auto& n) { return matched && n.name == *matched; });
   if (entry == data.nuclides.end()) {
-    return PlotProblem{PlotProblem::Kind::kData, "unknown nuclide '" + std::string(nuclide) +
-                                                     "': ICRP 107 has no such radionuclide"};
+    return PlotProblem{PlotProblem::Kind::kData, "unknown nuclide '" + ShownValue(nuclide) +
+                                                     "': ICRP 107 has no such radionuclide" +
+                                                     NearestNuclidesText(names, nuclide)};
   }
   const std::string& name = entry->name;
   const NuclideEmissions* emissions = FindEmissions(data.emissions, name);

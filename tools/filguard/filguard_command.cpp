@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "data/problem.h"
 #include "data/data_root.h"
+#include "data/root_location.h"
 #include "data/shown_text.h"
 #include "data_root_check.h"
 #include "report_lines.h"
@@ -59,8 +60,9 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
   AddVersionFlag(app);
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
   std::error_code ec;
-  if (given_root && !std::filesystem::is_directory(*given_root, ec)) {
-    err << "Filguard: " << ShownText(*given_root) << " is not a folder\n" << Usage();
+  if (given_root && !FolderProblem(*given_root).empty()) {
+    err << "Filguard: " << ShownText(*given_root) << " " << FolderProblem(*given_root) << "\n"
+        << Usage();
     return kExitUsage;
   }
   const auto root_path = ChooseDataRoot("Filguard", given_root, err);

@@ -17,11 +17,6 @@ constexpr std::array<std::string_view, 8> kColumns = {"nuclide", "route", "activ
 // The columns every intakes file has: the first three of kColumns.
 constexpr std::size_t kNeededColumns = 3;
 
-bool IsEmptyRow(const CsvRecord& record) {
-  return std::all_of(record.fields.begin(), record.fields.end(),
-                     [](const std::string& field) { return TrimmedField(field).empty(); });
-}
-
 std::optional<double> Number(const std::string& text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,6 +38,12 @@ std::string CellProblem(int line, const std::vector<std::string>& names, std::si
   std::string problem = "line ";
   problem += std::to_string(line);
   problem += ", column ";
+  if (field == CsvProblem::kWholeRecord) {
+    problem.resize(problem.size() - std::string_view(", column ").size());
+    problem += ": ";
+    problem += what;
+    return problem;
+  }
   if (field < names.size() && !names[field].empty()) {
     problem += Quoted(names[field]);
   } else {
@@ -118,7 +119,7 @@ bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& ea
     *problem = "line 1: the file is UTF-16 text; save it as CSV UTF-8 (or CSV)";
     return false;
   }
-  CsvReader reader(text);
+  CsvTableReader reader(text);
   CsvRecord header;
   CsvProblem csv;
   if (!reader.Next(&header, &csv)) {
@@ -138,8 +139,6 @@ bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& ea
   bool any = false;
   CsvRecord row;
   while (reader.Next(&row, &csv)) {
-    // A spreadsheet writes a row it has formatted, or a row left empty, as ",,,".
-    if (IsEmptyRow(row)) continue;
     const auto say = [&](std::size_t field, std::string_view what) {
       *problem = CellProblem(row.line, *names, field, what);
       return false;
@@ -175,20 +174,32 @@ bool ForEachIntake(std::string_view text, const std::function<bool(Intake&)>& ea
     intake.route = AsciiLower(field(1));
     if (intake.route.empty()) return say(column(1), "no route given");
     std::string why;
-    const auto activity = ParseAmount(field(2), &why);
+    // Numbers as the file's dialect writes them: "1,5 kBq" where ';' separates the fields.
+    const auto number_field = [&](std::size_t c) {
+      return DecimalPointField(field(c), reader.Dialect(), &why);
+    };
+    const auto activity_text = number_field(2);
+    if (!activity_text) return say(column(2), why);
+    const auto activity = ParseAmount(*activity_text, &why);
     if (!activity) return say(column(2), why);
     intake.activity = *activity;
-    if (const std::string amad = field(3); !amad.empty()) {
-      intake.amad = Number(amad);
+    if (!field(3).empty()) {
+      const auto amad = number_field(3);
+      if (!amad) return say(column(3), why);
+      intake.amad = Number(*amad);
       if (!intake.amad) {
         std::string what = "the AMAD ";
-        what += Quoted(amad);
+        what += Quoted(field(3));
         what += " is not a number";
         return say(column(3), what);
       }
     }
     if (const std::string type = field(4); !type.empty()) intake.type = AsciiUpper(type);
-    if (const std::string f1 = field(5); !f1.empty()) intake.f1 = f1;
+    if (!field(5).empty()) {
+      const auto f1 = number_field(5);
+      if (!f1) return say(column(5), why);
+      intake.f1 = *f1;
+    }
     if (const std::string form = field(6); !form.empty()) intake.form = form;
     if (const std::string depth = field(7); !depth.empty()) intake.depth = AsciiLower(depth);
     any = true;

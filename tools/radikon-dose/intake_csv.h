@@ -14,9 +14,11 @@ namespace radikon {
 
 // The intakes of an intakes file: a header row naming the columns (nuclide, route, activity,
 // and any of amad, type, f1, form, depth, in any order, any case; columns without a name are
-// left empty), then one intake per row; rows with no value at all are left out. Empty optional
-// fields are left out. Returns nothing for the first problem, in `problem` as
-// "line N, column 'activity': …" (a column without a name or past the header's by its number,
+// left empty), then one intake per row, read as CsvTableReader reads a table (',' or ';'
+// between the fields; rows with no value at all left out, a row with more or fewer fields than
+// the header refused); the activity, amad and f1 may have a decimal comma as DecimalPointField
+// takes it. Empty optional fields are left out. Returns nothing for the first problem, in `problem`
+// as "line N, column 'activity': …" (a column without a name or past the header's by its number,
 // "column 5"; "line N: …" for a problem of the whole file), every value quoted in it as
 // ShownValue shows it. A value holding a control character, a character that does not show or
 // bytes that are not UTF-8 is refused here. Each intake's `where` is "line N" and its

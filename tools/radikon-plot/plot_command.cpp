@@ -1,6 +1,8 @@
 #include "plot_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,11 +13,13 @@
 #include "data/ascii.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
+#include "data/shown_value.h"
 #include "decay/decay_inventory.h"
 #include "deposition/model/single_case.h"
 #include "model/activity_units.h"
 #include "model/icrp107.h"
 #include "model/loaded_data.h"
+#include "model/nearest_names.h"
 #include "model/size_deposition.h"
 #include "model/time_span.h"
 #include "model/vocabulary.h"
@@ -289,6 +293,33 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
   return kExitOk;
 }
 
+constexpr std::array<std::string_view, 4> kPlotNames = {"deposition", "dose", "decay", "spectrum"};
+
+// What is wrong with the plot the command line names, before the options are read: the first
+// word that is not an option (nor the value of one of the options before the plot), which must be
+// a plot's name. Empty when it is one, or when --help or --version asks for something else.
+std::string PlotNameProblem(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "-h" || word == "--help" || word == "--version") return {};
+    if (word == "--") break;
+    if (word.starts_with("-")) {
+      // The options before the plot that take a value as the next word.
+      if (word == "--root" || word == "-o" || word == "--output" || word == "--format") ++i;
+      continue;
+    }
+    if (std::find(kPlotNames.begin(), kPlotNames.end(), word) != kPlotNames.end()) return {};
+    const std::vector<std::string> names(kPlotNames.begin(), kPlotNames.end());
+    std::string problem =
+        "unknown plot '" + ShownValue(word) + "' (the plots are " + NameChoiceText(names, "and");
+    const auto nearest = NearestNames(names, names, word);
+    if (!nearest.empty()) problem += "; did you mean " + NameChoiceText(nearest) + "?";
+    return problem + ")";
+  }
+  return "no plot named: give one of " +
+         NameChoiceText(std::vector<std::string>(kPlotNames.begin(), kPlotNames.end()));
+}
+
 }  // namespace
 
 int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -367,6 +398,10 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   auto* spectrum = app.add_subcommand("spectrum", "Emission lines and beta spectrum of a nuclide");
   spectrum->add_option("NUCLIDE", opt.spectrum_nuclide, "The nuclide, such as Co-60")->required();
 
+  if (const std::string problem = PlotNameProblem(args); !problem.empty()) {
+    err << kProgram << ": " << kCommandLine << ": " << problem << '\n' << Usage();
+    return kExitUsage;
+  }
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
 
   const auto output = ChooseOutput(opt);

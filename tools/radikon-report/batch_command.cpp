@@ -13,7 +13,11 @@
 #include "data/data_root.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
+#include "data/shown_value.h"
+#include "model/element_name.h"
 #include "model/loaded_data.h"
+#include "model/nearest_names.h"
+#include "model/nuclide_name.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 #include "reports/value_output.h"
@@ -36,8 +40,8 @@ struct Options {
 
 std::string Usage() {
   return "Usage:\n"
-         "  radikon-report [--root DIR] [-o FILE [--overwrite]] [--lf] NUCLIDE[,...] DATASET[,...]"
-         " [--ad UM] [--amad UM] [--sg SG] [--aerosol-file NAME]\n"
+         "  radikon-report [--root DIR] [-o FILE [--overwrite]] [--lf] [--format text|csv|json]"
+         " NUCLIDE[,...] DATASET[,...] [--ad UM] [--amad UM] [--sg SG] [--aerosol-file NAME]\n"
          "  radikon-report [--root DIR] --list [ELEMENT]\n"
          "Run 'radikon-report --help' for the data sets and options.\n";
 }
@@ -58,11 +62,21 @@ int ListNuclides(const NuclideIndex& index, const std::string& element, std::ost
   if (element.empty()) {
     records = index.AllRecords();
   } else {
-    const std::string key = ElementKeyFromSymbol(element);
-    if (key.empty()) {
-      err << "radikon-report: '" << element << "' is not an element symbol\n" << Usage();
+    // An element by its symbol or name; a nuclide's name lists its element, where the nuclide
+    // stands among its neighbours with the data sets it has.
+    int z = ElementOfWritten(element);
+    if (z == 0) {
+      NuclideRecord nuclide;
+      if (FindIndexNuclide(index, element, &nuclide) != 0) z = AtomicNumber(nuclide.NuclideName);
+    }
+    if (z == 0) {
+      err << "radikon-report: '" << ShownValue(element) << "' is not an element's symbol or name";
+      const auto nearest = NearestElements(element);
+      if (!nearest.empty()) err << " (did you mean " << NameChoiceText(nearest) << "?)";
+      err << "\n" << Usage();
       return kExitUsage;
     }
+    const std::string key(ElementSymbol(z));
     records = index.ElementRecords(key);
     if (records.empty()) {
       err << "radikon-report: no nuclides of " << ElementName(AtomicNumber(key))
@@ -157,7 +171,7 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
   } else {
     for (const auto& name : request.nuclides) {
       NuclideRecord record;
-      if (index.FindNuclideIgnoringCase(name, &record) == 0) {
+      if (FindIndexNuclide(index, name, &record) == 0) {
         records.emplace_back();
       } else {
         records.emplace_back(std::move(record));
@@ -185,8 +199,8 @@ int RunReports(const Options& opt, const BatchRequest& request, const DataRoot& 
   WrittenValueRows* values = written ? &*written : nullptr;
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (!records[n]) {
-      err << "radikon-report: no nuclide '" << request.nuclides[n]
-          << "' in DATA/RADIKON.NDX; skipped: " << JoinedDataSets(request) << "\n";
+      err << "radikon-report: " << UnknownIndexNuclideText(index, request.nuclides[n])
+          << "; skipped: " << JoinedDataSets(request) << "\n";
       skipped = true;
       continue;
     }
@@ -289,12 +303,15 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->option_text("FORMAT");
   auto* list = app.add_option("--list", list_value,
-                              "List the nuclides of the index, or of one ELEMENT, with the data "
-                              "sets each has")
+                              "List the nuclides of the index, or of one ELEMENT (its symbol or "
+                              "name in any letter case: Cs, cesium, caesium; a nuclide's name "
+                              "lists its element), with the data sets each has")
                    ->expected(0, 1)
                    ->option_text("[ELEMENT]");
   app.add_option("NUCLIDE", opt.nuclide,
-                 "Radionuclide as written (Cs-137, H-3, Tc-99m), a comma-separated list, or all");
+                 "Radionuclide (Cs-137, cs137, 137Cs, Tc-99m, 99mTc: any letter case, with or "
+                 "without the hyphen, the mass number before or after), a comma-separated list, "
+                 "or all");
   std::string data_sets;
   for (const auto& info : AllDataSets()) {
     data_sets += data_sets.empty() ? "Data set, a comma-separated list, or all: " : ", ";

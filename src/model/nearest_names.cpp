@@ -1,0 +1,69 @@
+#include "model/nearest_names.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "data/ascii.h"
+
+namespace radikon {
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  // One row of the classic table at a time.
+  std::vector<std::size_t> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), std::size_t{0});
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]);
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::vector<std::string> NearestNames(std::span<const std::string> keys,
+                                      std::span<const std::string> names, std::string_view written,
+                                      std::size_t most) {
+  struct Near {
+    std::size_t distance;
+    std::size_t at;
+  };
+  std::vector<Near> near;
+  for (std::size_t i = 0; i < keys.size() && i < names.size(); ++i) {
+    const std::size_t distance = EditDistance(keys[i], written);
+    const std::size_t longer = std::max(keys[i].size(), written.size());
+    if (distance > std::max<std::size_t>(2, longer / 3)) continue;
+    near.push_back({distance, i});
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const Near& a, const Near& b) { return a.distance < b.distance; });
+  std::vector<std::string> nearest;
+  for (const Near& n : near) {
+    if (nearest.size() == most) break;
+    if (std::find(nearest.begin(), nearest.end(), names[n.at]) != nearest.end()) continue;
+    nearest.push_back(names[n.at]);
+  }
+  return nearest;
+}
+
+std::string NameChoiceText(std::span<const std::string> names, std::string_view last_joint) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      if (i + 1 == names.size()) {
+        text += ' ';
+        text += last_joint;
+        text += ' ';
+      } else {
+        text += ", ";
+      }
+    }
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace radikon
