@@ -138,11 +138,23 @@ TEST_F(RootLocationTest, NoUsableRootSaysWhy) {
     void (*change)(RootSearch&, const fs::path& tree);
     const char* says;
   } cases[] = {
-      {"--root that is not a folder",
-       [](RootSearch& s, const fs::path& t) { s.given = t / "missing"; }, "is not a folder"},
-      {"RADIKON_ROOT that is not a folder",
+      {"--root that does not exist",
+       [](RootSearch& s, const fs::path& t) { s.given = t / "missing"; }, "missing does not exist"},
+      {"--root that is a file",
+       [](RootSearch& s, const fs::path& t) {
+         WriteFile(t / "file", "a file");
+         s.given = t / "file";
+       },
+       "file is not a folder"},
+      {"RADIKON_ROOT that does not exist",
        [](RootSearch& s, const fs::path& t) { s.env_root = (t / "missing").string(); },
-       "RADIKON_ROOT names"},
+       "missing, which does not exist"},
+      {"RADIKON_ROOT that is a file",
+       [](RootSearch& s, const fs::path& t) {
+         WriteFile(t / "file", "a file");
+         s.env_root = (t / "file").string();
+       },
+       "file, which is not a folder"},
       {"no home and no XDG_DATA_HOME", [](RootSearch& s, const fs::path&) { s.home.clear(); },
        "neither RADIKON_ROOT nor HOME"},
       {"no installed sample to copy",

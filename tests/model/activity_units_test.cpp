@@ -81,15 +81,15 @@ TEST(ActivityUnitsTest, RefusesWhatIsNoActivity) {
       {"kBq", "does not begin with a number"},
       {"+5 Bq", "does not begin with a number"},
       {"10", "has no unit"},
-      {"10 kbq", "unknown activity unit 'kbq'"},
-      {"10 mBq", "unknown activity unit 'mBq'"},
       {"10 k Bq", "unknown activity unit 'k Bq'"},
       {"10 Sv", "unknown activity unit 'Sv'"},
       {"-1 Bq", "is negative"},
       {"-1e-9 kBq", "is negative"},
       {"inf Bq", "not a finite number"},
       {"nan Bq", "not a finite number"},
-      {"1e400 Bq", "out of range"},
+      {"1e400 Bq", "'1e400 Bq' is too large"},
+      {"1e-400 Bq", "'1e-400 Bq' is too small to compute with: its number underflows to 0"},
+      {"1e-323 pCi", "'1e-323 pCi' is too small to compute with: in Bq it underflows to 0"},
       {"1e300 TBq", "too large"},
   };
   for (const auto& c : cases) {
@@ -120,8 +120,60 @@ TEST(ActivityUnitsTest, IntegratedConcentrationsTakeEveryActivityUnit) {
   std::string problem;
   EXPECT_FALSE(ParseAmount("5 kBq s/cm3", &problem));
   EXPECT_NE(problem.find("unknown activity unit 'kBq s/cm3'"), std::string::npos) << problem;
-  EXPECT_FALSE(ParseAmount("5 kbq s/m3", &problem));
-  EXPECT_NE(problem.find("unknown activity unit 'kbq'"), std::string::npos) << problem;
+  const auto any_case = ParseAmount("5 kbq s/m3", &problem);
+  ASSERT_TRUE(any_case) << problem;
+  EXPECT_DOUBLE_EQ(any_case->becquerel, 5e3);
+  EXPECT_FALSE(ParseAmount("5 MBQ s/m3", &problem));
+  EXPECT_NE(problem.find("could be MBq (megabecquerel) or mBq"), std::string::npos) << problem;
+}
+
+TEST(ActivityUnitsTest, LetterCaseCountsOnlyWhereItTellsMilliFromMega) {
+  const struct {
+    const char* unit;
+    double becquerel;  // of one unit; 0 for a unit that is refused
+    const char* problem;
+  } cases[] = {
+      {"kbq", 1e3, ""},
+      {"KBQ", 1e3, ""},
+      {"Kbq", 1e3, ""},
+      {"bq", 1, ""},
+      {"BQ", 1, ""},
+      {"gbq", 1e9, ""},
+      {"TBQ", 1e12, ""},
+      {"ci", kCi, ""},
+      {"CI", kCi, ""},
+      {"uci", kCi / 1e6, ""},
+      {"UCI", kCi / 1e6, ""},
+      {"\u00B5ci", kCi / 1e6, ""},
+      {"NCI", kCi / 1e9, ""},
+      {"pci", kCi / 1e12, ""},
+      {"PCI", kCi / 1e12, ""},
+      {"MBq", 1e6, ""},
+      {"mCi", kCi / 1e3, ""},
+      // A spelling that does not say which of milli and mega it is names both.
+      {"mbq", 0, "the unit 'mbq' could be MBq (megabecquerel) or mBq (millibecquerel)"},
+      {"MBQ", 0, "the unit 'MBQ' could be MBq (megabecquerel) or mBq (millibecquerel)"},
+      {"Mbq", 0, "the unit 'Mbq' could be MBq (megabecquerel) or mBq (millibecquerel)"},
+      {"mci", 0, "the unit 'mci' could be MCi (megacurie) or mCi (millicurie)"},
+      {"MCI", 0, "the unit 'MCI' could be MCi (megacurie) or mCi (millicurie)"},
+      // Millibecquerel and megacurie are not taken: they are far likelier a slip than meant.
+      {"mBq", 0, "the unit mBq (millibecquerel) is not taken; for megabecquerel write MBq"},
+      {"MCi", 0, "the unit MCi (megacurie) is not taken; for millicurie write mCi"},
+      {"Sv", 0, "unknown activity unit 'Sv'"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("3 ") + c.unit;
+    std::string problem;
+    const auto activity = ParseActivity(text, &problem);
+    if (c.becquerel == 0) {
+      EXPECT_FALSE(activity) << text;
+      EXPECT_EQ(problem.substr(0, std::string(c.problem).size()), c.problem) << text;
+    } else {
+      ASSERT_TRUE(activity) << text << ": " << problem;
+      EXPECT_DOUBLE_EQ(activity->becquerel, 3 * c.becquerel) << text;
+      EXPECT_EQ(activity->text, text);
+    }
+  }
 }
 
 TEST(DoseTextTest, ThreeSignificantDigitsWithAPrefix) {

@@ -85,7 +85,7 @@ TEST(DepositionCommandTest, UsageErrorsSayWhyAndEndWithTheUsage) {
       // A data root that is not there is no usage error: the tables have nowhere to go.
       {{"--root", (dir.Path() / "none").string(), "dep"},
        1,
-       "radikon-deposition: " + (dir.Path() / "none").string() + " is not a folder"},
+       "radikon-deposition: " + (dir.Path() / "none").string() + " does not exist"},
   };
   for (const auto& c : cases) {
     std::string shown;

@@ -148,20 +148,17 @@ TEST_F(DoseCommandTest, TheTotalIsTheSumOfTheIntakes) {
       "nuclide,route,activity,amad\n"
       "Cs-137,ingestion,10 kBq,\n"
       "cs-137,Inhalation,\"2,5 kBq\",1\n");
-  // A decimal comma is no number: the row is refused, with its line and column.
-  Result r = Run({"--intakes", file.string()});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("intakes.csv line 3, column 'activity': unknown activity unit ',5 kBq'"),
-            std::string::npos)
-      << r.err;
-  EXPECT_EQ(r.out, "");
+  // A decimal comma inside quotes is the decimal point of the same number.
+  const Result with_comma = Run({"--intakes", file.string(), "--format", "csv", "--age", "Adult"});
+  ASSERT_EQ(with_comma.status, 0) << with_comma.err;
 
   WriteIntakes(
       "nuclide,route,activity,amad\n"
       "Cs-137,ingestion,10 kBq,\n"
       "cs-137,Inhalation,2.5 kBq,1\n");
-  r = Run({"--intakes", file.string(), "--format", "csv", "--age", "Adult"});
+  Result r = Run({"--intakes", file.string(), "--format", "csv", "--age", "Adult"});
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(with_comma.out, r.out);
   std::map<std::string, double> effective;  // by route, the total as "total"
   for (const CsvRow& row : ParseCsv(r.out)) {
     EXPECT_EQ(row.at("age_group"), "Adult");
@@ -292,7 +289,11 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
       {{"Xx-999", "ingestion", "1Bq"}, "", 1, "command line: no nuclide 'Xx-999'"},
       {{"Kr-85", "ingestion", "1Bq"}, "", 1, "command line: Kr-85 has no ingestion data"},
       {{"Kr-85", "inhalation", "1Bq"}, "", 1, "command line: Kr-85 has no inhalation data"},
-      {{"Cs-137", "ingestion", "1 kbq"}, "", 2, "command line: unknown activity unit 'kbq'"},
+      {{"Cs-137", "ingestion", "1 mbq"},
+       "",
+       2,
+       "command line: the unit 'mbq' could be MBq (megabecquerel) or mBq (millibecquerel)"},
+      {{"Cs-137", "ingestion", "1 Sv"}, "", 2, "command line: unknown activity unit 'Sv'"},
       {{"Cs-137", "ingestion", "1"}, "", 2, "command line: the activity '1' has no unit"},
       {{"--", "Cs-137", "ingestion", "-3Bq"},
        "",
@@ -342,7 +343,7 @@ TEST_F(DoseCommandTest, BadInputGivesOneLineAndNothingOnStandardOutput) {
       {{},
        "nuclide,route,activity\nCs-137,ingestion,1Bq\n\nPu-239,inhalation,5 pCi,x\n",
        2,
-       "intakes.csv line 4, column 4: a value in a column the header does not name: 'x'"},
+       "intakes.csv line 4: 4 fields where the header has 3"},
       {{},
        "nuclide,route\nCs-137,ingestion\n",
        2,
@@ -416,9 +417,12 @@ TEST_F(DoseCommandTest, IntakesFilesAsSpreadsheetsSaveThem) {
       {"quoted fields, and a spreadsheet's empty columns and rows",
        "\"Nuclide\",\"Route\",\"Activity\",,\r\n\"Cs-137\",\"ingestion\",\"10 kBq\",,\r\n,,,,\r\n",
        0, ""},
-      {"a quoted comma stays in its field",
-       "nuclide,route,activity\r\nCs-137,ingestion,\"10,5 kBq\"\r\n", 2,
-       "intakes.csv line 2, column 'activity': unknown activity unit ',5 kBq' (the units are "},
+      {"a decimal comma in quotes", "nuclide,route,activity\r\nCs-137,ingestion,\"10,0 kBq\"\r\n",
+       0, ""},
+      {"semicolons and a decimal comma", "nuclide;route;activity\r\nCs-137;ingestion;10,0 kbq\r\n",
+       0, ""},
+      {"a decimal comma without quotes", "nuclide,route,activity\r\nCs-137,ingestion,10,5 kBq\r\n",
+       2, "intakes.csv line 2: 4 fields where the header has 3 (a value that holds a comma"},
       {"a bad value in a named column",
        "nuclide,route,amad,activity\r\nCs-137,inhalation,1 um,10 kBq\r\n", 2,
        "intakes.csv line 2, column 'amad': the AMAD '1 um' is not a number\n"},
@@ -456,7 +460,10 @@ TEST_F(DoseCommandTest, IntakesFilesAsSpreadsheetsSaveThem) {
        "5cm, 15cm or infinite\n"},
       {"a value past the header's columns",
        "nuclide,route,activity\nCs-137,ingestion,10 kBq,,x\x7f\n", 2,
-       "intakes.csv line 2, column 5: a value in a column the header does not name: 'x\\x7f'\n"},
+       "intakes.csv line 2: 5 fields where the header has 3"},
+      {"a value in a column without a name",
+       "nuclide,route,activity,\nCs-137,ingestion,10 kBq,x\x7f\n", 2,
+       "intakes.csv line 2, column 4: a value in a column the header does not name: 'x\\x7f'\n"},
   };
   for (const auto& c : cases) {
     const fs::path file = WriteIntakes(c.csv);

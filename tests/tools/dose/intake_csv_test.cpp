@@ -35,13 +35,55 @@ TEST(IntakeCsvTest, ReadsColumnsByTheHeaderInAnyOrder) {
   EXPECT_FALSE(second.amad);
 }
 
+TEST(IntakeCsvTest, EverySpreadsheetDialectReadsTheSameIntakes) {
+  const char* const files[] = {
+      "nuclide,route,activity,amad,f1\nCs-137,inhalation,1.5 kBq,2.5,\n",
+      // A decimal comma where commas separate the fields is inside quotes.
+      "nuclide,route,activity,amad,f1\r\nCs-137,inhalation,\"1,5 kBq\",\"2,5\",\r\n",
+      // As a spreadsheet set up for a decimal comma saves CSV (UTF-8).
+      "\xEF\xBB\xBFnuclide;route;activity;amad;f1\r\nCs-137;inhalation;1,5 kBq;2,5;\r\n",
+      "nuclide;route;activity;amad;f1\nCs-137;inhalation;1.5 kBq;2.5;\n",
+      "sep=;\nnuclide;route;activity;amad;f1\nCs-137;inhalation;1,5 kBq;2,5;\n",
+      // A row a spreadsheet left empty, with no value, is left out whatever its length.
+      "nuclide;route;activity;amad;f1\n;;\nCs-137;inhalation;1,5 kBq;2,5;\n;;;;;;\n",
+  };
+  for (const char* file : files) {
+    std::string problem;
+    const auto intakes = ReadIntakes(file, &problem);
+    ASSERT_TRUE(intakes) << file << ": " << problem;
+    ASSERT_EQ(intakes->size(), 1u) << file;
+    EXPECT_EQ((*intakes)[0].nuclide, "Cs-137") << file;
+    EXPECT_DOUBLE_EQ((*intakes)[0].activity.becquerel, 1500.0) << file;
+    EXPECT_EQ((*intakes)[0].amad, 2.5) << file;
+    EXPECT_FALSE((*intakes)[0].f1) << file;
+  }
+  // An f1 with a decimal comma is the same f1 with a point.
+  std::string problem;
+  const auto ingestion = ReadIntakes("nuclide;route;activity;f1\nSr-90;ingestion;1 Bq;0,3\n",
+                                     &problem);
+  ASSERT_TRUE(ingestion) << problem;
+  EXPECT_EQ((*ingestion)[0].f1, "0.3");
+}
+
 TEST(IntakeCsvTest, ProblemsOfAnIntakesFileNameTheColumn) {
   const struct {
     std::string csv;
     std::string problem;
   } cases[] = {
       {"nuclide,route,activity\nCs-137,ingestion,1 Bq,2\n",
-       "line 2, column 4: a value in a column the header does not name: '2'"},
+       "line 2: 4 fields where the header has 3 (a value that holds a comma, such as a decimal "
+       "comma, must be in quotes)"},
+      {"nuclide,route,activity\nCs-137,ingestion,1,5 kBq\n",
+       "line 2: 4 fields where the header has 3 (a value that holds a comma, such as a decimal "
+       "comma, must be in quotes)"},
+      {"nuclide;route;activity\nCs-137;ingestion;1 kBq;x\n",
+       "line 2: 4 fields where the header has 3 (a value that holds a semicolon must be in "
+       "quotes)"},
+      {"nuclide,route,activity\nCs-137,ingestion,\"1,500 kBq\"\n",
+       "line 2, column 'activity': '1,500 kBq' could be 1.500 kBq or 1500 kBq (a comma between "
+       "thousands): write it without the thousands comma, or as 1.500 kBq"},
+      {"nuclide;route;activity;amad\nCs-137;inhalation;1 kBq;1,2,3\n",
+       "line 2, column 'amad': '1,2,3' holds more than one comma"},
       {"nuclide,,route,activity\nCs-137,x,ingestion,1 Bq\n",
        "line 2, column 2: a value in a column the header does not name: 'x'"},
       {"nuclide,route,activity,Route\n",
@@ -50,8 +92,12 @@ TEST(IntakeCsvTest, ProblemsOfAnIntakesFileNameTheColumn) {
        "line 1, column 'nuclide': the header row has no such column (it needs nuclide, route and "
        "activity)"},
       {"nuclide,route,activity\nCs-137,,1 Bq\n", "line 2, column 'route': no route given"},
-      {"nuclide,route,activity\nCs-137,ingestion\n",
+      {"nuclide,route,activity\nCs-137,ingestion\n", "line 2: 2 fields where the header has 3"},
+      {"nuclide,route,activity\nCs-137,ingestion,\n",
        "line 2, column 'activity': no activity given"},
+      {"nuclide,route;activity\n",
+       "line 1: the first line holds both commas and semicolons outside quotes, so it cannot be "
+       "told which one separates the fields"},
       {"nuclide,route,activity\nCs-137,ingestion,1 Bq\n\"\n",
        "line 3, column 'nuclide': a quoted field is not closed"},
       {"\"nuclide\" x,route,activity\n", "line 1, column 1: text after a closing quote"},

@@ -162,8 +162,15 @@ TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
       {{"--format", "csv", "decay", "Mo-99=1GBq", "--to", "1d", "--from", "2d"}, 2, "--from"},
       {{"-o", "x.txt", "spectrum", "Co-60"}, 2, "cannot tell the picture's format"},
       {{"--format", "png", "spectrum", "Co-60"}, 2, "needs -o FILE"},
-      {{"--format", "csv"}, 2, "subcommand"},
-      {{"--format", "csv", "histogram"}, 2, "subcommand"},
+      {{"--format", "csv"}, 2, "no plot named: give one of deposition, dose, decay or spectrum"},
+      {{"--format", "csv", "histogram"},
+       2,
+       "command line: unknown plot 'histogram' (the plots are deposition, dose, decay and "
+       "spectrum)"},
+      {{"--root", "specturm", "specturm", "Co-60"},
+       2,
+       "command line: unknown plot 'specturm' (the plots are deposition, dose, decay and "
+       "spectrum; did you mean spectrum?)"},
   };
   for (const Bad& bad : cases) {
     const Result r = RunPlot(bad.args);
