@@ -16,20 +16,11 @@ TEST(TimeSpanTest, NumbersAndUnitsReadAsSeconds) {
     double seconds;
   };
   const Case cases[] = {
-      {"0", 0.0},
-      {" 0 ", 0.0},
-      {"0 y", 0.0},
-      {"24 h", 86400.0},
-      {"24h", 86400.0},
-      {"1 y", 365.25 * 86400.0},  // the Julian year
-      {"2.5 m", 150.0},
-      {"2.5 min", 150.0},
-      {"10min", 600.0},
-      {"1e3 us", 1e-3},
-      {"1e-310 s", 1e-310},  // a subnormal number is small, not nothing
-      {"7 ms", 7e-3},
-      {"30 d", 30 * 86400.0},
-      {"1e10 y", 1e10 * 365.25 * 86400.0},
+      {"0", 0.0},        {" 0 ", 0.0},           {"0 y", 0.0},
+      {"24 h", 86400.0}, {"24h", 86400.0},       {"1 y", 365.25 * 86400.0},  // the Julian year
+      {"2.5 m", 150.0},  {"2.5 min", 150.0},     {"10min", 600.0},
+      {"1e3 us", 1e-3},  {"1e-310 s", 1e-310},  // a subnormal number is small, not nothing
+      {"7 ms", 7e-3},    {"30 d", 30 * 86400.0}, {"1e10 y", 1e10 * 365.25 * 86400.0},
   };
   for (const Case& c : cases) {
     std::string problem;

@@ -59,8 +59,8 @@ TEST(IntakeCsvTest, EverySpreadsheetDialectReadsTheSameIntakes) {
   }
   // An f1 with a decimal comma is the same f1 with a point.
   std::string problem;
-  const auto ingestion = ReadIntakes("nuclide;route;activity;f1\nSr-90;ingestion;1 Bq;0,3\n",
-                                     &problem);
+  const auto ingestion =
+      ReadIntakes("nuclide;route;activity;f1\nSr-90;ingestion;1 Bq;0,3\n", &problem);
   ASSERT_TRUE(ingestion) << problem;
   EXPECT_EQ((*ingestion)[0].f1, "0.3");
 }
