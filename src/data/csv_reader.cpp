@@ -24,35 +24,35 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The separators of the first record that is not blank, outside quotes: how many commas and
-// semicolons it holds.
+// The separators of the header line, the first that holds a value (a spreadsheet may write rows
+// left empty, ",,,", above it), outside quotes: how many commas and semicolons it holds.
 struct SeparatorCount {
   std::size_t commas = 0;
   std::size_t semicolons = 0;
-  int blank_lines = 0;  // the blank lines before it
+  int lines_before = 0;  // the lines above it
 };
 
 SeparatorCount CountSeparators(std::string_view text) {
   SeparatorCount count;
   bool quoted = false;
-  bool any = false;  // anything but blanks on the line so far
-  for (const char c : text) {
+  bool value = false;  // the line holds something but separators and blanks
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '"') {
       quoted = !quoted;  // a doubled quote inside quotes toggles twice
-      any = true;
+      value = true;
     } else if (quoted) {
       continue;
     } else if (c == '\n' || c == '\r') {
-      if (any) break;
-      if (c == '\n') ++count.blank_lines;
+      if (value) break;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      count = SeparatorCount{0, 0, count.lines_before + 1};
     } else if (c == ',') {
       ++count.commas;
-      any = true;
     } else if (c == ';') {
       ++count.semicolons;
-      any = true;
     } else if (c != ' ' && c != '\t') {
-      any = true;
+      value = true;
     }
   }
   return count;
@@ -88,7 +88,7 @@ CsvReader::CsvReader(std::string_view text) : text_(text) {
   if (count.semicolons > 0 && count.commas == 0) {
     dialect_.separator = ';';
   } else if (count.semicolons > 0) {
-    dialect_line_ = line_ + count.blank_lines;
+    dialect_line_ = line_ + count.lines_before;
     dialect_problem_ =
         "the first line holds both commas and semicolons outside quotes, so it cannot be told "
         "which one separates the fields";

@@ -33,7 +33,8 @@ struct CsvProblem {
 // Reads RFC 4180 text record by record, as a spreadsheet saves it: a UTF-8 byte-order mark at
 // the start is skipped ("CSV UTF-8"); lines end in CR LF, LF or CR (the last one may have no
 // line end); quoted fields hold "" for a quote and separators and line ends as they are. Blank
-// lines are left out. The separator is the one the first record uses outside quotes: ';' when
+// lines are left out. The separator is the one the header uses outside quotes (the first line
+// that holds a value): ';' when
 // it holds semicolons and no comma, else ','. A first line "sep=;" (or "sep=,"), which a
 // spreadsheet may write, names it and is not a record.
 class CsvReader {

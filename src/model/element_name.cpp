@@ -57,7 +57,8 @@ std::vector<std::string> NearestElements(std::string_view written) {
   std::vector<std::string> shown;
   const auto add = [&](std::string_view key, int z) {
     keys.emplace_back(key);
-    std::string name = NameOf(z);
+    std::string name(key);
+    if (!name.empty()) name[0] = AsciiUpper(name[0]);
     name += " (";
     name += Trim(ElementSymbol(z));
     name += ')';
