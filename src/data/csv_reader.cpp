@@ -197,6 +197,15 @@ bool CsvTableReader::Next(CsvRecord* record, CsvProblem* problem) {
   return false;
 }
 
+std::string_view CsvFileHelp() {
+  return "The file is CSV as a spreadsheet saves it (RFC 4180): the fields separated by commas "
+         "or by semicolons, as the header line has them; with semicolons a number may have a "
+         "decimal comma (1,5 kBq), with commas only inside quotes (\"1,5 kBq\"; \"1,500\" is "
+         "refused: it could be a comma between thousands); a byte-order mark, CR LF or LF line "
+         "ends, blank lines and rows left empty are taken. A row with more or fewer fields than "
+         "the header is refused with its line.";
+}
+
 std::optional<std::string> DecimalPointField(std::string_view field, const CsvDialect& dialect,
                                              std::string* problem) {
   const std::size_t comma = field.find(',');

@@ -80,6 +80,9 @@ class CsvTableReader {
 // "line N, field F: …" (F from 1), in `problem` for the first problem.
 std::optional<std::vector<CsvRecord>> ReadCsvRecords(std::string_view text, std::string* problem);
 
+// The help's sentence on the CSV files a command reads: the dialects and the rule of the rows.
+std::string_view CsvFileHelp();
+
 // A field without the blanks and tabs around it.
 std::string TrimmedField(std::string_view field);
 

@@ -107,6 +107,19 @@ std::string ActivityUnitList() {
   return list;
 }
 
+std::string ActivityHelp() {
+  std::string help =
+      "ACTIVITY is a number and a unit, with or without a blank (10kBq, \"10 kBq\", "
+      "1e3Bq); the units are ";
+  help += ActivityUnitList();
+  help +=
+      " (1 Ci = 3.7E10 Bq exactly), in any letter case "
+      "(kbq, KBQ) but for m and M: a spelling that could be milli or mega (mbq, MBQ, mci) is "
+      "refused, and so are mBq and MCi, which are far likelier a slip for MBq and mCi than meant. "
+      "Zero is accepted; a negative or non-finite activity is not.";
+  return help;
+}
+
 std::optional<Activity> ParseActivity(std::string_view written, std::string* problem) {
   const std::string_view text = Trimmed(written);
   if (text.empty()) {

@@ -26,6 +26,9 @@ const ActivityUnit* FindActivityUnit(std::string_view symbol, std::string* probl
 // "Bq, kBq, MBq, …" for messages and the help.
 std::string ActivityUnitList();
 
+// The help's sentence on how an activity is written: the units and their letter case.
+std::string ActivityHelp();
+
 // An activity read from text such as "10kBq", "10 kBq" or "1e3 Bq".
 struct Activity {
   double becquerel = 0;

@@ -34,6 +34,9 @@ std::string NearestNuclidesText(std::span<const std::string> names, std::string_
 std::string UnknownNuclideText(std::string_view written, std::span<const std::string> names,
                                std::string_view source);
 
+// The help's sentence on how a nuclide is written.
+std::string_view NuclideNameHelp();
+
 // The trimmed names of the nuclide index, in index order.
 std::vector<std::string> IndexNuclideNames(const NuclideIndex& index);
 

@@ -63,6 +63,14 @@ std::string TimeUnitList() {
   return list;
 }
 
+std::string TimeHelp() {
+  return "A time is a number and a unit, with or without a blank (24h, \"10 min\"): " +
+         TimeUnitList() +
+         " (min and m are minutes; y is the Julian year of 365.25 days, as ICRP 107's "
+         "half-lives use; the letter case counts: M is no unit); 0 needs no unit. A time too "
+         "long for a double, or so short that it would read as 0, is refused as such.";
+}
+
 std::optional<TimeSpan> ParseTimeSpan(std::string_view written, std::string* problem) {
   const std::string_view text = Trimmed(written);
   if (text.empty()) {

@@ -27,6 +27,9 @@ const TimeUnit* FindTimeUnit(std::string_view symbol);
 // "us, ms, s, min or m, h, d, y" for messages and the help.
 std::string TimeUnitList();
 
+// The help's sentence on how a time is written.
+std::string TimeHelp();
+
 // A time read from text such as "24 h", "1.5y" or "0".
 struct TimeSpan {
   double seconds = 0;

@@ -8,12 +8,14 @@
 
 #include "app/command_line.h"
 #include "app/output_buffer.h"
+#include "data/csv_reader.h"
 #include "data/data_root.h"
 #include "decay/decay_inventory.h"
 #include "decay/decay_run.h"
 #include "decay_output.h"
 #include "model/activity_units.h"
 #include "model/icrp107.h"
+#include "model/nuclide_name.h"
 #include "model/time_span.h"
 
 namespace radikon {
@@ -46,17 +48,19 @@ int SayProblem(std::ostream& err, std::string_view where, std::string_view probl
 std::string Help() {
   std::string help =
       "NUCLIDE=ACTIVITY gives a nuclide of the inventory and its activity at time 0, such as "
-      "Mo-99=1GBq or \"Cs-137=10 kBq\" (the name in any letter case; a nuclide given twice is "
-      "added up). ACTIVITY is a number and a unit: ";
-  help += ActivityUnitList();
+      "Mo-99=1GBq or \"Cs-137=10 kBq\" (a nuclide given twice is added up). ";
+  help += NuclideNameHelp();
+  help += ' ';
+  help += ActivityHelp();
   help +=
-      " (1 Ci = 3.7E10 Bq exactly). --inventory FILE.csv: a header row naming the columns "
-      "nuclide and activity, then one nuclide per row (RFC 4180; blank lines ignored).\n\n"
-      "--time: the times after time 0, a number and a unit (";
-  help += TimeUnitList();
+      "\n\n--inventory FILE.csv: a header row naming the columns nuclide and activity, then one "
+      "nuclide per row. ";
+  help += CsvFileHelp();
+  help += "\n\n--time gives the times after time 0. ";
+  help += TimeHelp();
   help +=
-      "; y is the Julian year of 365.25 days, as ICRP 107's half-lives use; 0 needs no unit), "
-      "several separated by commas: --time 0,6h,1d,30d.\n\n"
+      " Several times are separated by commas (--time 0,6h,1d,30d); an empty item between "
+      "commas is refused.\n\n"
       "At each time every radioactive member of the inventory's decay chains is listed with its "
       "activity (Bq) and its air-kerma rate at 1 m (Gy/h: the activity times the ICRP 107 "
       "air-kerma coefficient in Gy m2/(Bq s), times 3600 s/h); the stable ends of the chains are "

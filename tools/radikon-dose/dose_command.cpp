@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/output_buffer.h"
 #include "data/ascii.h"
+#include "data/csv_reader.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
 #include "dose_output.h"
@@ -20,6 +21,7 @@
 #include "intake_csv.h"
 #include "model/activity_units.h"
 #include "model/loaded_data.h"
+#include "model/nuclide_name.h"
 #include "model/vocabulary.h"
 #include "reports/export_vocabulary.h"
 
@@ -184,11 +186,12 @@ std::string Help() {
       "dose coefficients: external-air (air submersion; ACTIVITY an integrated concentration "
       "in Bq s/m3, such as \"5 kBq s/m3\"), external-ground (ground surface, Bq s/m2) or "
       "external-soil (a volume source in the soil, Bq s/m3, with --depth). External doses "
-      "have no age group and are summed apart from the age groups of the intakes.\n\n"
-      "ACTIVITY is a number and a unit, with or without a blank (10kBq, \"10 kBq\", 1e3Bq); the "
-      "units are Bq, kBq, MBq, GBq, TBq, Ci, mCi, uCi (also written with the micro sign), nCi "
-      "and pCi (1 Ci = 3.7E10 Bq exactly). Zero is accepted; a negative or non-finite activity is "
-      "not.\n\n"
+      "have no age group and are summed apart from the age groups of the intakes.\n\n";
+  footer += ActivityHelp();
+  footer += "\n\n";
+  footer += NuclideNameHelp();
+  footer +=
+      "\n\n"
       "The dose is the coefficient of the table used times the activity in Bq: the committed "
       "effective dose and the committed equivalent dose of every organ the data name, for each "
       "age group (or the one of --age), per intake and summed over the intakes. Where the "
@@ -196,9 +199,12 @@ std::string Help() {
       "of the element, for ingestion the first f1 table, and the first chemical form; standard "
       "error says which was used and lists the others.\n\n"
       "--intakes FILE.csv: a header row naming the columns nuclide, route, activity and any of "
-      "amad, type, f1, form, depth, then one intake per row (RFC 4180; blank lines ignored). "
-      "--amad, "
-      "--ad, --type, --f1, --form and --depth are the defaults of rows that leave them empty.\n\n"
+      "amad, type, f1, form, depth, then one intake per row; the activity, amad and f1 may have "
+      "a decimal comma as the file's dialect allows. --amad, --ad, --type, --f1, --form and "
+      "--depth are the defaults of rows that leave them empty. ";
+  footer += CsvFileHelp();
+  footer +=
+      "\n\n"
       "Text output: doses with 3 significant digits and an SI prefix (Sv, mSv, microsievert "
       "with the micro sign, nSv, pSv), with --rem a second table in rem (1 rem = 0.01 Sv). "
       "Text tables have at most four age groups side by side, so that they fit 80 columns. "

@@ -20,6 +20,7 @@
 #include "model/icrp107.h"
 #include "model/loaded_data.h"
 #include "model/nearest_names.h"
+#include "model/nuclide_name.h"
 #include "model/size_deposition.h"
 #include "model/time_span.h"
 #include "model/vocabulary.h"
@@ -116,8 +117,10 @@ std::string Help() {
       "nuclides) to --to, computed as radikon-decay computes them from the ICRP 107 index. "
       "Activities and times as radikon-decay reads them (Mo-99=1GBq; ";
   help += TimeUnitList();
+  help += "); the times are shown in the unit of --to.\n\n";
+  help += NuclideNameHelp();
   help +=
-      "); the times are shown in the unit of --to.\n\n"
+      " An unknown PLOT is answered with the plots there are.\n\n"
       "spectrum NUCLIDE: the ICRP 107 emission lines of the nuclide as sticks of their yield "
       "per decay against energy (MeV, log), one colour per kind of radiation (beta branches at "
       "their mean energy), and below on the same energy axis the beta spectrum of "

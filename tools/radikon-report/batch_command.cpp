@@ -259,6 +259,10 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "name, a comma-separated list (Cs-137,Sr-90,I-131 or decay,ingestion) or the word all.",
       "radikon-report"};
   app.footer(
+      std::string(NuclideNameHelp()) +
+      " --list ELEMENT takes the element's symbol or name in "
+      "any letter case (Cs, cs, cesium, caesium, aluminium, sulfur) or the name of one of its "
+      "nuclides.\n\n"
       "NUCLIDE all is every nuclide of the index, in index order. DATASET all is every data set "
       "the nuclide has, in the order of the data-set menu; the inhalation doses only with their "
       "size options: --ad brings the -mono ones, --amad the -icrp ones, --amad with --sg the "
