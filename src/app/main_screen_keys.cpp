@@ -55,6 +55,15 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
+// "137cs" of "cs137", "99mtc" of "tc99m": a folded name with its mass number first.
+std::string MassFirst(std::string_view folded) {
+  const std::size_t digit = folded.find_first_of("0123456789");
+  if (digit == std::string_view::npos) return std::string(folded);
+  std::string mass_first(folded.substr(digit));
+  mass_first += folded.substr(0, digit);
+  return mass_first;
+}
+
 }  // namespace
 
 GridFocus FocusOfElement(int z) {
@@ -101,7 +110,10 @@ TypedMatch MatchTyped(std::string_view typed, const NuclideIndex& index) {
   std::vector<std::string> names;
   for (const NuclideRecord& record : index.AllRecords()) {
     names.push_back(TrimmedNuclideName(record.NuclideName));
-    if (Folded(record.NuclideName).starts_with(folded)) match.begins_a_nuclide = true;
+    const std::string name = Folded(record.NuclideName);
+    if (name.starts_with(folded) || MassFirst(name).starts_with(folded)) {
+      match.begins_a_nuclide = true;
+    }
   }
   // A nuclide as the commands read its name: "cs137", "137Cs", "99mTc".
   if (const auto name = MatchNuclideName(names, typed)) {
@@ -135,8 +147,10 @@ std::string SearchStatusText(std::string_view typed, const TypedMatch& match) {
   std::string text = "Find: ";
   text += typed;
   text += "_";
-  // Nothing typed yet names nothing, and is not yet a search that failed.
-  if (Folded(typed).empty()) return text;
+  // Nothing typed yet, or the start of a name written mass number first ("137" of 137Cs), names
+  // nothing, and is not yet a search that failed.
+  const bool nothing_yet = match.z == 0 && match.nuclide.empty() && match.begins_a_nuclide;
+  if (Folded(typed).empty() || nothing_yet) return text;
   text += "   ";
   if (!match.nuclide.empty()) {
     text += "Enter: the data sets of ";

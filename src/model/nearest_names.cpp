@@ -35,7 +35,9 @@ std::vector<std::string> NearestNames(std::span<const std::string> keys,
   for (std::size_t i = 0; i < keys.size() && i < names.size(); ++i) {
     const std::size_t distance = EditDistance(keys[i], written);
     const std::size_t longer = std::max(keys[i].size(), written.size());
-    if (distance > std::max<std::size_t>(2, longer / 3)) continue;
+    // In a name of three characters or fewer two slips leave little of it.
+    const std::size_t reach = longer <= 3 ? 1 : std::max<std::size_t>(2, longer / 3);
+    if (distance > reach) continue;
     near.push_back({distance, i});
   }
   std::stable_sort(near.begin(), near.end(),

@@ -13,9 +13,10 @@ namespace radikon {
 std::size_t EditDistance(std::string_view a, std::string_view b);
 
 // The names nearest to what the user wrote, for "did you mean …": those within a distance a typing
-// slip can make (a third of the longer text, at least 2), nearest first and in the given order
-// among equals, at most `most` of them. `keys` are what is compared (a folded spelling of each
-// name, or the names themselves), `names` what is returned; the two run in parallel.
+// slip can make (a third of the longer text, at least 2; 1 for texts of three characters or
+// fewer), nearest first and in the given order among equals, at most `most` of them. `keys` are
+// what is compared (a folded spelling of each name, or the names themselves), `names` what is
+// returned; the two run in parallel.
 std::vector<std::string> NearestNames(std::span<const std::string> keys,
                                       std::span<const std::string> names, std::string_view written,
                                       std::size_t most = 3);

@@ -82,6 +82,7 @@ TEST(MainScreenKeysTest, TypedSymbolsAndNuclideNamesFindTheirElement) {
       {"cs999", 55, "", false},  // the element, but no such nuclide
       {"tc99m", 43, "Tc-99m", false},
       {"137Cs", 55, "Cs-137", false},  // as every command reads a name
+      {"137c", 0, "", true},           // on its way to 137Cs
       {"99mTc", 43, "Tc-99m", false},
       {"cesium", 55, "", false},
       {"Caesium", 55, "", false},
@@ -92,7 +93,7 @@ TEST(MainScreenKeysTest, TypedSymbolsAndNuclideNamesFindTheirElement) {
       {"xx", 0, "", false},
       {"q", 0, "", false},
       {"", 0, "", false},
-      {"137", 0, "", false},
+      {"137", 0, "", true},  // the start of 137Cs
   };
   for (const Case& c : cases) {
     const TypedMatch match = MatchTyped(c.typed, *index);
@@ -110,6 +111,8 @@ TEST(MainScreenKeysTest, TypedSymbolsAndNuclideNamesFindTheirElement) {
   // An element's name finds it as its symbol does.
   EXPECT_EQ(SearchStatusText("cesium", MatchTyped("cesium", *index)),
             "Find: cesium_   Cesium: Enter lists its radionuclides");
+  // The start of a name written mass number first is not yet a search that failed.
+  EXPECT_EQ(SearchStatusText("137", MatchTyped("137", *index)), "Find: 137_");
   // Nothing typed yet (after "/") says nothing of what it finds.
   EXPECT_EQ(SearchStatusText("", MatchTyped("", *index)), "Find: _");
 }

@@ -37,6 +37,10 @@ TEST(NearestNamesTest, NearestFirstWithinASlipsReach) {
   const std::vector<std::string> two = {"ab2", "ab1"};
   EXPECT_EQ(NearestNames(two, two, "ab"), (std::vector<std::string>{"ab2", "ab1"}));
   EXPECT_TRUE(NearestNames(names, names, "histogram").empty());
+  // Short names: one slip, not two.
+  const std::vector<std::string> short_names = {"h3", "c14"};
+  EXPECT_EQ(NearestNames(short_names, short_names, "h4"), (std::vector<std::string>{"h3"}));
+  EXPECT_TRUE(NearestNames(short_names, short_names, "q").empty());
   const std::vector<std::string> keys = {"a1", "a2", "a3", "a4"};
   EXPECT_EQ(NearestNames(keys, keys, "a", 2).size(), 2u);
   // What is compared and what is returned run in parallel.
