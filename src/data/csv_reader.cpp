@@ -20,6 +20,12 @@ bool HasNoValue(const CsvRecord& record) {
                      [](const std::string& field) { return TrimmedField(field).empty(); });
 }
 
+// The length of the line end `text` begins with: 2 for CR LF, 1 for LF or CR alone, else 0.
+std::size_t LineEndLength(std::string_view text) {
+  if (text.starts_with("\r\n")) return 2;
+  return text.starts_with('\n') || text.starts_with('\r') ? 1 : 0;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -74,11 +80,8 @@ CsvReader::CsvReader(std::string_view text) : text_(text) {
     const std::string hint = std::string("sep=") + separator;
     if (!rest.starts_with(hint)) continue;
     const std::string_view after = rest.substr(hint.size());
-    const std::size_t end = after.starts_with("\r\n")                            ? 2
-                            : after.starts_with('\n') || after.starts_with('\r') ? 1
-                            : after.empty()                                      ? 0
-                                            : std::string_view::npos;
-    if (end == std::string_view::npos) continue;
+    const std::size_t end = LineEndLength(after);
+    if (end == 0 && !after.empty()) continue;  // "sep=;x" is a record like any other
     dialect_.separator = separator;
     at_ += hint.size() + end;
     line_ = 2;
@@ -90,7 +93,7 @@ CsvReader::CsvReader(std::string_view text) : text_(text) {
   } else if (count.semicolons > 0) {
     dialect_line_ = line_ + count.lines_before;
     dialect_problem_ =
-        "the first line holds both commas and semicolons outside quotes, so it cannot be told "
+        "the header line holds both commas and semicolons outside quotes, so it cannot be told "
         "which one separates the fields";
   }
 }

@@ -42,7 +42,7 @@ class CsvReader {
   explicit CsvReader(std::string_view text);
 
   // The next record. False at the end of the text, and on a problem (a quoted field left open,
-  // text after a closing quote, a first record with both separators), which is then in
+  // text after a closing quote, a header line with both separators), which is then in
   // `problem` with a `what`.
   bool Next(CsvRecord* record, CsvProblem* problem);
 

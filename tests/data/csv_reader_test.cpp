@@ -104,7 +104,7 @@ TEST(CsvReaderTest, TheSeparatorIsTheOneTheFirstLineUses) {
   std::string problem;
   EXPECT_FALSE(ReadCsvRecords("\na;b,c\n1;2\n", &problem));
   EXPECT_EQ(problem,
-            "line 2: the first line holds both commas and semicolons outside quotes, so it cannot "
+            "line 2: the header line holds both commas and semicolons outside quotes, so it cannot "
             "be told which one separates the fields");
 }
 

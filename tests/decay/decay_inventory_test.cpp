@@ -46,7 +46,7 @@ TEST(DecayInventoryTest, ARowThatIsNotOneNuclideIsRefusedWithItsLine) {
        "line 2, column 'activity': '1,500 kBq' could be 1.500 kBq or 1500 kBq"},
       {"nuclide,activity\nCs-137,1 mbq\n",
        "line 2, column 'activity': the unit 'mbq' could be MBq (megabecquerel) or mBq"},
-      {"nuclide,activity;x\n", "line 1: the first line holds both commas and semicolons"},
+      {"nuclide,activity;x\n", "line 1: the header line holds both commas and semicolons"},
   };
   for (const auto& c : cases) {
     std::string problem;

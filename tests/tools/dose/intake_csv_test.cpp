@@ -96,7 +96,7 @@ TEST(IntakeCsvTest, ProblemsOfAnIntakesFileNameTheColumn) {
       {"nuclide,route,activity\nCs-137,ingestion,\n",
        "line 2, column 'activity': no activity given"},
       {"nuclide,route;activity\n",
-       "line 1: the first line holds both commas and semicolons outside quotes, so it cannot be "
+       "line 1: the header line holds both commas and semicolons outside quotes, so it cannot be "
        "told which one separates the fields"},
       {"nuclide,route,activity\nCs-137,ingestion,1 Bq\n\"\n",
        "line 3, column 'nuclide': a quoted field is not closed"},
