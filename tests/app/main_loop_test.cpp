@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "app/data_set_menu.h"
+#include "app/main_screen_layout.h"
 #include "fixture/fixture_root.h"
 #include "platform/list_box_layout.h"
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
-#include "app/main_screen_layout.h"
 #include "support/memory_console.h"
 
 namespace radikon {
@@ -64,9 +64,7 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
   }
   int MouseOverY() override { return y_; }
   void Cursor(PointerShape shape) override { cursor = shape; }
-  void Highlight(int grid_row, int grid_column) override {
-    highlight = {grid_row, grid_column};
-  }
+  void Highlight(int grid_row, int grid_column) override { highlight = {grid_row, grid_column}; }
 
   void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
   void RunChecker() override { ++checker_runs; }
@@ -670,6 +668,31 @@ TEST_F(MainLoopTest, TheKeyboardAloneFindsOpensAndQuits) {
                                      "Cs-137_decay.TXT"));
   // q ended the program at once: the scripted exit through the button was never needed.
   EXPECT_EQ(seen[3].find("Find"), std::string::npos);
+}
+
+// "/" starts a search that says nothing until something is typed; a name written mass number
+// first, as every command reads it, then opens its data sets.
+TEST_F(MainLoopTest, SlashSaysNothingUntilANameIsTyped) {
+  std::vector<std::string> seen;
+  user_.Add({kPointerOutside, 0, false, [&] { console_.PressKey('/'); }});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               seen.push_back(console_.RowText(42));
+               PressKeys(console_, "99mtc");
+             }});
+  user_.Add({kPointerOutside, 0, false, {}});
+  user_.Add({kPointerOutside, 0, false, [&] {
+               seen.push_back(console_.RowText(42));
+               console_.AnswerListBox(std::nullopt);  // Cancel the data sets
+               PressKeys(console_, "\r");
+             }});
+  user_.Add({kPointerOutside, 0, false, [&] { console_.PressKey('q'); }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], " Find: _");
+  EXPECT_EQ(seen[1], " Find: 99mtc_   Enter: the data sets of Tc-99m");
+  const auto& boxes = console_.ListBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "RADIKON Tc-99m Dosimetric Data Sets");
 }
 
 // The other keys of the main screen, as a table: what each sequence opens, and how it ends.
