@@ -232,7 +232,14 @@ std::optional<std::string> DecimalPointField(std::string_view field, const CsvDi
   }
   std::size_t digits = 0;
   while (comma + 1 + digits < field.size() && IsDigit(field[comma + 1 + digits])) ++digits;
-  if (dialect.separator == ',' && digits == 3) {
+  std::size_t whole_digits = 0;
+  while (whole_digits < comma && IsDigit(field[comma - 1 - whole_digits])) ++whole_digits;
+  // Thousands are grouped as 1,500 or 12,500 or 999,999: three digits after the comma, and one
+  // to three before it that do not begin with 0. Anything else ("0,125", "1,5", "1234,567")
+  // can only be a decimal comma.
+  const bool could_be_thousands =
+      digits == 3 && whole_digits <= 3 && field[comma - whole_digits] != '0';
+  if (dialect.separator == ',' && could_be_thousands) {
     std::string whole(field.substr(0, comma));
     whole += field.substr(comma + 1);
     std::string decimal(field);

@@ -89,8 +89,8 @@ std::string TrimmedField(std::string_view field);
 // A field that holds a number (with a unit after it or not) written with a decimal point: a
 // decimal comma between two digits becomes a point ("1,5 kBq" -> "1.5 kBq"); a field without a
 // comma is returned as it is. Refused, with the reason in `problem`: a field with more than one
-// comma, or with a comma and a point; and where ',' separates the fields, a comma followed by
-// exactly three digits ("1,500"), which an English spreadsheet writes between thousands.
+// comma, or with a comma and a point; and where ',' separates the fields, a comma that could be
+// one an English spreadsheet writes between thousands ("1,500", "12,500"; not "0,125").
 std::optional<std::string> DecimalPointField(std::string_view field, const CsvDialect& dialect,
                                              std::string* problem);
 

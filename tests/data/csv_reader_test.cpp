@@ -160,6 +160,10 @@ TEST(CsvReaderTest, DecimalCommasBecomePoints) {
       {"2,5E-3", semicolon, "2.5E-3", ""},
       {"1,500", semicolon, "1.500", ""},
       {"0,0001", comma, "0.0001", ""},
+      // No thousands are grouped so: only a decimal comma.
+      {"0,125 kBq", comma, "0.125 kBq", ""},
+      {"1234,567", comma, "1234.567", ""},
+      {"2,5000", comma, "2.5000", ""},
       {"12", comma, "12", ""},
       // Not a decimal comma: left for the number's reader to refuse.
       {"1, 5", semicolon, "1, 5", ""},
@@ -167,6 +171,8 @@ TEST(CsvReaderTest, DecimalCommasBecomePoints) {
       // An English spreadsheet writes a comma between thousands.
       {"1,500 kBq", comma, "",
        "'1,500 kBq' could be 1.500 kBq or 1500 kBq (a comma between thousands)"},
+      {"12,500", comma, "", "'12,500' could be 12.500 or 12500"},
+      {"999,999e3", comma, "", "'999,999e3' could be 999.999e3 or 999999e3"},
       {"1,234.5", comma, "", "'1,234.5' holds both a comma and a point"},
       {"1.234,5", semicolon, "", "'1.234,5' holds both a comma and a point"},
       {"1,2,3", semicolon, "", "'1,2,3' holds more than one comma"},
