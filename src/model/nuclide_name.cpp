@@ -119,8 +119,9 @@ std::string UnknownNuclideText(std::string_view written, std::span<const std::st
 }
 
 std::string_view NuclideNameHelp() {
-  return "A nuclide is written as the data name it (Cs-137, Tc-99m) or as people write it: in any "
-         "letter case, with or without the hyphen, the mass number after or before the symbol "
+  return "A nuclide is written as the data files name it (Cs-137, Tc-99m) or as people write it: "
+         "in any letter case, with or without the hyphen, the mass number after or before the "
+         "symbol "
          "(cs137, CS-137, 137Cs, tc99m, 99mTc); a name the data do not have is answered with the "
          "nearest names they have.";
 }
