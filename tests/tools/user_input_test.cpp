@@ -17,6 +17,7 @@
 #include "filguard_command.h"
 #include "fixture/fixture_root.h"
 #include "plot_command.h"
+#include "support/csv_rows.h"
 
 namespace radikon {
 namespace {
@@ -183,13 +184,14 @@ TEST(UserInputTest, TimesReadAlikeInEveryCommand) {
     const Result reference = Decay({"Mo-99=1GBq", "--time", "600s,1d", "--format", "csv"});
     EXPECT_EQ(r.status, 0) << same << "\n" << r.err;
     // The csv's time column echoes the time as written; the seconds and values are the same.
-    std::istringstream got(r.out);
-    std::istringstream want(reference.out);
-    std::string got_line;
-    std::string want_line;
-    while (std::getline(want, want_line)) {
-      ASSERT_TRUE(std::getline(got, got_line)) << same;
-      EXPECT_EQ(got_line.substr(got_line.find(',')), want_line.substr(want_line.find(','))) << same;
+    auto got = testing::ParseCsvRows(r.out);
+    auto want = testing::ParseCsvRows(reference.out);
+    ASSERT_EQ(got.size(), want.size()) << same;
+    ASSERT_FALSE(want.empty());
+    for (std::size_t row = 0; row < want.size(); ++row) {
+      ASSERT_EQ(got[row].erase("time"), 1u) << same;
+      want[row].erase("time");
+      EXPECT_EQ(got[row], want[row]) << same << " row " << row;
     }
   }
   EXPECT_EQ(Plot({"--format", "csv", "decay", "Mo-99=1GBq", "--to", "10min"}).status, 0);
