@@ -365,15 +365,23 @@ std::string_view FormatName(PlotFileFormat format) {
 }
 
 bool WritePlotFile(const Plot& plot, const fs::path& file, PlotFileFormat format,
-                   std::string* problem) {
+                   Problem* problem) {
+  // What keeps the file from being written is said as an output not written; a plot with nothing
+  // to draw or a missing driver keep any file from being made, so they are not.
+  const auto not_written = [&](std::string why) {
+    *problem = {ProblemKind::kNotWritten, {}, "cannot write " + file.string() + ": " + why};
+    return false;
+  };
   if (plot.panels.empty()) {
-    *problem = "the plot has nothing to draw";
+    *problem = {ProblemKind::kData, {}, "the plot has nothing to draw"};
     return false;
   }
   const char* device = DeviceOf(format);
   if (!HasDevice(device)) {
-    *problem = std::string("PLplot has no ") + device +
-               " driver: install its cairo driver (Debian package plplot-driver-cairo)";
+    *problem = {ProblemKind::kData,
+                {},
+                std::string("PLplot has no ") + device +
+                    " driver: install its cairo driver (Debian package plplot-driver-cairo)"};
     return false;
   }
   // A new file beside the target, made here so that a folder that cannot be written is told in
@@ -385,10 +393,7 @@ bool WritePlotFile(const Plot& plot, const fs::path& file, PlotFileFormat format
   hidden += ".XXXXXX";
   std::string temp = (folder / hidden).string();
   const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    *problem = "cannot write " + file.string() + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return not_written(std::strerror(errno));
   // mkstemp makes the file for its owner alone; a picture is as readable as any new file.
   const mode_t mask = umask(0);
   umask(mask);
@@ -424,14 +429,12 @@ bool WritePlotFile(const Plot& plot, const fs::path& file, PlotFileFormat format
   std::error_code error;
   if (fs::file_size(temp, error) == 0 || error) {
     fs::remove(temp, error);
-    *problem = "cannot write " + file.string() + ": PLplot wrote nothing";
-    return false;
+    return not_written("PLplot wrote nothing");
   }
   fs::rename(temp, file, error);
   if (error) {
     fs::remove(temp, error);
-    *problem = "cannot write " + file.string() + ": " + error.message();
-    return false;
+    return not_written(error.message());
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/problem.h"
 #include "plot/plot.h"
 
 namespace radikon::plot {
@@ -22,8 +23,9 @@ std::string_view FormatName(PlotFileFormat format);
 // curve, the data's source and what the values are (illustrative values say so across the
 // picture). The picture is drawn into a new file beside `file` and takes its place only when
 // it is whole, so a failure leaves `file` as it was. Needs no display. Returns false, with the
-// reason in `problem`, when the file cannot be written or PLplot's cairo driver is missing.
+// reason in `problem`, when the file cannot be written (an output not written) or PLplot's cairo
+// driver is missing (a problem of the system).
 bool WritePlotFile(const Plot& plot, const std::filesystem::path& file, PlotFileFormat format,
-                   std::string* problem);
+                   Problem* problem);
 
 }  // namespace radikon::plot

@@ -43,9 +43,9 @@ TEST(PlotFileTest, EachFormatIsARealFileOfItsKind) {
     const fs::path file = dir.Path() / kind.name;
     const auto format = PlotFileFormatOf(file);
     ASSERT_TRUE(format) << kind.name;
-    std::string problem;
+    Problem problem;
     for (const DataLabel label : {DataLabel::kIllustrative, DataLabel::kComputed}) {
-      ASSERT_TRUE(WritePlotFile(Sample(label), file, *format, &problem)) << problem;
+      ASSERT_TRUE(WritePlotFile(Sample(label), file, *format, &problem)) << problem.what;
       const std::string bytes = testing::ReadFile(file);
       EXPECT_EQ(bytes.substr(0, kind.magic.size()), kind.magic) << kind.name;
       EXPECT_GT(bytes.size(), 1000u) << kind.name;
@@ -70,10 +70,11 @@ TEST(PlotFileTest, TheFormatComesFromTheExtension) {
 
 TEST(PlotFileTest, AFileThatCannotBeWrittenIsToldAndWhatWasThereStays) {
   testing::TempDir dir;
-  std::string problem;
+  Problem problem;
   EXPECT_FALSE(WritePlotFile(Sample(DataLabel::kAsPublished), dir.Path() / "no" / "p.svg",
                              PlotFileFormat::kSvg, &problem));
-  EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+  EXPECT_EQ(problem.kind, ProblemKind::kNotWritten);
+  EXPECT_NE(problem.what.find("cannot write"), std::string::npos) << problem.what;
   if (geteuid() == 0) return;  // root writes into a read-only folder
   const fs::path file = dir.Path() / "p.svg";
   testing::WriteFile(file, "old");

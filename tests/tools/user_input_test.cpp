@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch_command.h"
+#include "data/problem.h"
 #include "decay_command.h"
 #include "deposition_command.h"
 #include "dose_command.h"
@@ -356,8 +357,8 @@ TEST(UserInputTest, AMissingDataRootIsSaidAlikeByEveryCommand) {
   for (const auto& [program, run] : commands) {
     out.str("");
     err.str("");
-    const int status = run();
-    EXPECT_NE(status, 0) << program;
+    // A data root that is not there is a problem of the data in every program, not of usage.
+    EXPECT_EQ(run(), kExitDataProblem) << program;
     EXPECT_EQ(out.str(), "") << program;
     EXPECT_TRUE(err.str().starts_with(program + ": " + missing + " does not exist\n"))
         << program << "\n"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "data/problem.h"
 #include "data/data_root.h"
+#include "data/problem.h"
 #include "data/root_location.h"
 #include "data/shown_text.h"
 #include "data_root_check.h"
@@ -53,18 +53,14 @@ int RunFilguard(const std::vector<std::string>& args, std::istream& in, std::ost
       "and the record or line (after 20 of one kind in a file, one line with the number of the "
       "rest), and a closing line with the totals. Control characters from the files are shown "
       "as \\x1b and the like. When standard input is a terminal, Filguard waits for Enter "
-      "before it ends.\n\nExit status: 0 no problem (warnings allowed), 1 problems found, 2 bad "
-      "usage, 3 the result could not be written.");
+      "before it ends.\n\nExit status: 0 no problem (warnings allowed), 1 problems found (or no "
+      "data root), 2 bad usage, 3 the result could not be written.");
   std::optional<std::string> given_root;
   AddRootOption(app, given_root, "DATA/ and Input/");
   AddVersionFlag(app);
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
+  // A data root that is not there is a problem of the data, as in every program: status 1.
   std::error_code ec;
-  if (given_root && !FolderProblem(*given_root).empty()) {
-    err << "Filguard: " << ShownText(*given_root) << " " << FolderProblem(*given_root) << "\n"
-        << Usage();
-    return kExitUsage;
-  }
   const auto root_path = ChooseDataRoot("Filguard", given_root, err);
   if (!root_path) return kExitDataProblem;
   const std::string root_text = root_path->string();

@@ -139,9 +139,10 @@ std::string Help() {
       "curve in its own colour unless NO_COLOR is set; where standard output is not a "
       "terminal, the command says to give -o or --format csv (status 2).\n\n"
       "Exit status: 0 done, 1 a data problem (an unknown nuclide, one without the data, a "
-      "missing or damaged data file, a file that cannot be written), 2 bad usage (syntax, a "
-      "size, type, form, organ or time that cannot be used, no output asked for). Every problem "
-      "is one line on standard error, and then nothing is written.\n\n"
+      "missing or damaged data file, no data root, PLplot's driver missing), 2 bad usage "
+      "(syntax, a size, type, form, organ or time that cannot be used, no output asked for), 3 "
+      "the output could not be written (a file is left as it was). Every problem is one line "
+      "on standard error, and then nothing is written.\n\n"
       "Examples:\n"
       "  radikon-plot -o deposition.svg deposition --age adult\n"
       "  radikon-plot -o cs137.png dose Cs-137\n"
@@ -282,7 +283,7 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
     std::ofstream file(*output.file, std::ios::binary | std::ios::trunc);
     if (file) plot::WritePlotCsv(picture, file);
     if (!file || !file.flush()) {
-      return SayProblem(err, {}, "cannot write " + output.file->string(), kExitDataProblem);
+      return SayProblem(err, {}, "cannot write " + output.file->string(), kExitNotWritten);
     }
     return kExitOk;
   }
@@ -291,7 +292,7 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
   // Output that did not get out (a full disk, a closed pipe) is a failure, not a success.
   if (!buffered.flush() || !out) {
     return SayProblem(err, {}, "cannot write the plot's numbers to standard output",
-                      kExitDataProblem);
+                      kExitNotWritten);
   }
   return kExitOk;
 }
@@ -444,13 +445,13 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
       buffered << line << '\n';
     }
     if (!buffered.flush() || !out) {
-      return SayProblem(err, {}, "cannot write the plot to standard output", kExitDataProblem);
+      return SayProblem(err, {}, "cannot write the plot to standard output", kExitNotWritten);
     }
     return kExitOk;
   }
-  std::string problem;
+  Problem problem;
   if (!plot::WritePlotFile(result.plot, *chosen.file, *chosen.picture, &problem)) {
-    return SayProblem(err, {}, problem, kExitDataProblem);
+    return SayProblem(err, kProgram, problem);
   }
   return kExitOk;
 }

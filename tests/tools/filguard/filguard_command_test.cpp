@@ -109,7 +109,7 @@ TEST_F(FilguardCommandTest, OnATerminalItWaitsForEnterAtTheEnd) {
 
 TEST_F(FilguardCommandTest, BadUsageGivesStatus2) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"extra"}, {"--root"}, {"--root", (dir_.Path() / "nothing").string()}}) {
+           {"--bogus"}, {"extra"}, {"--root"}}) {
     SCOPED_TRACE(args.front());
     const Outcome r = RunWith(args, true, "\n");
     EXPECT_EQ(r.status, 2);

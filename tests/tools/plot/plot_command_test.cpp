@@ -1,6 +1,7 @@
 // radikon-plot run in-process on the sample: every plot as a file and as CSV, and bad input
 // told in one line with the status it deserves.
 
+#include "data/problem.h"
 #include "plot_command.h"
 
 #include <gtest/gtest.h>
@@ -187,15 +188,15 @@ TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
   }
 }
 
-TEST(PlotCommandTest, AFileThatCannotBeWrittenIsADataProblem) {
+TEST(PlotCommandTest, AFileThatCannotBeWrittenEndsWithItsOwnStatus) {
   testing::TempDir dir;
   const Result r =
       RunPlot({"-o", (dir.Path() / "missing" / "p.svg").string(), "spectrum", "Co-60"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, kExitNotWritten);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
   const Result csv =
       RunPlot({"--format", "csv", "-o", (dir.Path() / "missing" / "p.csv").string(), "deposition"});
-  EXPECT_EQ(csv.status, 1);
+  EXPECT_EQ(csv.status, kExitNotWritten);
   EXPECT_NE(csv.err.find("cannot write"), std::string::npos) << csv.err;
 }
 
