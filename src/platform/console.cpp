@@ -11,6 +11,12 @@ void Console::PrintWarningLine(std::string_view text) {
   SetColors(kBrightWhite, kBlue);
 }
 
+std::optional<std::string> Console::ReadAnswer() {
+  std::string line = ReadLine();
+  if (QuitStatus()) return std::nullopt;
+  return line;
+}
+
 void Console::ShowPicture(const std::vector<std::string>& lines) {
   Clear();
   for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kConsoleRows); ++i) {

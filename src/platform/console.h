@@ -106,6 +106,9 @@ class Console : public MessageConsole {
   // Reads one typed line, echoed at the cursor, Backspace editing; Enter ends it and moves the
   // cursor to the start of the next row.
   virtual std::string ReadLine() = 0;
+  // A line read as ReadLine reads it, for a question the user may leave: nothing at all when
+  // Esc is pressed (the cursor then stays where it is) or the program is ending.
+  virtual std::optional<std::string> ReadAnswer();
   // Waits for one key press or mouse click.
   virtual void WaitForKey() = 0;
   // Drops any input that is waiting.

@@ -29,6 +29,7 @@ class StreamConsole final : public Console {
   void Clear() override {}
   std::string ReadLine() override { return {}; }
   void WaitForKey() override {}
+  void PromptForKey(std::string_view) override {}
   void DiscardInput() override {}
   std::optional<int> ListBox(const ListBoxRequest&) override { return std::nullopt; }
   ConsoleEvent ReadEvent() override { return {}; }

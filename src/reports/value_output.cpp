@@ -51,7 +51,8 @@ const std::vector<std::string_view>& ValueColumnNames() {
       n::kNuclide,     n::kDataSet,  n::kTable,    n::kForm,   n::kMeasure,
       n::kQuantity,    n::kAgeGroup, n::kLet,      n::kValue,  n::kUnit,
       n::kText,        n::kSizeCase, n::kAdUm,     n::kAmadUm, n::kSg,
-      n::kAerosolFile, n::kMeanUm,   n::kMedianUm, n::kNote};
+      n::kAerosolFile, n::kMeanUm,   n::kMedianUm, n::kNote,   n::kValuesSizeUm,
+      n::kSizeNote};
   return kNames;
 }
 
@@ -73,6 +74,8 @@ ExportRow ExportRowOf(const ValueRow& row) {
   out.Number(size.mean);
   out.Number(size.median);
   out.Text(row.note);
+  out.Number(size.values_size);
+  out.Text(size.size_note);
   return out;
 }
 

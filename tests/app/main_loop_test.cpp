@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "app/data_set_menu.h"
+#include "app/main_screen_layout.h"
 #include "fixture/fixture_root.h"
 #include "platform/list_box_layout.h"
 #include "platform/periodic_grid.h"
 #include "reports/golden_compare.h"
 #include "reports/illustrative_data.h"
-#include "app/main_screen_layout.h"
 #include "support/memory_console.h"
 
 namespace radikon {
@@ -64,9 +64,7 @@ class ScriptedUser final : public GraphicArea, public SystemServices {
   }
   int MouseOverY() override { return y_; }
   void Cursor(PointerShape shape) override { cursor = shape; }
-  void Highlight(int grid_row, int grid_column) override {
-    highlight = {grid_row, grid_column};
-  }
+  void Highlight(int grid_row, int grid_column) override { highlight = {grid_row, grid_column}; }
 
   void OpenWithViewer(const std::string& path) override { opened.push_back(path); }
   void RunChecker() override { ++checker_runs; }
@@ -443,6 +441,8 @@ TEST_F(MainLoopTest, NothingOfAnEarlierDialogShowsUnderTheNextOne) {
   // After the first data set: its dialog, its warning and the note on the status lines.
   ASSERT_TRUE(holds(screens[2], "S_g"));
   ASSERT_TRUE(holds(screens[2], "Warning"));
+  // The warning stayed until a key was pressed.
+  ASSERT_TRUE(holds(screens[2], "Press any key to continue."));
   ASSERT_TRUE(holds(screens[2], "Are these values correct?"));
   // After the second: the first one's title (where the cursor was), the second's title and
   // dialog, and the note; nothing else.
@@ -450,7 +450,7 @@ TEST_F(MainLoopTest, NothingOfAnEarlierDialogShowsUnderTheNextOne) {
             (std::vector<std::string>{
                 "   Acute Inhalation Dose Coefficients: Poly dispersed - User LogNormal",
                 "   Acute Inhalation Dose Coefficients: Mono dispersed",
-                "     Input desired aerodynamic diameter,  AD = 1", "     Requested AD = 1.000E+00",
+                "     Input desired AD in um (2E-5 to 300) = 1", "     Requested AD = 1.000E+00",
                 "     Is this value correct? ([Y]/N) Y",
                 " Selected data sets will be displayed after processing all selections for this "
                 "nuclide.",
