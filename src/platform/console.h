@@ -99,7 +99,8 @@ class Console : public MessageConsole {
   // Moves the cursor to column 1 of the next row (scrolling at the bottom).
   virtual void EndLine() = 0;
   virtual void SetColors(int foreground, int background) = 0;
-  // In yellow, then back to the reports' bright white on blue.
+  // In yellow, in lines no wider than the view (broken between words), then back to the
+  // reports' bright white on blue.
   void PrintWarningLine(std::string_view text) override;
   virtual void ShowCursor(bool visible) = 0;
   virtual void Clear() = 0;

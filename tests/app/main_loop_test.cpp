@@ -711,6 +711,33 @@ TEST_F(MainLoopTest, MainScreenKeys) {
   }
 }
 
+// At 80 x 24 the data-set list covers nearly the whole terminal: when it comes back, nothing of
+// the last data set's title, dialog or warning is left on the rows it is shown over, and the
+// next data set's title starts at the same place.
+TEST_F(MainLoopTest, AtEightyByTwentyFourTheListComesBackOverAnEmptyScreen) {
+  console_.SetView(ViewSize{24, 80});
+  std::vector<std::vector<std::string>> screens;
+  console_.OnListBox([&](const ListBoxRequest&) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 24; ++r) rows.push_back(console_.RowText(r));
+    screens.push_back(rows);
+  });
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               // 30-day log-normal, an aerosol too coarse for the table: a warning follows
+               console_.AnswerListBox(16, {"30", "2", "", " "});
+               console_.AnswerListBox(14, {"1", ""});  // 30-day mono dispersed
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(screens.size(), 4u);
+  for (const std::size_t s : {std::size_t{2}, std::size_t{3}}) {
+    for (std::size_t r = 0; r < screens[s].size(); ++r) {
+      EXPECT_EQ(screens[s][r], "") << "list box " << s << ", row " << r + 1;
+    }
+  }
+}
+
 // A terminal of 80 x 24 gets the compact screen: the prompt, status and key hint inside it.
 TEST_F(MainLoopTest, TheCompactScreenKeepsItsLinesInsideEightyByTwentyFour) {
   console_.SetView(ViewSize{24, 80});
