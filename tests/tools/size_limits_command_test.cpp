@@ -153,7 +153,7 @@ TEST(SizeLimitsCommandTest, TheWidestSgMeetsThe500PointRuleWhereThatRuleRuns) {
   EXPECT_EQ(report.err.find("at most 10"), std::string::npos) << report.err;
 }
 
-// The issue's own case: an AMAD of 50 um, inside the limits and above ICRP66.TXT, in every
+// The case that users meet first: an AMAD of 50 um, inside the limits and above ICRP66.TXT, in every
 // command that shows doses of it, with the same words.
 TEST(SizeLimitsCommandTest, AnAmadAboveTheTableIsSaidAlikeEverywhere) {
   const std::string note =
