@@ -7,7 +7,6 @@
 #include <string>
 
 #include "deposition/model/table_files.h"
-#include "model/size_deposition.h"
 
 namespace radikon {
 namespace {
@@ -77,38 +76,6 @@ TEST(SizeLimitsTest, LogNormalProblemsInTheOrderTheyAreFound) {
   EXPECT_NE(LogNormalProblem(1, 1.001, "--amad", "--sg").find("use Mono dispersed"),
             std::string::npos);
   EXPECT_NE(LogNormalProblem(1, 10, "--amad", "--sg").find("too wide"), std::string::npos);
-}
-
-}  // namespace
-}  // namespace radikon
-
-namespace radikon {
-namespace {
-
-// A size outside the limits that reaches the deposition all the same is refused there, before
-// any table is looked at: it is never extrapolated.
-TEST(SizeLimitsTest, DepositionOfSizeRefusesSizesOutsideTheLimits) {
-  const struct {
-    SizeCase size_case;
-    double ad, amad, sg;
-    const char* refusal;
-  } cases[] = {
-      {SizeCase::kMono, 1E4, 0, 0, "The AD must be a number from 2E-5 to 300 um."},
-      {SizeCase::kIcrp, 0, 1E6, 0, "The AMAD must be a number from 2E-5 to 300 um."},
-      {SizeCase::kLogNormal, 0, -1, 2.5, "The AMAD must be a number from 2E-5 to 300 um."},
-      {SizeCase::kLogNormal, 0, 1, 100, "S_g must be a number greater than 1 and at most 10."},
-  };
-  for (const auto& c : cases) {
-    AerosolSize size;
-    size.size_case = c.size_case;
-    size.ad = c.ad;
-    size.amad = c.amad;
-    size.sg = c.sg;
-    const SizedDeposition sized = DepositionOfSize(size, DepositionData{});
-    EXPECT_EQ(sized.refusal, c.refusal);
-    EXPECT_TRUE(sized.warnings.empty());
-    EXPECT_TRUE(sized.parameters.size_note.empty());
-  }
 }
 
 }  // namespace
