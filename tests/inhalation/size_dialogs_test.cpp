@@ -89,6 +89,8 @@ void ExpectReadAt(const MemoryConsole& snapshot, int row, int column) {
 // A message from column 6 of `row`, in yellow; the prompt row below is back in bright white.
 void ExpectWarning(const MemoryConsole& snapshot, int row, std::string_view text) {
   EXPECT_EQ(snapshot.RowText(row), At6(text));
+  // Inside the 80 columns of the smallest terminal the program takes.
+  EXPECT_LE(snapshot.RowText(row).size(), 80u);
   EXPECT_EQ(snapshot.CellAt(row, 6).foreground, kYellow);
   EXPECT_EQ(snapshot.CellAt(row, 5 + static_cast<int>(text.size())).foreground, kYellow);
   EXPECT_EQ(snapshot.CellAt(row + 1, 6).foreground, kBrightWhite);
@@ -449,6 +451,7 @@ TEST(AskAmadAndSgTest, AnAerosolTheIntegrationCannotResolveIsRefused) {
   const MemoryConsole& again = console.at_read[2];
   ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
   EXPECT_NE(again.RowText(r).find("use Mono dispersed, AD = AMAD!"), std::string::npos);
+  EXPECT_LE(again.RowText(r).size(), 80u);
   EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
   EXPECT_EQ(again.RowText(r + 2), "");  // the S_g prompt is gone
   EXPECT_EQ(again.RowText(r + 3), "");  // nothing was echoed
