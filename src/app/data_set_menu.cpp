@@ -247,6 +247,14 @@ RoundEnd SelectDataSets(Console& console, const DataRoot& root, const NuclideInd
           return RoundEnd::kOutputFailed;
         }
         if (status == ReportStatus::kWritten) written.insert(*row->set);
+        // On a terminal smaller than the console the list box covers nearly all of it, and what
+        // this data set left on the screen (its title, its dialog, its warnings) would show only
+        // as cut pieces beside the box: it goes, and the next title starts where this one did.
+        if (const ViewSize view = console.View();
+            view.rows < kConsoleRows || view.columns < kConsoleColumns) {
+          ClearRows(console, title_row, kConsoleRows);
+          console.MoveTo(title_row, 1);
+        }
       }
       request.highlight = row->next_highlight;
     }

@@ -104,8 +104,8 @@ std::string Percent(double fraction) {
 std::string LogNormalRefusal(double amad, double sg, const IntegrationBounds& bounds) {
   const double integral = LogNormalDensityIntegral(amad, sg, bounds);
   if (std::abs(integral - 1) <= kRefusedResolution) return {};
-  // Short enough for a dialog row.
-  std::string why = "The 500-size integration counts ";
+  // Short enough for a dialog row inside 80 columns, from column 6.
+  std::string why = "Integration counts ";
   why += Percent(integral);
   why += " of this aerosol";
   why += sg < 1.5 ? "; use Mono dispersed, AD = AMAD!" : ", too wide to integrate!";

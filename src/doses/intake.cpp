@@ -191,14 +191,18 @@ Finding CheckRoute(Intake& intake, const IntakeDefaults& defaults) {
     intake.amad = defaults.amad;
     if (!intake.amad) intake.ad = defaults.ad;
   }
-  if (intake.amad && !IsUsableDiameter(*intake.amad)) {
-    problem += "the AMAD must be a number greater than 0 (um)";
-    if (amad_given) found.column = "amad";
-    return found;
+  if (intake.amad) {
+    if (std::string beyond = DiameterProblem("the AMAD", *intake.amad); !beyond.empty()) {
+      problem += beyond;
+      if (amad_given) found.column = "amad";
+      return found;
+    }
   }
-  if (intake.ad && !IsUsableDiameter(*intake.ad)) {
-    problem += "the AD must be a number greater than 0 (um)";
-    return found;
+  if (intake.ad) {
+    if (std::string beyond = DiameterProblem("the AD", *intake.ad); !beyond.empty()) {
+      problem += beyond;
+      return found;
+    }
   }
   // The ICRP default aerosol.
   if (!intake.amad && !intake.ad) intake.amad = 1.0;

@@ -30,10 +30,12 @@ void WriteDepositionBody(ReportText& report, const DepositionFractions& dep) {
 
 void WriteDepositionTable(ReportText& report, std::string_view nuclide_name,
                           const DepositionFractions& dep, std::string_view title,
-                          std::string_view subtitle) {
+                          std::string_view subtitle, std::string_view size_note) {
   const std::string name = Trim(nuclide_name);
+  const int indent = static_cast<int>(name.size()) + 2;
   report.Put(name).Line(title);
-  report.TabTo(static_cast<int>(name.size()) + 2).Line(subtitle);
+  report.TabTo(indent).Line(subtitle);
+  if (!size_note.empty()) report.TabTo(indent).Line(size_note);
   report.EmptyLine();
   WriteDepositionBody(report, dep);
 }
@@ -71,7 +73,8 @@ std::string IcrpDepositionSubtitle(double amad) {
 }
 
 std::string LogNormalDepositionSubtitle(double amad, double sg) {
-  return IcrpDepositionSubtitle(amad) + " S_g = " + Trim(FormatNumber("###.#### um", sg));
+  // S_g is a ratio of diameters: it has no unit.
+  return IcrpDepositionSubtitle(amad) + " S_g = " + Trim(FormatNumber("###.####", sg));
 }
 
 }  // namespace radikon

@@ -13,10 +13,11 @@ namespace radikon {
 void WriteDepositionBody(ReportText& report, const DepositionFractions& dep);
 
 // The body under the trimmed nuclide name followed by `title`, and `subtitle` under the first
-// word after the name.
+// word after the name. A `size_note` (a size outside the table its values come from) is one line
+// of its own under the subtitle, where it starts.
 void WriteDepositionTable(ReportText& report, std::string_view nuclide_name,
                           const DepositionFractions& dep, std::string_view title,
-                          std::string_view subtitle);
+                          std::string_view subtitle, std::string_view size_note = {});
 
 // The aerosol file's part of a report: the line "Processing input file: " and `shown_path`, the
 // normalised input table, the mean and median, and the deposition table.

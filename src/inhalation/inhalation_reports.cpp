@@ -50,10 +50,12 @@ ReportStatus TableUnavailable(MessageConsole& console, const LoadError& error) {
   return Refuse(console, "The file " + error.file + " cannot be used: " + error.problem + ".");
 }
 
-// The warnings of a size, then its refusal if it has one.
+// The warnings of a size, then its refusal if it has one. Warnings stay on the screen until the
+// user has read them: the data-set list that comes back next would cover them.
 ReportStatus TellAboutSize(MessageConsole& console, const SizedDeposition& sized) {
   for (const std::string& warning : sized.warnings) console.PrintWarningLine(warning);
   if (!sized.refusal.empty()) return Refuse(console, sized.refusal);
+  if (!sized.warnings.empty()) console.PromptForKey("Press any key to continue.");
   return ReportStatus::kWritten;
 }
 
@@ -139,15 +141,16 @@ SizeOutcome RunSizeStep(const ReportContext& ctx, SizeStep& size, SizeCase size_
   switch (size_case) {
     case SizeCase::kIcrp:
       WriteDepositionTable(text, name, dep, kIcrpDepositionTitle,
-                           IcrpDepositionSubtitle(aerosol.amad));
+                           IcrpDepositionSubtitle(aerosol.amad), out.sized.parameters.size_note);
       break;
     case SizeCase::kMono:
       WriteDepositionTable(text, name, dep, kMonoDepositionTitle,
-                           MonoDepositionSubtitle(aerosol.ad));
+                           MonoDepositionSubtitle(aerosol.ad), out.sized.parameters.size_note);
       break;
     case SizeCase::kLogNormal:
       WriteDepositionTable(text, name, dep, kLogNormalDepositionTitle,
-                           LogNormalDepositionSubtitle(aerosol.amad, aerosol.sg));
+                           LogNormalDepositionSubtitle(aerosol.amad, aerosol.sg),
+                           out.sized.parameters.size_note);
       break;
     case SizeCase::kArbitrary:
       break;

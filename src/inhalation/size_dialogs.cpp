@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -9,8 +10,7 @@
 #include "data/number_text.h"
 #include "data/template_format.h"
 #include "data/text_clean.h"
-#include "deposition/log_normal.h"
-#include "model/size_deposition.h"
+#include "model/size_limits.h"
 #include "platform/yes_no_prompt.h"
 
 namespace radikon {
@@ -56,48 +56,97 @@ void WarnLine(Console& console, std::string_view message) {
   console.EndLine();
 }
 
-double ReadNumber(Console& console) {
-  return NumberFromText(console.ReadLine());
+// The range a prompt names: "(2E-5 to 300)", the unit before it.
+std::string DiameterRange() {
+  return "(" + SizeText(kSmallestDiameter) + " to " + SizeText(kLargestDiameter) + ")";
 }
 
-// Why the program cannot use a log-normal aerosol, or empty when it can.
-std::string LogNormalProblem(double amad, double sg) {
-  if (!IsUsableDiameter(amad)) return "The AMAD value must be greater than 0!";
-  if (!IsUsableSg(sg)) return "The S_g value must be greater than 1!";
-  const auto bounds = LogNormalBounds(amad, sg);
-  if (!bounds) return "These AMAD and S_g values are too wide or too fine!";
-  return LogNormalRefusal(amad, sg, *bounds);
+std::string SgRange() {
+  return "(above " + SizeText(kSgAbove) + ", at most " + SizeText(kLargestSg) + ")";
+}
+
+// A problem as a dialog says it: a sentence that ends in "!".
+std::string Exclaimed(std::string problem) {
+  if (!problem.empty()) problem.front() = AsciiUpper(problem.front());
+  if (!problem.empty() && problem.back() == '.') problem.pop_back();
+  if (problem.empty() || problem.back() != '!') problem += '!';
+  return problem;
+}
+
+// A typed size: the whole entry a number (blanks around it allowed), within the limits of the
+// size `name` ("AD", "AMAD", "S_g"). Empty, with the reason in `why`, for anything else: an empty
+// line, text that is no number, a number outside the limits (0 and negative ones included).
+std::optional<double> SizeOfEntry(std::string_view entry, std::string_view name, std::string* why) {
+  const std::string text = Trim(entry);
+  if (text.empty()) {
+    *why = "Type the " + std::string(name) + ", or press Esc to leave!";
+    return std::nullopt;
+  }
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) {
+    // Long entries are cut, so that the message keeps to one row.
+    const std::string shown = text.size() > 12 ? text.substr(0, 12) + "..." : text;
+    *why = "'" + shown + "' is not a number: type the " + std::string(name) +
+           ", or press Esc to leave!";
+    return std::nullopt;
+  }
+  const bool sg = name == "S_g";
+  std::string problem =
+      sg ? SgProblem("S_g", value) : DiameterProblem("The " + std::string(name), value);
+  if (!problem.empty()) {
+    *why = Exclaimed(std::move(problem));
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string DiameterPrompt(std::string_view name) {
+  return "Input desired " + std::string(name) + " in um " + DiameterRange() + " = ";
+}
+
+std::string SgPrompt() {
+  return "Input desired S_g " + SgRange() + " = ";
+}
+
+// Why the 500-point integration cannot use a log-normal aerosol of usable AMAD and S_g, or empty.
+std::string IntegrationProblem(double amad, double sg) {
+  std::string problem = LogNormalProblem(amad, sg, "The AMAD", "S_g");
+  return problem.empty() ? problem : Exclaimed(std::move(problem));
 }
 
 }  // namespace
 
 std::optional<double> AskDiameter(Console& console, DiameterKind kind) {
   const bool ad = kind == DiameterKind::kAd;
-  const std::string_view prompt =
-      ad ? "Input desired aerodynamic diameter,  AD = "
-         : "Input desired activity median aerodynamic diameter,  AMAD = ";
+  const std::string_view name = ad ? "AD" : "AMAD";
+  const std::string prompt = DiameterPrompt(name);
   // Rows r (messages) to r + 4 (where the cursor goes after the question).
   const int r = DialogTop(console, 5);
   while (true) {
     ClearRow(console, r + 1);  // the value typed last time
     console.MoveTo(r + 1, kPromptColumn);
     console.Print(prompt);
-    const double value = ReadNumber(console);
+    const auto entry = console.ReadAnswer();
     ClearRow(console, r);
-    if (value == 0) return std::nullopt;
-    if (!IsUsableDiameter(value)) {
+    if (!entry) return std::nullopt;
+    std::string why;
+    const auto value = SizeOfEntry(*entry, name, &why);
+    if (!value) {
       for (int row = r + 1; row <= r + 4; ++row) ClearRow(console, row);
-      Warn(console, r,
-           ad ? "The AD value must be greater than 0!" : "The AMAD value must be greater than 0!");
+      Warn(console, r, why);
       continue;
     }
     console.MoveTo(r + 2, kPromptColumn);
     console.Print(
-        FormatNumber(ad ? "Requested AD =##.###^^^^" : "Requested AMAD =##.###^^^^", value));
+        FormatNumber(ad ? "Requested AD =##.###^^^^" : "Requested AMAD =##.###^^^^", *value));
     const bool confirmed = AskYesNo(console, "Is this value correct?", r + 3, kPromptColumn, true);
     // A program that is ending takes no default answer for a report.
     if (console.QuitStatus()) return std::nullopt;
-    if (confirmed) return value;
+    if (confirmed) return *value;
     for (int row = r + 2; row <= r + 4; ++row) ClearRow(console, row);
     Warn(console, r,
          ad ? "Please correct the input AD value!" : "Please correct the input AMAD value!");
@@ -110,15 +159,33 @@ std::optional<AmadAndSg> AskAmadAndSg(Console& console) {
   while (true) {
     ClearRow(console, r + 1);  // the value typed last time
     console.MoveTo(r + 1, kPromptColumn);
-    console.Print("Input desired activity median aerodynamic diameter,  AMAD = ");
-    AmadAndSg v;
-    v.amad = ReadNumber(console);
+    console.Print(DiameterPrompt("AMAD"));
+    const auto amad_entry = console.ReadAnswer();
     ClearRow(console, r);
-    if (v.amad == 0) return std::nullopt;
-    console.MoveTo(r + 2, kPromptColumn);
-    console.Print("Input desired S_g value = ");
-    v.sg = ReadNumber(console);
-    if (const auto problem = LogNormalProblem(v.amad, v.sg); !problem.empty()) {
+    if (!amad_entry) return std::nullopt;
+    std::string why;
+    AmadAndSg v;
+    // An AMAD that cannot be used is refused before S_g is asked.
+    const auto amad = SizeOfEntry(*amad_entry, "AMAD", &why);
+    if (!amad) {
+      for (int row = r + 1; row <= r + 6; ++row) ClearRow(console, row);
+      Warn(console, r, why);
+      continue;
+    }
+    v.amad = *amad;
+    std::optional<double> sg;
+    while (!sg) {
+      ClearRow(console, r + 2);
+      console.MoveTo(r + 2, kPromptColumn);
+      console.Print(SgPrompt());
+      const auto sg_entry = console.ReadAnswer();
+      ClearRow(console, r);
+      if (!sg_entry) return std::nullopt;
+      sg = SizeOfEntry(*sg_entry, "S_g", &why);
+      if (!sg) Warn(console, r, why);
+    }
+    v.sg = *sg;
+    if (const auto problem = IntegrationProblem(v.amad, v.sg); !problem.empty()) {
       for (int row = r + 1; row <= r + 6; ++row) ClearRow(console, row);
       Warn(console, r, problem);
       continue;
@@ -136,24 +203,42 @@ std::optional<AmadAndSg> AskAmadAndSg(Console& console) {
 }
 
 std::optional<double> PromptDiameter(Console& console) {
+  const std::string prompt = "      Particle size AD in um " + DiameterRange() + " - ";
   while (true) {
-    console.Print("      Particle size - ");
-    const double value = ReadNumber(console);
-    if (value == 0) return std::nullopt;
-    if (IsUsableDiameter(value)) return value;
-    WarnLine(console, "The particle size must be greater than 0!");
+    console.Print(prompt);
+    const auto entry = console.ReadAnswer();
+    if (!entry) return std::nullopt;
+    std::string why;
+    if (const auto value = SizeOfEntry(*entry, "AD", &why)) return value;
+    WarnLine(console, why);
   }
 }
 
 std::optional<AmadAndSg> PromptAmadAndSg(Console& console) {
+  const std::string amad_prompt = "      Input AMAD value in um " + DiameterRange() + " = ";
+  const std::string sg_prompt = "      Input S_g " + SgRange() + " = ";
   while (true) {
     AmadAndSg v;
-    console.Print("      Input AMAD value = ");
-    v.amad = ReadNumber(console);
-    if (v.amad == 0) return std::nullopt;
-    console.Print("      Input S_g = ");
-    v.sg = ReadNumber(console);
-    const auto problem = LogNormalProblem(v.amad, v.sg);
+    std::string why;
+    console.Print(amad_prompt);
+    const auto amad_entry = console.ReadAnswer();
+    if (!amad_entry) return std::nullopt;
+    const auto amad = SizeOfEntry(*amad_entry, "AMAD", &why);
+    if (!amad) {
+      WarnLine(console, why);
+      continue;
+    }
+    v.amad = *amad;
+    std::optional<double> sg;
+    while (!sg) {
+      console.Print(sg_prompt);
+      const auto sg_entry = console.ReadAnswer();
+      if (!sg_entry) return std::nullopt;
+      sg = SizeOfEntry(*sg_entry, "S_g", &why);
+      if (!sg) WarnLine(console, why);
+    }
+    v.sg = *sg;
+    const auto problem = IntegrationProblem(v.amad, v.sg);
     if (problem.empty()) return v;
     WarnLine(console, problem);
   }

@@ -13,10 +13,11 @@ namespace radikon {
 
 enum class DiameterKind { kAd, kAmad };
 
-// The confirmed one-value dialog below the cursor: prompt, echo of the value, "Is this value
-// correct?". Empty when the user leaves (0, an empty line or text without a number) or the
-// program is ending (Console::QuitStatus). A negative value is refused with a message and asked
-// again.
+// The confirmed one-value dialog below the cursor: prompt (naming the unit and the limits of
+// size_limits.h), echo of the value, "Is this value correct?". Empty when the user leaves (Esc)
+// or the program is ending (Console::QuitStatus). An entry that is no usable number (an empty
+// line, text, 0, a negative value, a size outside the limits) is refused with a message that
+// says why, and asked again.
 std::optional<double> AskDiameter(Console& console, DiameterKind kind);
 
 struct AmadAndSg {
@@ -24,13 +25,15 @@ struct AmadAndSg {
   double sg = 0;
 };
 
-// The confirmed AMAD and S_g dialog. Empty when the AMAD entered is 0 or the program is ending.
-// Values the program cannot integrate (AMAD below 0, S_g of 1 or less, an aerosol too wide or
-// fine) are refused with a message and asked again.
+// The confirmed AMAD and S_g dialog. Empty when the user leaves (Esc at either question) or the
+// program is ending. An AMAD that cannot be used is refused at once, before S_g is asked; an S_g
+// outside its limits is asked again; an aerosol the integration cannot resolve is refused and
+// both are asked again.
 std::optional<AmadAndSg> AskAmadAndSg(Console& console);
 
-// The plain prompts at the cursor, without confirmation: "Particle size - " for AD (0 leaves),
-// "Input AMAD value = " and "Input S_g = " (an AMAD of 0 leaves). Refusals as above.
+// The plain prompts at the cursor, without confirmation: "Particle size AD in um (...) - " for
+// AD, "Input AMAD value in um (...) = " and "Input S_g (...) = ". Esc leaves; refusals as above,
+// each on a line of its own.
 std::optional<double> PromptDiameter(Console& console);
 std::optional<AmadAndSg> PromptAmadAndSg(Console& console);
 

@@ -8,6 +8,7 @@
 #include "deposition/aerosol_file.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
+#include "model/size_limits.h"
 
 namespace radikon {
 
@@ -25,17 +26,13 @@ struct SizeParameters {
   // An aerosol file's mean diameter (the dose tables head it as the AMAD) and median.
   std::optional<double> mean;
   std::optional<double> median;
+  // A size inside the limits but outside the table its values come from: the size the values
+  // belong to where it is not the one asked for (an ICRP AMAD beyond ICRP66.TXT takes the values
+  // of the table's end column), and one line that says so (the size asked for, the table's range,
+  // what the values are). Both empty where the values belong to the size asked for, as tabulated.
+  std::optional<double> values_size;
+  std::string size_note;
 };
-
-// The sizes an aerosol can be given: a diameter (AD, AMAD) greater than 0, a geometric standard
-// deviation greater than 1, both finite. The dialogs, the command lines and the intakes files
-// all ask these.
-inline bool IsUsableDiameter(double diameter) {
-  return diameter > 0 && std::isfinite(diameter);
-}
-inline bool IsUsableSg(double sg) {
-  return sg > 1 && std::isfinite(sg);
-}
 
 // An aerosol as a user gives it, once a dialog or a command line has resolved it.
 struct AerosolSize {
@@ -58,8 +55,8 @@ struct DepositionData {
 // The deposition fractions of an aerosol, with what a user must be told about them.
 struct SizedDeposition {
   DepositionFractions fractions{};
-  // Sizes used although outside a table, an integration resolved only roughly: in the order the
-  // user is to read them, before the refusal if there is one.
+  // Sizes used although outside a table (the size note, as a warning), an integration resolved
+  // only roughly: in the order the user is to read them, before the refusal if there is one.
   std::vector<std::string> warnings;
   // Why the size cannot be used, in words for the user; empty when it can.
   std::string refusal;

@@ -99,13 +99,17 @@ class Console : public MessageConsole {
   // Moves the cursor to column 1 of the next row (scrolling at the bottom).
   virtual void EndLine() = 0;
   virtual void SetColors(int foreground, int background) = 0;
-  // In yellow, then back to the reports' bright white on blue.
+  // In yellow, in lines no wider than the view (broken between words), then back to the
+  // reports' bright white on blue.
   void PrintWarningLine(std::string_view text) override;
   virtual void ShowCursor(bool visible) = 0;
   virtual void Clear() = 0;
   // Reads one typed line, echoed at the cursor, Backspace editing; Enter ends it and moves the
   // cursor to the start of the next row.
   virtual std::string ReadLine() = 0;
+  // A line read as ReadLine reads it, for a question the user may leave: nothing at all when
+  // Esc is pressed (the cursor then stays where it is) or the program is ending.
+  virtual std::optional<std::string> ReadAnswer();
   // Waits for one key press or mouse click.
   virtual void WaitForKey() = 0;
   // Drops any input that is waiting.

@@ -21,6 +21,13 @@ class MessageConsole {
     EndLine();
   }
 
+  // A line asking for a key, then the wait: for messages that must stay on the screen until they
+  // have been read. Where nobody reads (the batch command) neither the line nor the wait.
+  virtual void PromptForKey(std::string_view prompt) {
+    PrintLine(prompt);
+    WaitForKey();
+  }
+
   // A line the user should heed though the report goes on: in yellow where there are colours.
   virtual void PrintWarningLine(std::string_view text) { PrintLine(text); }
 };

@@ -29,6 +29,9 @@ class StreamConsole final : public Console {
   void Clear() override {}
   std::string ReadLine() override { return {}; }
   void WaitForKey() override {}
+  void PromptForKey(std::string_view) override {}
+  // Standard error has no width: a warning stays one line, as scripts read it.
+  void PrintWarningLine(std::string_view text) override { PrintLine(text); }
   void DiscardInput() override {}
   std::optional<int> ListBox(const ListBoxRequest&) override { return std::nullopt; }
   ConsoleEvent ReadEvent() override { return {}; }

@@ -154,8 +154,10 @@ void TerminalConsole::Clear() {
   impl_->session.ShowAll();
 }
 
-std::string TerminalConsole::ReadLine() {
-  TerminalSession& s = impl_->session;
+namespace {
+
+// A typed line; nothing when the program is ending, or when Esc is pressed and `esc_leaves`.
+std::optional<std::string> ReadTypedLine(TerminalSession& s, bool esc_leaves) {
   // Typing into a prompt that cannot be seen helps no one.
   if (!s.drawing.Usable()) s.WaitForUsableSize();
   std::string line;
@@ -163,11 +165,16 @@ std::string TerminalConsole::ReadLine() {
   const bool was_visible = s.cursor_visible;
   s.cursor_visible = true;
   s.Show();
+  bool left = false;
   while (!s.quit_status) {
     const TerminalInput in = s.Next(-1);
     if (in.type == TerminalInput::Type::kResize) {
       s.AfterResize();
       continue;
+    }
+    if (esc_leaves && IsCharacter(in, kEscapeKey)) {
+      left = true;
+      break;
     }
     const bool entered = ApplyLineKey(s.screen, &line, LineEditingKey(in));
     s.Show();
@@ -175,7 +182,18 @@ std::string TerminalConsole::ReadLine() {
   }
   s.cursor_visible = was_visible;
   s.Show();
-  return s.quit_status ? std::string() : line;
+  if (s.quit_status || left) return std::nullopt;
+  return line;
+}
+
+}  // namespace
+
+std::string TerminalConsole::ReadLine() {
+  return ReadTypedLine(impl_->session, false).value_or(std::string());
+}
+
+std::optional<std::string> TerminalConsole::ReadAnswer() {
+  return ReadTypedLine(impl_->session, true);
 }
 
 void TerminalConsole::WaitForKey() {

@@ -35,6 +35,7 @@ class TerminalConsole final : public Console {
   void ShowCursor(bool visible) override;
   void Clear() override;
   std::string ReadLine() override;
+  std::optional<std::string> ReadAnswer() override;
   void WaitForKey() override;
   void DiscardInput() override;
   std::optional<int> ListBox(const ListBoxRequest& request) override;

@@ -74,6 +74,10 @@ inline constexpr std::string_view kTimeS = "time_s";
 inline constexpr std::string_view kStable = "stable";
 inline constexpr std::string_view kAirKermaRate = "air_kerma_rate_Gy_per_h";
 inline constexpr std::string_view kNote = "note";  // what the value is: NoteOf
+// Where an aerosol's size lies outside the table its values come from: the size the values
+// belong to (where it is another one) and the line the report prints under the size.
+inline constexpr std::string_view kValuesSizeUm = "values_size_um";
+inline constexpr std::string_view kSizeNote = "size_note";
 }  // namespace export_name
 
 // What a value is, for the `note` column: empty for ICRP 107 data as such and a user's own, the

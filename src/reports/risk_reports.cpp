@@ -96,7 +96,7 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, const NuclideRecord& r
   for (std::size_t f = 0; 2 * f + 1 < risks->blocks.size(); ++f) {
     report.Put(Spaces(10)).Line("--- Tap Water ---    ------ Diet ------");
     report.Put(Spaces(10)).Line("Mortality Morbidity  Mortality Morbidity");
-    report.Line(" Cancer    (/Bq)      (Bq)       (Bq)      (Bq)");
+    report.Line(" Cancer    (/Bq)      (/Bq)      (/Bq)     (/Bq)");
     report.Rule(50);
     // Each f1 value has its own pair of blocks, tap water then diet.
     const RiskBlock& tap = risks->blocks[2 * f];

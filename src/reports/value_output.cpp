@@ -48,10 +48,10 @@ void NoteSize(const SizeParameters& size, std::vector<SizeParameters>* sizes) {
 const std::vector<std::string_view>& ValueColumnNames() {
   namespace n = export_name;
   static const std::vector<std::string_view> kNames = {
-      n::kNuclide,     n::kDataSet,  n::kTable,    n::kForm,   n::kMeasure,
-      n::kQuantity,    n::kAgeGroup, n::kLet,      n::kValue,  n::kUnit,
-      n::kText,        n::kSizeCase, n::kAdUm,     n::kAmadUm, n::kSg,
-      n::kAerosolFile, n::kMeanUm,   n::kMedianUm, n::kNote};
+      n::kNuclide,  n::kDataSet,      n::kTable,   n::kForm,        n::kMeasure, n::kQuantity,
+      n::kAgeGroup, n::kLet,          n::kValue,   n::kUnit,        n::kText,    n::kSizeCase,
+      n::kAdUm,     n::kAmadUm,       n::kSg,      n::kAerosolFile, n::kMeanUm,  n::kMedianUm,
+      n::kNote,     n::kValuesSizeUm, n::kSizeNote};
   return kNames;
 }
 
@@ -73,6 +73,8 @@ ExportRow ExportRowOf(const ValueRow& row) {
   out.Number(size.mean);
   out.Number(size.median);
   out.Text(row.note);
+  out.Number(size.values_size);
+  out.Text(size.size_note);
   return out;
 }
 

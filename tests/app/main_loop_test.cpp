@@ -441,6 +441,8 @@ TEST_F(MainLoopTest, NothingOfAnEarlierDialogShowsUnderTheNextOne) {
   // After the first data set: its dialog, its warning and the note on the status lines.
   ASSERT_TRUE(holds(screens[2], "S_g"));
   ASSERT_TRUE(holds(screens[2], "Warning"));
+  // The warning stayed until a key was pressed.
+  ASSERT_TRUE(holds(screens[2], "Press any key to continue."));
   ASSERT_TRUE(holds(screens[2], "Are these values correct?"));
   // After the second: the first one's title (where the cursor was), the second's title and
   // dialog, and the note; nothing else.
@@ -448,7 +450,7 @@ TEST_F(MainLoopTest, NothingOfAnEarlierDialogShowsUnderTheNextOne) {
             (std::vector<std::string>{
                 "   Acute Inhalation Dose Coefficients: Poly dispersed - User LogNormal",
                 "   Acute Inhalation Dose Coefficients: Mono dispersed",
-                "     Input desired aerodynamic diameter,  AD = 1", "     Requested AD = 1.000E+00",
+                "     Input desired AD in um (2E-5 to 300) = 1", "     Requested AD = 1.000E+00",
                 "     Is this value correct? ([Y]/N) Y",
                 " Selected data sets will be displayed after processing all selections for this "
                 "nuclide.",
@@ -731,6 +733,33 @@ TEST_F(MainLoopTest, MainScreenKeys) {
     EXPECT_EQ(RunRadikon(app), 0) << c.what;
     EXPECT_EQ(user.opened, c.opened) << c.what;
     EXPECT_EQ(console.ListBoxes().size(), c.list_boxes) << c.what;
+  }
+}
+
+// At 80 x 24 the data-set list covers nearly the whole terminal: when it comes back, nothing of
+// the last data set's title, dialog or warning is left on the rows it is shown over, and the
+// next data set's title starts at the same place.
+TEST_F(MainLoopTest, AtEightyByTwentyFourTheListComesBackOverAnEmptyScreen) {
+  console_.SetView(ViewSize{24, 80});
+  std::vector<std::vector<std::string>> screens;
+  console_.OnListBox([&](const ListBoxRequest&) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 24; ++r) rows.push_back(console_.RowText(r));
+    screens.push_back(rows);
+  });
+  user_.Add({CellX(1), CellY(6), true, [&] {
+               console_.AnswerListBox(1);
+               // 30-day log-normal, an aerosol too coarse for the table: a warning follows
+               console_.AnswerListBox(16, {"30", "2", "", " "});
+               console_.AnswerListBox(14, {"1", ""});  // 30-day mono dispersed
+               console_.AnswerListBox(std::nullopt);
+             }});
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(screens.size(), 4u);
+  for (const std::size_t s : {std::size_t{2}, std::size_t{3}}) {
+    for (std::size_t r = 0; r < screens[s].size(); ++r) {
+      EXPECT_EQ(screens[s][r], "") << "list box " << s << ", row " << r + 1;
+    }
   }
 }
 

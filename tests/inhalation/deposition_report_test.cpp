@@ -25,7 +25,10 @@ TEST(DepositionReportTest, SubtitlesOfTheSizeCases) {
   EXPECT_EQ(MonoDepositionSubtitle(123.45678), "Aerodynamic Diameter (um) = 123.4568");
   EXPECT_EQ(IcrpDepositionSubtitle(5.0), "Activity Median Aerodynamic Diameter (AMAD) = 5.0000 um");
   EXPECT_EQ(LogNormalDepositionSubtitle(5.0, 2.5),
-            "Activity Median Aerodynamic Diameter (AMAD) = 5.0000 um S_g = 2.5000 um");
+            "Activity Median Aerodynamic Diameter (AMAD) = 5.0000 um S_g = 2.5000");
+  // S_g through "###.####", trimmed, with no unit.
+  EXPECT_EQ(LogNormalDepositionSubtitle(1.0, 10.0),
+            "Activity Median Aerodynamic Diameter (AMAD) = 1.0000 um S_g = 10.0000");
 }
 
 TEST(DepositionReportTest, TableLayout) {
@@ -67,8 +70,25 @@ TEST(DepositionReportTest, NameIsTrimmedAndTheSubtitleFollowsIt) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0],
             "I-131 User-specific Log-Normal Aerosol Deposition in Regions of Respiratory Tract");
-  EXPECT_EQ(lines[1],
-            "      Activity Median Aerodynamic Diameter (AMAD) = 5.0000 um S_g = 2.5000 um");
+  EXPECT_EQ(lines[1], "      Activity Median Aerodynamic Diameter (AMAD) = 5.0000 um S_g = 2.5000");
+  // Without a size note the blank line follows the subtitle at once.
+  EXPECT_EQ(lines[2], "");
+}
+
+TEST(DepositionReportTest, SizeNoteIsOneLineUnderTheSubtitle) {
+  ReportText plain;
+  WriteDepositionTable(plain, "Cs-137", DepositionFractions{}, kIcrpDepositionTitle,
+                       IcrpDepositionSubtitle(50.0));
+  ReportText noted;
+  WriteDepositionTable(noted, "Cs-137", DepositionFractions{}, kIcrpDepositionTitle,
+                       IcrpDepositionSubtitle(50.0), "the note");
+  std::vector<std::string> lines = ReportLines(noted);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "       Activity Median Aerodynamic Diameter (AMAD) = 50.0000 um");
+  EXPECT_EQ(lines[2], "       the note");
+  // Everything else is the table without the note.
+  lines.erase(lines.begin() + 2);
+  EXPECT_EQ(lines, ReportLines(plain));
 }
 
 TEST(DepositionReportTest, AerosolFileTableLayout) {

@@ -64,22 +64,45 @@ TEST_P(InhalationGoldenTest, MatchesGolden) {
   size_.aerosol_file = c.file;
   EXPECT_EQ(Run(c.nuclide, c.set), ReportStatus::kWritten) << console_.RowText(1);
   EXPECT_TRUE(testing::MatchesGolden(Report(), c.golden));
-  // Sizes outside the fixture's tables give the same report and a warning naming the range.
+  // Sizes outside the fixture's tables (ICRP66.TXT 0.001 to 20 um, RADIKON.DEP 0.001 to 100 um)
+  // give the report with a line under the size, and the same words as a warning on the console,
+  // which stays until a key is pressed.
   const std::map<std::string, std::string> warnings = {
+      {"Cs-137_inhalation-icrp_50.TXT",
+       "AMAD 50 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um column"},
       {"Cs-137_inhalation-30day-icrp_0.0005.TXT",
-       "Warning: AMAD 0.0005 um is outside ICRP66.TXT (0.001 to 20 um); the end column is used."},
+       "AMAD 0.0005 um is below ICRP66.TXT (0.001 to 20 um): values of its 0.001 um column"},
       {"Pu-239_inhalation-30day-icrp_30.TXT",
-       "Warning: AMAD 30 um is outside ICRP66.TXT (0.001 to 20 um); the end column is used."},
+       "AMAD 30 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um column"},
       {"Pu-239_inhalation-mono_150.TXT",
-       "Warning: AD 150 um is outside RADIKON.DEP (0.001 to 100 um); its end pieces are extended."},
+       "AD 150 um is above RADIKON.DEP (0.001 to 100 um): extrapolated from its last points"},
       {"Pu-239_inhalation-30day-mono_0.0005.TXT",
-       "Warning: AD 0.0005 um is outside RADIKON.DEP (0.001 to 100 um); its end pieces are "
-       "extended."},
+       "AD 0.0005 um is below RADIKON.DEP (0.001 to 100 um): extrapolated from its first points"},
+      // AMAD 20 um, S_g 2.5: up to 5 x 20 x 2.5 um; AMAD 0.002 um, S_g 2: from 0.002 / (37 x 2).
+      {"Cs-137_inhalation-lognormal_20_2.5.TXT",
+       "Sizes to 250 um, above RADIKON.DEP (0.001 to 100 um): values of its end column"},
+      {"Pu-239_inhalation-30day-lognormal_0.002_2.TXT",
+       "Sizes from 2.7E-5 um, below RADIKON.DEP (0.001 to 100 um): values extrapolated"},
   };
+  const std::string report = Report();
   const auto warning = warnings.find(c.golden);
   std::string shown;
-  for (const std::string& row : console_.NonEmptyRows()) shown += row;
-  EXPECT_EQ(shown, warning == warnings.end() ? std::string() : warning->second);
+  for (const std::string& row : console_.NonEmptyRows()) shown += row + "\n";
+  if (warning == warnings.end()) {
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(console_.KeyWaits(), 0);
+    return;
+  }
+  EXPECT_EQ(shown, "Warning: " + warning->second + "\nPress any key to continue.\n");
+  EXPECT_EQ(console_.KeyWaits(), 1);
+  // The report's line: directly under the subtitle (the line that names the size).
+  const std::size_t note = report.find(
+      "\r\n" + std::string(std::string(c.nuclide).size() + 1, ' ') + warning->second + "\r\n");
+  ASSERT_NE(note, std::string::npos);
+  const std::size_t subtitle_start = report.rfind("\r\n", note - 1);
+  ASSERT_NE(subtitle_start, std::string::npos);
+  EXPECT_NE(report.substr(subtitle_start, note - subtitle_start).find("Diameter"),
+            std::string::npos);
 }
 
 const char* kAerosol = "aerosol.inp";
@@ -94,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Cs-137_inhalation-icrp_1.TXT"},
         GoldenCase{"Cs-137", DataSet::kInhalationLogNormal, 0, 5.0, 2.5, kAerosol,
                    "Cs-137_inhalation-lognormal_5_2.5.TXT"},
+        // Sizes inside the limits but outside the fixture's tables: the committed ICRP AMAD above
+        // ICRP66.TXT, a log-normal aerosol integrated past either end of RADIKON.DEP.
+        GoldenCase{"Cs-137", DataSet::kInhalationIcrp, 0, 50.0, 0, kAerosol,
+                   "Cs-137_inhalation-icrp_50.TXT"},
+        GoldenCase{"Cs-137", DataSet::kInhalationLogNormal, 0, 20.0, 2.5, kAerosol,
+                   "Cs-137_inhalation-lognormal_20_2.5.TXT"},
+        GoldenCase{"Pu-239", DataSet::kInhalation30DayLogNormal, 0, 0.002, 2.0, kAerosol,
+                   "Pu-239_inhalation-30day-lognormal_0.002_2.TXT"},
         GoldenCase{"Cs-137", DataSet::kInhalationArbitrary, 0, 0, 0, kAerosol,
                    "Cs-137_inhalation-arbitrary_aerosol.TXT"},
         GoldenCase{"Cs-137", DataSet::kInhalation30DayMono, 0.3, 0, 0, kAerosol,

@@ -47,6 +47,10 @@ class RecordingConsole final : public Console {
     at_read.push_back(screen);
     return screen.ReadLine();
   }
+  std::optional<std::string> ReadAnswer() override {
+    at_read.push_back(screen);
+    return screen.ReadAnswer();
+  }
   void WaitForKey() override { screen.WaitForKey(); }
   void DiscardInput() override { screen.DiscardInput(); }
   std::optional<int> ListBox(const ListBoxRequest& request) override {
@@ -61,10 +65,10 @@ class RecordingConsole final : public Console {
   }
 };
 
-constexpr std::string_view kAdPrompt = "Input desired aerodynamic diameter,  AD = ";
-constexpr std::string_view kAmadPrompt =
-    "Input desired activity median aerodynamic diameter,  AMAD = ";
-constexpr std::string_view kSgPrompt = "Input desired S_g value = ";
+// The prompts name the unit and the limits outside which a size is refused.
+constexpr std::string_view kAdPrompt = "Input desired AD in um (2E-5 to 300) = ";
+constexpr std::string_view kAmadPrompt = "Input desired AMAD in um (2E-5 to 300) = ";
+constexpr std::string_view kSgPrompt = "Input desired S_g (above 1, at most 10) = ";
 
 std::string At6(std::string_view text) {
   return "     " + std::string(text);
@@ -85,6 +89,8 @@ void ExpectReadAt(const MemoryConsole& snapshot, int row, int column) {
 // A message from column 6 of `row`, in yellow; the prompt row below is back in bright white.
 void ExpectWarning(const MemoryConsole& snapshot, int row, std::string_view text) {
   EXPECT_EQ(snapshot.RowText(row), At6(text));
+  // Inside the 80 columns of the smallest terminal the program takes.
+  EXPECT_LE(snapshot.RowText(row).size(), 80u);
   EXPECT_EQ(snapshot.CellAt(row, 6).foreground, kYellow);
   EXPECT_EQ(snapshot.CellAt(row, 5 + static_cast<int>(text.size())).foreground, kYellow);
   EXPECT_EQ(snapshot.CellAt(row + 1, 6).foreground, kBrightWhite);
@@ -150,41 +156,76 @@ TEST(AskDiameterTest, AmadTexts) {
   EXPECT_EQ(console.screen.RowText(r + 2), At6("Requested AMAD = 5.000E+00"));
 }
 
-TEST(AskDiameterTest, ZeroEmptyOrNonNumericInputLeaves) {
+// Entries that are no usable size, and what the dialog says of each before it asks again.
+struct RefusedEntry {
+  std::string_view typed;
+  std::string_view ad;    // the message of the AD dialog
+  std::string_view amad;  // of the AMAD dialog
+};
+const RefusedEntry kRefusedEntries[] = {
+    {"", "Type the AD, or press Esc to leave!", "Type the AMAD, or press Esc to leave!"},
+    {"   ", "Type the AD, or press Esc to leave!", "Type the AMAD, or press Esc to leave!"},
+    {"abc", "'abc' is not a number: type the AD, or press Esc to leave!",
+     "'abc' is not a number: type the AMAD, or press Esc to leave!"},
+    {"1.5um", "'1.5um' is not a number: type the AD, or press Esc to leave!",
+     "'1.5um' is not a number: type the AMAD, or press Esc to leave!"},
+    {"0", "The AD must be a number from 2E-5 to 300 um!",
+     "The AMAD must be a number from 2E-5 to 300 um!"},
+    {"  0.0 ", "The AD must be a number from 2E-5 to 300 um!",
+     "The AMAD must be a number from 2E-5 to 300 um!"},
+    {"-1", "The AD must be a number from 2E-5 to 300 um!",
+     "The AMAD must be a number from 2E-5 to 300 um!"},
+    {"1E-5", "The AD must be a number from 2E-5 to 300 um!",
+     "The AMAD must be a number from 2E-5 to 300 um!"},
+    {"1E6", "The AD must be a number from 2E-5 to 300 um!",
+     "The AMAD must be a number from 2E-5 to 300 um!"},
+};
+
+TEST(AskDiameterTest, AnUnusableEntrySaysWhyAndAsksAgain) {
   for (const auto kind : {DiameterKind::kAd, DiameterKind::kAmad}) {
-    for (const std::string_view input : {"0", "", "abc", "0.0", "  0  "}) {
-      SCOPED_TRACE(::testing::Message() << "input \"" << input << '"');
+    const std::string_view prompt = kind == DiameterKind::kAd ? kAdPrompt : kAmadPrompt;
+    for (const RefusedEntry& c : kRefusedEntries) {
+      SCOPED_TRACE(::testing::Message() << "typed \"" << c.typed << '"');
       RecordingConsole console;
-      console.MoveTo(5, 1);
-      console.Type({input, "7"});
-      EXPECT_FALSE(AskDiameter(console, kind).has_value());
-      EXPECT_EQ(console.at_read.size(), 1u);
-      EXPECT_EQ(console.screen.RowText(9), "");  // no echo, no question
-      EXPECT_EQ(console.screen.ReadLine(), "7");
+      console.MoveTo(10, 1);
+      const int r = 12;
+      console.Type({c.typed, "3", ""});
+      const auto value = AskDiameter(console, kind);
+      ASSERT_TRUE(value.has_value());
+      EXPECT_EQ(*value, 3.0);
+      ASSERT_EQ(console.at_read.size(), 3u);
+      // Asked again at the same place, the reason above the prompt, nothing echoed.
+      const MemoryConsole& again = console.at_read[1];
+      ExpectReadAt(again, r + 1, 6 + static_cast<int>(prompt.size()));
+      ExpectWarning(again, r, kind == DiameterKind::kAd ? c.ad : c.amad);
+      EXPECT_EQ(again.RowText(r + 2), "");
+      EXPECT_EQ(console.screen.RowText(r), "");
     }
   }
 }
 
-TEST(AskDiameterTest, NegativeValueIsRefusedAndAskedAgain) {
-  for (const auto kind : {DiameterKind::kAd, DiameterKind::kAmad}) {
+TEST(AskDiameterTest, TheLimitsThemselvesAreSizes) {
+  for (const std::string_view typed : {"2E-5", "2e-05", "300", "+300", " 0.00002 "}) {
     RecordingConsole console;
-    console.MoveTo(10, 1);
-    const int r = 12;
-    console.Type({"-1", "3", ""});
-    const auto value = AskDiameter(console, kind);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(*value, 3.0);
-    ASSERT_EQ(console.at_read.size(), 3u);
-    const MemoryConsole& again = console.at_read[1];
-    const int prompt =
-        static_cast<int>((kind == DiameterKind::kAd ? kAdPrompt : kAmadPrompt).size());
-    ExpectReadAt(again, r + 1, 6 + prompt);
-    EXPECT_NE(again.RowText(r), "");
-    EXPECT_EQ(again.CellAt(r, 5).ch, ' ');
-    EXPECT_NE(again.CellAt(r, 6).ch, ' ');
-    EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
-    EXPECT_EQ(again.RowText(r + 2), "");  // the value was not echoed
-    EXPECT_EQ(console.screen.RowText(r), "");
+    console.Type({typed, ""});
+    const auto value = AskDiameter(console, DiameterKind::kAmad);
+    ASSERT_TRUE(value.has_value()) << typed;
+    EXPECT_TRUE(*value == 2E-5 || *value == 300) << typed;
+  }
+}
+
+TEST(AskDiameterTest, EscLeavesAtOnceOrAfterARefusal) {
+  for (const bool refused_first : {false, true}) {
+    RecordingConsole console;
+    console.MoveTo(5, 1);
+    if (refused_first) console.Type({"abc"});
+    console.screen.PressKey(MemoryConsole::kEscape);
+    console.Type({"7"});
+    EXPECT_FALSE(AskDiameter(console, DiameterKind::kAd).has_value());
+    EXPECT_EQ(console.at_read.size(), refused_first ? 2u : 1u);
+    EXPECT_EQ(console.screen.RowText(9), "");  // no echo, no question
+    // What follows Esc is left for whoever reads next.
+    EXPECT_EQ(console.screen.ReadLine(), "7");
   }
 }
 
@@ -323,44 +364,98 @@ TEST(AskAmadAndSgTest, NoClearsTheRowsWarnsAndAsksAgain) {
             At6("Requested AMAD is  2.000E+00 and S_g is  3.000E+00."));
 }
 
-TEST(AskAmadAndSgTest, AmadOfZeroLeavesWithoutAskingForSg) {
-  for (const std::string_view input : {"0", "", "abc"}) {
-    RecordingConsole console;
-    console.MoveTo(4, 1);
-    console.Type({input, "2.5"});
-    EXPECT_FALSE(AskAmadAndSg(console).has_value()) << input;
-    EXPECT_EQ(console.at_read.size(), 1u) << input;
-    EXPECT_EQ(console.screen.RowText(8), "") << input;
-  }
-}
-
-TEST(AskAmadAndSgTest, ValuesThatCannotBeIntegratedAreRefused) {
-  const struct {
-    std::string_view amad;
-    std::string_view sg;
-  } cases[] = {
-      {"1", "1"}, {"1", "0.5"}, {"1", ""}, {"-1", "2.5"}, {"1", "1E6"},  // too wide
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g \"" << c.sg << '"');
+TEST(AskAmadAndSgTest, AnUnusableAmadIsRefusedBeforeSgIsAsked) {
+  for (const RefusedEntry& c : kRefusedEntries) {
+    SCOPED_TRACE(::testing::Message() << "typed \"" << c.typed << '"');
     RecordingConsole console;
     console.MoveTo(4, 1);
     const int r = 6;
-    console.Type({c.amad, c.sg, "1", "2.5", ""});
+    console.Type({c.typed, "1", "2.5", ""});
     const auto v = AskAmadAndSg(console);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->amad, 1.0);
     EXPECT_EQ(v->sg, 2.5);
-    ASSERT_EQ(console.at_read.size(), 5u);
-    const MemoryConsole& again = console.at_read[2];
+    ASSERT_EQ(console.at_read.size(), 4u);
+    const MemoryConsole& again = console.at_read[1];
     ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
-    EXPECT_EQ(again.CellAt(r, 5).ch, ' ');
-    EXPECT_NE(again.CellAt(r, 6).ch, ' ');
-    EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
-    EXPECT_EQ(again.RowText(r + 2), "");  // the S_g prompt is gone
-    EXPECT_EQ(again.RowText(r + 3), "");  // nothing was echoed
-    EXPECT_EQ(console.screen.RowText(r), "");
+    ExpectWarning(again, r, c.amad);
+    EXPECT_EQ(again.RowText(r + 2), "");  // S_g was not asked
   }
+}
+
+TEST(AskAmadAndSgTest, AnUnusableSgIsAskedAgainAlone) {
+  const struct {
+    std::string_view typed;
+    std::string_view message;
+  } cases[] = {
+      {"", "Type the S_g, or press Esc to leave!"},
+      {"abc", "'abc' is not a number: type the S_g, or press Esc to leave!"},
+      {"1", "S_g must be a number greater than 1 and at most 10!"},
+      {"0.5", "S_g must be a number greater than 1 and at most 10!"},
+      {"-2.5", "S_g must be a number greater than 1 and at most 10!"},
+      {"10.5", "S_g must be a number greater than 1 and at most 10!"},
+      {"100", "S_g must be a number greater than 1 and at most 10!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "S_g \"" << c.typed << '"');
+    RecordingConsole console;
+    console.MoveTo(4, 1);
+    const int r = 6;
+    console.Type({"1", c.typed, "2.5", ""});
+    const auto v = AskAmadAndSg(console);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->amad, 1.0);
+    EXPECT_EQ(v->sg, 2.5);
+    ASSERT_EQ(console.at_read.size(), 4u);
+    const MemoryConsole& again = console.at_read[2];
+    ExpectReadAt(again, r + 2, 6 + static_cast<int>(kSgPrompt.size()));
+    ExpectWarning(again, r, c.message);
+    EXPECT_EQ(again.RowText(r + 1), At6(kAmadPrompt) + "1");  // the AMAD stands
+  }
+  // S_g 10 is within the limits: it goes on to the integration's own check, which finds so wide
+  // an aerosol too wide for its 500 points at an AMAD of 1 um.
+  RecordingConsole widest;
+  widest.Type({"1", "10", "1", "2.5", ""});
+  const auto v = AskAmadAndSg(widest);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->sg, 2.5);
+  ASSERT_EQ(widest.at_read.size(), 5u);
+  EXPECT_NE(widest.at_read[2].RowText(3).find("too wide to integrate!"), std::string::npos);
+}
+
+TEST(AskAmadAndSgTest, EscAtEitherQuestionLeaves) {
+  for (const int at : {0, 1}) {
+    RecordingConsole console;
+    console.MoveTo(4, 1);
+    if (at == 1) console.Type({"1"});
+    console.screen.PressKey(MemoryConsole::kEscape);
+    console.Type({"7"});
+    EXPECT_FALSE(AskAmadAndSg(console).has_value()) << at;
+    EXPECT_EQ(console.at_read.size(), static_cast<std::size_t>(at + 1));
+    EXPECT_EQ(console.screen.RowText(9), "") << at;  // nothing echoed
+    EXPECT_EQ(console.screen.ReadLine(), "7");
+  }
+}
+
+TEST(AskAmadAndSgTest, AnAerosolTheIntegrationCannotResolveIsRefused) {
+  // S_g 1.001: the 500 points miss the peak of so narrow an aerosol.
+  RecordingConsole console;
+  console.MoveTo(4, 1);
+  const int r = 6;
+  console.Type({"1", "1.001", "1", "2.5", ""});
+  const auto v = AskAmadAndSg(console);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->amad, 1.0);
+  EXPECT_EQ(v->sg, 2.5);
+  ASSERT_EQ(console.at_read.size(), 5u);
+  const MemoryConsole& again = console.at_read[2];
+  ExpectReadAt(again, r + 1, 6 + static_cast<int>(kAmadPrompt.size()));
+  EXPECT_NE(again.RowText(r).find("use Mono dispersed, AD = AMAD!"), std::string::npos);
+  EXPECT_LE(again.RowText(r).size(), 80u);
+  EXPECT_EQ(again.CellAt(r, 6).foreground, kYellow);
+  EXPECT_EQ(again.RowText(r + 2), "");  // the S_g prompt is gone
+  EXPECT_EQ(again.RowText(r + 3), "");  // nothing was echoed
+  EXPECT_EQ(console.screen.RowText(r), "");
 }
 
 TEST(AskYesNoTest, DefaultAndFirstNonBlankLetterDecide) {
@@ -419,37 +514,44 @@ TEST(AskYesNoTest, ShowsTheDefaultAndTypingOverwritesIt) {
   ExpectReadAt(no.at_read[1], 7, 20);
 }
 
+constexpr std::string_view kPlainAd = "      Particle size AD in um (2E-5 to 300) - ";
+constexpr std::string_view kPlainAmad = "      Input AMAD value in um (2E-5 to 300) = ";
+constexpr std::string_view kPlainSg = "      Input S_g (above 1, at most 10) = ";
+
+// A row of its own in yellow from column 7.
+void ExpectPlainWarning(const MemoryConsole& console, int row, std::string_view text) {
+  EXPECT_EQ(console.RowText(row), "      " + std::string(text));
+  EXPECT_EQ(console.CellAt(row, 7).foreground, kYellow);
+}
+
 TEST(PromptDiameterTest, ValueAtTheCursorWithoutConfirmation) {
   MemoryConsole console;
   console.TypeLine("2.5");
   const auto value = PromptDiameter(console);
   ASSERT_TRUE(value.has_value());
   EXPECT_EQ(*value, 2.5);
-  EXPECT_EQ(console.RowText(1), "      Particle size - 2.5");
+  EXPECT_EQ(console.RowText(1), std::string(kPlainAd) + "2.5");
   EXPECT_EQ(console.RowText(2), "");
 }
 
-TEST(PromptDiameterTest, ZeroLeavesAndNegativeIsAskedAgain) {
-  for (const std::string_view input : {"0", "", "abc"}) {
+TEST(PromptDiameterTest, AnUnusableEntrySaysWhyAndEscLeaves) {
+  for (const RefusedEntry& c : kRefusedEntries) {
+    SCOPED_TRACE(::testing::Message() << "typed \"" << c.typed << '"');
     MemoryConsole console;
-    console.TypeLine(input);
-    console.TypeLine("7");
-    EXPECT_FALSE(PromptDiameter(console).has_value()) << input;
-    EXPECT_EQ(console.ReadLine(), "7") << input;
+    console.TypeLine(c.typed);
+    console.TypeLine("4");
+    const auto value = PromptDiameter(console);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, 4.0);
+    ExpectPlainWarning(console, 2, c.ad);
+    EXPECT_EQ(console.RowText(3), std::string(kPlainAd) + "4");
+    EXPECT_EQ(console.CellAt(3, 7).foreground, kBrightWhite);
   }
   MemoryConsole console;
-  console.TypeLine("-2");
-  console.TypeLine("4");
-  const auto value = PromptDiameter(console);
-  ASSERT_TRUE(value.has_value());
-  EXPECT_EQ(*value, 4.0);
-  EXPECT_EQ(console.RowText(1), "      Particle size - -2");
-  const std::string message = console.RowText(2);
-  const auto first = message.find_first_not_of(' ');
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(console.CellAt(2, static_cast<int>(first) + 1).foreground, kYellow);
-  EXPECT_EQ(console.RowText(3), "      Particle size - 4");
-  EXPECT_EQ(console.CellAt(3, 7).foreground, kBrightWhite);
+  console.PressKey(MemoryConsole::kEscape);
+  console.TypeLine("7");
+  EXPECT_FALSE(PromptDiameter(console).has_value());
+  EXPECT_EQ(console.ReadLine(), "7");
 }
 
 TEST(PromptAmadAndSgTest, BothValuesAtTheCursor) {
@@ -460,42 +562,56 @@ TEST(PromptAmadAndSgTest, BothValuesAtTheCursor) {
   ASSERT_TRUE(v.has_value());
   EXPECT_EQ(v->amad, 1.0);
   EXPECT_EQ(v->sg, 2.5);
-  EXPECT_EQ(console.RowText(1), "      Input AMAD value = 1");
-  EXPECT_EQ(console.RowText(2), "      Input S_g = 2.5");
+  EXPECT_EQ(console.RowText(1), std::string(kPlainAmad) + "1");
+  EXPECT_EQ(console.RowText(2), std::string(kPlainSg) + "2.5");
 }
 
-TEST(PromptAmadAndSgTest, ZeroAmadLeavesAndBadValuesAreAskedAgain) {
-  for (const std::string_view input : {"0", "", "abc"}) {
+TEST(PromptAmadAndSgTest, BadValuesAreAskedAgainAndEscLeaves) {
+  // An unusable AMAD: refused before S_g is asked.
+  for (const RefusedEntry& c : kRefusedEntries) {
+    SCOPED_TRACE(::testing::Message() << "AMAD \"" << c.typed << '"');
     MemoryConsole console;
-    console.TypeLine(input);
-    console.TypeLine("2.5");
-    EXPECT_FALSE(PromptAmadAndSg(console).has_value()) << input;
-    EXPECT_EQ(console.RowText(2), "") << input;  // S_g was not asked
-  }
-  const struct {
-    std::string_view amad;
-    std::string_view sg;
-  } cases[] = {{"1", "1"},
-               {"1", "0"},
-               {"-1", "2.5"},
-               {"1", "1E6"},
-               {"1", "1.001"}};  // too narrow for the 500-point integration
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "AMAD " << c.amad << ", S_g " << c.sg);
-    MemoryConsole console;
-    for (const auto line : {c.amad, c.sg, std::string_view("2"), std::string_view("3")}) {
+    for (const auto line : {c.typed, std::string_view("2"), std::string_view("3")}) {
       console.TypeLine(line);
     }
     const auto v = PromptAmadAndSg(console);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->amad, 2.0);
     EXPECT_EQ(v->sg, 3.0);
-    const std::string message = console.RowText(3);
-    const auto first = message.find_first_not_of(' ');
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(console.CellAt(3, static_cast<int>(first) + 1).foreground, kYellow);
-    EXPECT_EQ(console.RowText(4), "      Input AMAD value = 2");
-    EXPECT_EQ(console.RowText(5), "      Input S_g = 3");
+    ExpectPlainWarning(console, 2, c.amad);
+    EXPECT_EQ(console.RowText(3), std::string(kPlainAmad) + "2");
+    EXPECT_EQ(console.RowText(4), std::string(kPlainSg) + "3");
+  }
+  // An unusable S_g: asked again alone.
+  for (const std::string_view sg : {"1", "0", "abc", "11"}) {
+    SCOPED_TRACE(::testing::Message() << "S_g " << sg);
+    MemoryConsole console;
+    for (const auto line : {std::string_view("2"), sg, std::string_view("3")}) {
+      console.TypeLine(line);
+    }
+    const auto v = PromptAmadAndSg(console);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->amad, 2.0);
+    EXPECT_EQ(v->sg, 3.0);
+    EXPECT_EQ(console.CellAt(3, 7).foreground, kYellow);
+    EXPECT_EQ(console.RowText(4), std::string(kPlainSg) + "3");
+  }
+  // Too narrow for the 500-point integration: both are asked again.
+  MemoryConsole narrow;
+  for (const char* line : {"1", "1.001", "2", "3"}) narrow.TypeLine(line);
+  const auto v = PromptAmadAndSg(narrow);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->amad, 2.0);
+  EXPECT_NE(narrow.RowText(3).find("use Mono dispersed"), std::string::npos);
+  EXPECT_EQ(narrow.RowText(4), std::string(kPlainAmad) + "2");
+  // Esc at either question.
+  for (const bool after_amad : {false, true}) {
+    MemoryConsole console;
+    if (after_amad) console.TypeLine("1");
+    console.PressKey(MemoryConsole::kEscape);
+    console.TypeLine("7");
+    EXPECT_FALSE(PromptAmadAndSg(console).has_value()) << after_amad;
+    EXPECT_EQ(console.ReadLine(), "7");
   }
 }
 

@@ -127,6 +127,44 @@ TEST(MemoryConsoleTest, ClearBlanksTheScreenInTheCurrentColours) {
   EXPECT_EQ(console.CellAt(44, 97).background, kBlack);
 }
 
+// A warning keeps to the columns the terminal shows, broken between words, in yellow; a word
+// longer than a whole line is cut.
+TEST(MemoryConsoleTest, WarningLinesKeepToTheView) {
+  const std::string warning =
+      "Warning: AMAD 50 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um column";
+  MemoryConsole wide;
+  wide.PrintWarningLine(warning);
+  EXPECT_EQ(wide.NonEmptyRows(), std::vector<std::string>{warning});
+  MemoryConsole narrow;
+  narrow.SetView({24, 80});
+  narrow.PrintWarningLine(warning);
+  EXPECT_EQ(narrow.NonEmptyRows(),
+            (std::vector<std::string>{
+                "Warning: AMAD 50 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um",
+                "  column"}));
+  EXPECT_EQ(narrow.CellAt(2, 3).foreground, kYellow);
+  EXPECT_EQ(narrow.Row(), 3);
+  MemoryConsole one_word;
+  one_word.SetView({24, 80});
+  one_word.PrintWarningLine(std::string(100, 'x'));
+  EXPECT_EQ(one_word.NonEmptyRows(),
+            (std::vector<std::string>{std::string(79, 'x'), "  " + std::string(21, 'x')}));
+}
+
+// Esc leaves a question read with ReadAnswer; ReadLine takes no notice of it.
+TEST(MemoryConsoleTest, EscLeavesAnAnswer) {
+  MemoryConsole console;
+  console.TypeLine("1.5");
+  console.PressKey('2');
+  console.PressKey(MemoryConsole::kEscape);
+  console.TypeLine("3");
+  EXPECT_EQ(console.ReadAnswer(), std::optional<std::string>("1.5"));
+  EXPECT_EQ(console.ReadAnswer(), std::nullopt);
+  EXPECT_EQ(console.ReadLine(), "3");
+  // A script that has run out leaves the question too, rather than answer it.
+  EXPECT_EQ(console.ReadAnswer(), std::nullopt);
+}
+
 TEST(MemoryConsoleTest, ReadLineEchoesAndEndsTheRow) {
   MemoryConsole console;
   console.MoveTo(3, 1);

@@ -105,7 +105,8 @@ TEST(ValueCsvTest, HeaderNamesTheColumns) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(Csv({}),
             "nuclide,data_set,table,form,measure,quantity,age_group,let,value,unit,text,"
-            "size_case,ad_um,amad_um,sg,aerosol_file,mean_um,median_um,note\n");
+            "size_case,ad_um,amad_um,sg,aerosol_file,mean_um,median_um,note,values_size_um,"
+            "size_note\n");
 }
 
 struct QuotingCase {
@@ -238,6 +239,49 @@ TEST_F(ValueFileTest, CsvOfAReportReadsBackToItsRows) {
     EXPECT_EQ(r[Column("amad_um")], "2");
     // The fixture's region files are the user's own: their values carry no mark.
     EXPECT_EQ(r[Column("note")], rows[i].note);
+    // An AMAD inside ICRP66.TXT: the values are the size's own.
+    EXPECT_EQ(r[Column("values_size_um")], "");
+    EXPECT_EQ(r[Column("size_note")], "");
+  }
+}
+
+// An AMAD beyond the table: every row names the AMAD asked for, the size its values belong to
+// and the report's note; the rows of an AMAD inside it say nothing of the kind.
+TEST_F(ValueFileTest, RowsOfASizeOutsideItsTableSayWhatTheValuesAre) {
+  auto index = NuclideIndex::Open(dir_.Path() / "DATA" / "RADIKON.NDX", nullptr);
+  NuclideRecord record;
+  ASSERT_NE(index->FindNuclideRecord(PadNuclideName("Cs-137"), &record), 0);
+  const auto rows_of = [&](DataSet set, double amad) {
+    MemoryReportOutput output;
+    MemoryConsole console;
+    GivenSizeStep size;
+    size.amad = amad;
+    CollectedValueRows values;
+    EXPECT_EQ(RunReport(set, record, ReportContext{root_, console, output, &values}, size),
+              ReportStatus::kWritten);
+    return ParseCsv(Csv(values.Rows()));
+  };
+  const std::string note =
+      "AMAD 50 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um column";
+  for (const DataSet set : {DataSet::kInhalationIcrp, DataSet::kInhalation30DayIcrp}) {
+    const Records outside = rows_of(set, 50);
+    ASSERT_GT(outside.size(), 1u);
+    for (std::size_t i = 1; i < outside.size(); ++i) {
+      EXPECT_EQ(outside[i][Column("amad_um")], "50") << i;
+      EXPECT_EQ(outside[i][Column("values_size_um")], "20") << i;
+      EXPECT_EQ(outside[i][Column("size_note")], note) << i;
+    }
+    // The values are those of the table's end: the rows of AMAD 20 itself (which the lookup
+    // interpolates at its last point, so up to rounding).
+    const Records end = rows_of(set, 20);
+    ASSERT_EQ(end.size(), outside.size());
+    for (std::size_t i = 1; i < end.size(); ++i) {
+      const double at_end = std::strtod(end[i][Column("value")].c_str(), nullptr);
+      const double beyond = std::strtod(outside[i][Column("value")].c_str(), nullptr);
+      EXPECT_NEAR(beyond, at_end, 1e-12 * std::abs(at_end)) << i;
+      EXPECT_EQ(end[i][Column("values_size_um")], "") << i;
+      EXPECT_EQ(end[i][Column("size_note")], "") << i;
+    }
   }
 }
 
@@ -364,6 +408,11 @@ std::vector<StoredValueRow> AssortedRows() {
       size.mean = 1.0 / 7.0;
       size.median = 1.8;
     }
+    if (i == 2) {
+      // A size outside its table: the size the values belong to, and the note (with a comma).
+      size.values_size = 20;
+      size.size_note += "AMAD 50 um is above ICRP66.TXT (0.001 to 20 um), say";
+    }
     row.size = size;
     rows.push_back(row);
   }
@@ -448,6 +497,8 @@ TEST(ValueJsonTest, RowsWrittenOneByOneReadBackToTheRows) {
       ExpectNumber(j.at("sg"), size.sg, where + " sg");
       ExpectNumber(j.at("mean_um"), size.mean, where + " mean");
       ExpectNumber(j.at("median_um"), size.median, where + " median");
+      ExpectNumber(j.at("values_size_um"), size.values_size, where + " values_size_um");
+      EXPECT_EQ(j.at("size_note"), size.size_note) << where;
     }
   }
 }

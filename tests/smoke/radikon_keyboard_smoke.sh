@@ -2,7 +2,7 @@
 # radikon in a tmux terminal of COLS x ROWS driven by the keyboard alone: arrows over the table,
 # a typed radionuclide name, Enter, p for the decay summary's plot (in the locale LOCALE: braille
 # cells in a UTF-8 one, ASCII marks otherwise) and a key back to the list, the decay data
-# chosen, Esc, the report read in the pager, the message box closed with Enter, and q to end;
+# chosen, the ICRP AMAD inhalation report of an AMAD above its table, Esc, the report read in the pager, the message box closed with Enter, and q to end;
 # then the report file, the pointer (the mouse must still work at this size) and the terminal
 # modes left as found.
 # Usage: radikon_keyboard_smoke.sh RADIKON SAMPLE_ROOT COLS ROWS LOCALE
@@ -48,6 +48,29 @@ wait_for "RADIKON Cs-137 Dosimetric Data Sets"
 wait_gone "Press any key to return to the list."
 keys Enter                            # the highlighted row: the decay data
 wait_for "Summary of Cs-137 Emitted Radiations"
+wait_for "(* written)"                # the list is back, the decay data marked
+# The ICRP AMAD inhalation report, four rows down: a typed entry that is no number is refused
+# and asked again; an AMAD above ICRP66.TXT is used, its warning stays until a key is pressed,
+# and the list comes back with nothing of the dialog beside it where it covers the terminal.
+keys Down Down Down Down Enter
+wait_for "Input desired AMAD in um (2E-5 to 300) ="
+keys -l "abc"
+keys Enter
+wait_for "'abc' is not a number: type the AMAD, or press Esc to leave!"
+keys -l "50"
+keys Enter
+wait_for "Is this value correct?"
+keys Enter
+wait_for "Press any key to continue."
+screen | grep -qF "Warning: AMAD 50 um is above ICRP66.TXT (0.001 to 20 um)" ||
+  fail "no warning of the AMAD above the table"
+keys x
+wait_for "*       Poly dispersed - ICRP AMAD"   # the list is back, the report marked written
+if [ "$cols" -lt 97 ] || [ "$rows" -lt 44 ]; then
+  for left in "Input desired" "Requested AMAD" "Warning" "Poly dispersed Inhalation"; do
+    screen | grep -qF "$left" && fail "\"$left\" is left on the screen beside the list"
+  done
+fi
 keys Escape                           # Cancel: the report goes to the pager
 wait_lines "$dir/viewed" 1
 grep -q "OutPut/Cs-137_1.TXT$" "$dir/viewed" || fail "the report was not shown in the pager"
@@ -67,6 +90,8 @@ keys q
 wait_exit
 [ -s "$dir/root/OutPut/Cs-137_1.TXT" ] || fail "no report file"
 grep -q "T1/2" "$dir/root/OutPut/Cs-137_1.TXT" || fail "the report holds no decay data"
+grep -q "^       AMAD 50 um is above ICRP66.TXT (0.001 to 20 um): values of its 20 um column"$'\r'"\$" \
+  "$dir/root/OutPut/Cs-137_1.TXT" || fail "the report does not say that AMAD 50 um is above the table"
 modes=$(tmux -L "$sock" display -p -t S \
   '#{alternate_on}#{keypad_flag}#{keypad_cursor_flag}#{mouse_any_flag}#{mouse_sgr_flag}#{cursor_flag}')
 [ "$modes" = "000001" ] || fail "terminal modes left on: $modes"

@@ -111,6 +111,21 @@ std::string MemoryConsole::ReadLine() {
   return line;
 }
 
+std::optional<std::string> MemoryConsole::ReadAnswer() {
+  if (quit_status_) return std::nullopt;
+  std::string line;
+  while (!input_.empty()) {
+    const int key = input_.front();
+    input_.pop_front();
+    if (key == kEscape) return std::nullopt;
+    if (ApplyLineKey(screen_, &line, key)) return line;
+  }
+  // The script ran out: the user leaves the question (questions that ask again until they get
+  // a usable answer would otherwise never end), or gives up on the program.
+  QuitAtScriptEnd();
+  return std::nullopt;
+}
+
 void MemoryConsole::WaitForKey() {
   ++key_waits_;
   if (quit_status_) return;

@@ -53,6 +53,9 @@ class MemoryConsole final : public Console {
   void ShowCursor(bool visible) override { cursor_visible_ = visible; }
   void Clear() override { screen_.Clear(); }
   std::string ReadLine() override;
+  // As ReadLine, but a scripted Esc (PressKey(kEscape)) leaves the question, and so does the
+  // end of the script.
+  std::optional<std::string> ReadAnswer() override;
   void WaitForKey() override;
   void DiscardInput() override;
   std::optional<int> ListBox(const ListBoxRequest& request) override;
@@ -93,6 +96,7 @@ class MemoryConsole final : public Console {
 
   static constexpr int kEnter = '\r';
   static constexpr int kBackspace = 8;
+  static constexpr int kEscape = 27;
 
  private:
   // The script has run out where the user would have to act: true when that is the user giving

@@ -238,16 +238,19 @@ TEST_F(BatchCommandTest, UnusableSizesAreBadUsage) {
     const char* message;
   } cases[] = {
       {{"Cs-137", "inhalation-mono"}, "inhalation-mono needs --ad"},
-      {{"Cs-137", "inhalation-mono", "--ad", "0"}, "--ad must be greater than 0"},
-      {{"Cs-137", "inhalation-30day-mono", "--ad", "-1"}, "--ad must be greater than 0"},
-      {{"Cs-137", "inhalation-icrp", "--amad", "-2"}, "--amad must be greater than 0"},
+      {{"Cs-137", "inhalation-mono", "--ad", "0"}, "--ad must be a number from 2E-5 to 300 um"},
+      {{"Cs-137", "inhalation-30day-mono", "--ad", "-1"},
+       "--ad must be a number from 2E-5 to 300 um"},
+      {{"Cs-137", "inhalation-icrp", "--amad", "-2"},
+       "--amad must be a number from 2E-5 to 300 um"},
       {{"Cs-137", "inhalation-icrp", "--amad", "1", "--sg", "2"}, "--sg does not apply"},
       {{"Cs-137", "inhalation-lognormal", "--amad", "1"}, "needs --sg"},
       {{"Cs-137", "inhalation-lognormal", "--amad", "1", "--sg", "1"},
-       "--sg must be greater than 1"},
+       "--sg must be a number greater than 1 and at most 10"},
       {{"Cs-137", "inhalation-30day-lognormal", "--amad", "1", "--sg", "0.5"},
-       "--sg must be greater than 1"},
-      {{"Cs-137", "inhalation-lognormal", "--amad", "1e-300", "--sg", "1e300"}, "too wide"},
+       "--sg must be a number greater than 1 and at most 10"},
+      {{"Cs-137", "inhalation-lognormal", "--amad", "1e-300", "--sg", "1e300"},
+       "--amad must be a number from 2E-5 to 300 um"},
       // Aerosols the 500-point integration cannot resolve.
       {{"Cs-137", "inhalation-lognormal", "--amad", "1", "--sg", "1.001"},
        "counts 2.62 % of this aerosol; use Mono dispersed, AD = AMAD"},
@@ -277,11 +280,11 @@ TEST_F(BatchCommandTest, WarningsGoToStandardErrorAndTheReportIsWritten) {
        "radikon-report: Warning: the 500-size integration counts 98.5 % of this aerosol; its "
        "doses are off as much.\n"},
       {{"Cs-137", "inhalation-30day-mono", "--ad", "0.0005"},
-       "radikon-report: Warning: AD 0.0005 um is outside RADIKON.DEP (0.001 to 100 um); its end "
-       "pieces are extended.\n"},
+       "radikon-report: Warning: AD 0.0005 um is below RADIKON.DEP (0.001 to 100 um): "
+       "extrapolated from its first points\n"},
       {{"Cs-137", "inhalation-icrp", "--amad", "30"},
-       "radikon-report: Warning: AMAD 30 um is outside ICRP66.TXT (0.001 to 20 um); the end "
-       "column is used.\n"},
+       "radikon-report: Warning: AMAD 30 um is above ICRP66.TXT (0.001 to 20 um): values of its "
+       "20 um column\n"},
   };
   for (const auto& c : cases) {
     const Result r = RunOnRoot(c.args);
@@ -608,7 +611,7 @@ TEST_F(BatchCommandTest, BadListsAndOptionsAreBadUsage) {
       {{"all", "all", "--sg", "2"}, "--sg does not apply to all"},
       {{"Cs-137", "inhalation-mono,inhalation-icrp", "--ad", "1"}, "inhalation-icrp needs --amad"},
       {{"Cs-137", "decay,inhalation-30day-arbitrary"}, "needs --aerosol-file"},
-      {{"Cs-137", "all", "--amad", "0"}, "--amad must be greater than 0"},
+      {{"Cs-137", "all", "--amad", "0"}, "--amad must be a number from 2E-5 to 300 um"},
       {{"all", "all", "--amad", "1", "--sg", "1.001"}, "counts 2.62 % of this aerosol"},
       {{"Cs-137", "decay", "--overwrite"}, "--overwrite needs -o FILE"},
       {{"Cs-137", "decay", "-o", "-", "--overwrite"}, "--overwrite needs -o FILE"},

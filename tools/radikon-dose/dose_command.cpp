@@ -22,6 +22,7 @@
 #include "model/activity_units.h"
 #include "model/loaded_data.h"
 #include "model/nuclide_name.h"
+#include "model/size_limits.h"
 #include "model/vocabulary.h"
 #include "reports/export_vocabulary.h"
 
@@ -214,7 +215,11 @@ std::string Help() {
       "lists every column and member). "
       "Output made from illustrative coefficient files says so, and output made from computed "
       "ones (the sample's external tables) says what they are: their effective dose is the "
-      "ICRP 26 effective dose equivalent (measure \"effective dose equivalent\").\n\n"
+      "ICRP 26 effective dose equivalent (measure \"effective dose equivalent\"). An AMAD beyond "
+      "the 0.001 to 20 um of DATA/ICRP66.TXT takes the values of the table's end column, and an "
+      "AD beyond the grid of a DATA/RADIKON.DEP that covers less than the limits is "
+      "extrapolated: standard error says so, and so does the note column of the CSV and JSON "
+      "rows.\n\n"
       "Exit status: 0 done, 1 a data problem (unknown nuclide, a route it has no data for, a "
       "missing or damaged data file), 2 bad usage (syntax, unknown unit, a negative activity, an "
       "unknown --type or --f1 for the nuclide, a bad row of the intakes file). On a problem one "
@@ -248,10 +253,12 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
                               "CSV file of intakes, one per row, instead of NUCLIDE ROUTE ACTIVITY")
                    ->option_text("FILE");
   auto* amad = app.add_option("--amad", opt.defaults.amad,
-                              "Inhalation: AMAD of the aerosol in um (default 1)")
+                              "Inhalation: AMAD of the aerosol in um, " + DiameterLimitsText() +
+                                  " (default 1)")
                    ->option_text("UM");
   app.add_option("--ad", opt.defaults.ad,
-                 "Inhalation: aerodynamic diameter of a mono-dispersed aerosol in um")
+                 "Inhalation: aerodynamic diameter of a mono-dispersed aerosol in um, " +
+                     DiameterLimitsText())
       ->option_text("UM")
       ->excludes(amad);
   app.add_option("--type", opt.defaults.type, "Inhalation: absorption type F, M or S")

@@ -211,14 +211,21 @@ std::string AerosolText(const Intake& intake) {
 
 namespace {
 
-// The note of an intake's doses: what its coefficients are.
-std::string_view NoteOfIntake(const IntakeDoses& i) {
-  return NoteOf(i.origin, i.origin_source);
+// The note of an intake's doses: what its coefficients are, and where its aerosol's size lies
+// outside the deposition table, the report's line that says so.
+std::string NoteOfIntake(const IntakeDoses& i) {
+  std::string note(NoteOf(i.origin, i.origin_source));
+  if (i.size && !i.size->size_note.empty()) {
+    if (!note.empty()) note += "; ";
+    note += i.size->size_note;
+  }
+  return note;
 }
 
-// The intake's row of one dose; `unit` is its activity unit (AmountUnit).
+// The intake's row of one dose; `unit` is its activity unit (AmountUnit), `note` its
+// NoteOfIntake.
 ExportRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
-                    std::string_view unit) {
+                    std::string_view unit, std::string_view note) {
   const Intake& in = *i.intake;
   ExportRow row;
   row.Text("intake");
@@ -242,7 +249,7 @@ ExportRow IntakeRow(int n, const IntakeDoses& i, const DoseValue& d, bool rem,
   row.Number(d.dose);
   if (rem) row.Number(SievertToRem(d.dose));
   row.Count(1);
-  row.Text(NoteOfIntake(i));
+  row.Text(note);
   return row;
 }
 
@@ -396,9 +403,10 @@ void WriteDoseCsvHead(const DoseRunSummary& run, std::ostream& out) {
 void WriteDoseCsvIntake(int n, const IntakeDoses& intake, const DoseRunSummary& run,
                         std::ostream& out) {
   const std::string unit = AmountUnit(intake.intake->activity);
+  const std::string note = NoteOfIntake(intake);
   std::string text;
   for (const DoseValue& d : intake.doses) {
-    AppendCsvRecord(IntakeRow(n, intake, d, run.rem, unit), text);
+    AppendCsvRecord(IntakeRow(n, intake, d, run.rem, unit, note), text);
   }
   WriteOut(text, out);
 }
@@ -473,7 +481,8 @@ void DoseJsonWriter::Values(const DoseRunSummary& run) {
 
 void DoseJsonWriter::IntakeValues(int n, const IntakeDoses& intake, const DoseRunSummary& run) {
   const std::string unit = AmountUnit(intake.intake->activity);
-  for (const DoseValue& d : intake.doses) json_.Row(IntakeRow(n, intake, d, run.rem, unit));
+  const std::string note = NoteOfIntake(intake);
+  for (const DoseValue& d : intake.doses) json_.Row(IntakeRow(n, intake, d, run.rem, unit, note));
   Flush();
 }
 

@@ -98,14 +98,16 @@ std::string Help() {
       "the nine source regions of the respiratory tract (AI, BBE-GEL ... ET2, as the deposition "
       "tables name them) and their total, against the aerodynamic diameter of mono-dispersed "
       "particles from 0.001 to 100 um, or with --sg against the AMAD of log-normal aerosols of "
-      "that geometric standard deviation; log x axis. Computed with the ICRP 66 deposition model "
+      "that geometric standard deviation (greater than 1 and at most 10, as everywhere in "
+      "RADIKON); log x axis. Computed with the ICRP 66 deposition model "
       "(the one radikon-deposition writes the tables with; the reference particle of density "
       "3 g/cm3 and shape factor 1.5); the diameters of DATA/RADIKON.DEP are marked on the "
       "total. --age: an age group (default adult) or Worker, the ICRP 66 reference worker.\n\n"
       "dose NUCLIDE: the committed effective dose coefficient of inhaled particles (Sv/Bq) "
       "against the AMAD of the ICRP 66 default aerosols from 0.001 to 20 um (with --mono "
       "against the aerodynamic diameter of mono-dispersed particles, with --sg the AMAD of "
-      "log-normal aerosols), log-log, one curve per absorption type (or the one of --type), "
+      "log-normal aerosols of that S_g, greater than 1 and at most 10), log-log, one curve per "
+      "absorption type (or the one of --type), "
       "computed as the inhalation reports compute their tables; the ICRP default sizes 1 and "
       "5 um are computed exactly and marked. --form chooses a chemical form (part of its "
       "description) where the nuclide has two, --age an age group (default adult). --30day: "
@@ -206,8 +208,10 @@ std::string UnknownAge(const std::string& age, bool worker) {
 std::variant<PlotResult, PlotProblem> MakeDeposition(const Options& opt, const DataRoot& root) {
   const auto group = DepositionAge(opt.deposition_age);
   if (!group) return PlotProblem{PlotProblem::Kind::kUsage, UnknownAge(*opt.deposition_age, true)};
-  if (opt.deposition_sg && !IsUsableSg(*opt.deposition_sg)) {
-    return PlotProblem{PlotProblem::Kind::kUsage, "--sg must be a number greater than 1"};
+  if (opt.deposition_sg) {
+    if (std::string problem = SgProblem("--sg", *opt.deposition_sg); !problem.empty()) {
+      return PlotProblem{PlotProblem::Kind::kUsage, std::move(problem)};
+    }
   }
   LoadedData data(root);
   LoadError error;
@@ -235,8 +239,10 @@ std::variant<PlotResult, PlotProblem> MakeDose(const Options& opt, const DataRoo
     request.age = *age;
   }
   request.mono = opt.mono;
-  if (opt.dose_sg && !IsUsableSg(*opt.dose_sg)) {
-    return PlotProblem{PlotProblem::Kind::kUsage, "--sg must be a number greater than 1"};
+  if (opt.dose_sg) {
+    if (std::string problem = SgProblem("--sg", *opt.dose_sg); !problem.empty()) {
+      return PlotProblem{PlotProblem::Kind::kUsage, std::move(problem)};
+    }
   }
   request.sg = opt.dose_sg;
   request.thirty_day = opt.thirty_day;

@@ -1,5 +1,7 @@
 #include "batch_command.h"
 
+#include "model/size_limits.h"
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "model/loaded_data.h"
 #include "model/nearest_names.h"
 #include "model/nuclide_name.h"
+#include "model/size_limits.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 #include "reports/value_output.h"
@@ -267,6 +270,15 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
       "the nuclide has, in the order of the data-set menu; the inhalation doses only with their "
       "size options: --ad brings the -mono ones, --amad the -icrp ones, --amad with --sg the "
       "-lognormal ones too, --aerosol-file the -arbitrary ones.\n\n"
+      "Sizes: --ad and --amad " +
+      DiameterLimitsText() + " (the diameter grid of DATA/RADIKON.DEP), --sg " + SgLimitsText() +
+      "; others are refused. A size inside these limits but outside the table its values come "
+      "from (an AMAD beyond the 0.001 to 20 um of DATA/ICRP66.TXT, an AD beyond a RADIKON.DEP "
+      "grid that covers less, a log-normal aerosol integrated past the grid's ends) is used, and "
+      "the report says so in a line under the size it names: the values of the table's end "
+      "column, or values extrapolated from its end points; the CSV and JSON rows say it in "
+      "size_note, and values_size_um gives the size the values belong to where it is not the one "
+      "asked for.\n\n"
       "The reports go out one after another, nuclide by nuclide and for each in the order the "
       "data sets were asked for: to standard output (CR LF line ends; LF with --lf), or appended "
       "to FILE (all of the run's reports in one piece, or nothing), or with --overwrite put in "
@@ -322,10 +334,15 @@ int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     data_sets += info.command_name;
   }
   app.add_option("DATASET", opt.data_set, data_sets);
-  app.add_option("--ad", opt.size.ad, "Aerodynamic diameter in um (inhalation-mono, -30day-mono)");
-  app.add_option("--amad", opt.size.amad, "AMAD in um (inhalation-icrp, -lognormal and 30-day)");
-  app.add_option("--sg", opt.size.sg,
-                 "Geometric standard deviation (inhalation-lognormal, 30-day)");
+  app.add_option(
+      "--ad", opt.size.ad,
+      "Aerodynamic diameter in um, " + DiameterLimitsText() + " (inhalation-mono, -30day-mono)");
+  app.add_option(
+      "--amad", opt.size.amad,
+      "AMAD in um, " + DiameterLimitsText() + " (inhalation-icrp, -lognormal and 30-day)");
+  app.add_option(
+      "--sg", opt.size.sg,
+      "Geometric standard deviation, " + SgLimitsText() + " (inhalation-lognormal, 30-day)");
   app.add_option("--aerosol-file", opt.size.aerosol_file,
                  "Aerosol definition file in Input/ (inhalation-arbitrary, 30-day)");
   AddVersionFlag(app);

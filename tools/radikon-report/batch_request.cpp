@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "deposition/log_normal.h"
-#include "model/size_deposition.h"
+#include "model/size_limits.h"
 
 namespace radikon {
 
@@ -105,16 +104,17 @@ std::string SizeOptionProblem(const BatchRequest& request) {
                               unused(any.file, size.aerosol_file.has_value(), "--aerosol-file")}) {
     if (!problem.empty()) return problem;
   }
-  if (any.ad && !IsUsableDiameter(*size.ad)) return "--ad must be greater than 0";
-  if (any.amad && !IsUsableDiameter(*size.amad)) {
-    return "--amad must be greater than 0";
+  if (any.ad) {
+    if (std::string problem = DiameterProblem("--ad", *size.ad); !problem.empty()) return problem;
   }
-  if (any.sg && !IsUsableSg(*size.sg)) return "--sg must be greater than 1";
   if (any.sg) {
-    const auto bounds = LogNormalBounds(*size.amad, *size.sg);
-    if (!bounds) return "this AMAD and S_g give an aerosol too wide or too fine to integrate";
-    if (std::string refusal = LogNormalRefusal(*size.amad, *size.sg, *bounds); !refusal.empty()) {
-      return refusal;
+    if (std::string problem = LogNormalProblem(*size.amad, *size.sg, "--amad", "--sg");
+        !problem.empty()) {
+      return problem;
+    }
+  } else if (any.amad) {
+    if (std::string problem = DiameterProblem("--amad", *size.amad); !problem.empty()) {
+      return problem;
     }
   }
   if (any.file) {

@@ -147,7 +147,7 @@ TEST(PlotCommandTest, BadInputIsOneLineAndTheRightStatus) {
       {{"--format", "csv", "decay", "Xx-99=1Bq", "--to", "1d"}, 1, "unknown nuclide 'Xx-99'"},
       {{"--format", "csv", "dose", "Cs-137", "--sg", "1"},
        2,
-       "--sg must be a number greater than 1"},
+       "--sg must be a number greater than 1 and at most 10"},
       {{"--format", "csv", "dose", "Cs-137", "--sg", "big"}, 2, "--sg"},
       {{"--format", "csv", "deposition", "--sg", "0.5"}, 2, "--sg must be"},
       {{"--format", "csv", "dose", "Cs-137", "--type", "Q"}, 2, "--type"},
