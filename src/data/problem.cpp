@@ -12,13 +12,11 @@ int SayProblem(std::ostream& err, std::string_view program, const Problem& probl
   return ExitStatusOf(problem.kind);
 }
 
-std::string ExitStatusHelp(std::string_view data_problem_examples) {
-  std::string text = "Exit status: 0 done, 1 a data problem (";
-  text += data_problem_examples;
-  text +=
-      "), 2 bad usage (the command line, or a bad row of an input file), 3 an output that "
-      "could not be written.";
-  return text;
+void SayNote(std::ostream& err, std::string_view program, std::string_view where,
+             std::string_view what) {
+  err << program << ": ";
+  if (!where.empty()) err << where << ": ";
+  err << what << '\n';
 }
 
 }  // namespace radikon

@@ -55,7 +55,8 @@ std::string Describe(const Problem& problem);
 // Says the problem in one line on `err`, "program: where: what", and gives its exit status.
 int SayProblem(std::ostream& err, std::string_view program, const Problem& problem);
 
-// The table of exit statuses as the help texts give it.
-std::string ExitStatusHelp(std::string_view data_problem_examples);
+// Says a note (a warning; the work goes on) in the same shape: "program: where: what".
+void SayNote(std::ostream& err, std::string_view program, std::string_view where,
+             std::string_view what);
 
 }  // namespace radikon

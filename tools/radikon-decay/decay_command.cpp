@@ -40,11 +40,6 @@ std::string Usage() {
          "Run 'radikon-decay --help' for the units and the output.\n";
 }
 
-int SayProblem(std::ostream& err, std::string_view where, std::string_view problem, int status) {
-  err << kProgram << ": " << where << ": " << problem << '\n';
-  return status;
-}
-
 std::string Help() {
   std::string help =
       "NUCLIDE=ACTIVITY gives a nuclide of the inventory and its activity at time 0, such as "
@@ -119,22 +114,26 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   AddVersionFlag(app);
   if (const auto status = ParseCommandLine(app, args, Usage(), out, err)) return *status;
 
-  constexpr std::string_view kCommandLine = "command line";
+  constexpr char kCommandLine[] = "command line";
   if (opt.inventory_file && !opt.inventory.empty()) {
-    return SayProblem(err, kCommandLine, "give NUCLIDE=ACTIVITY or --inventory FILE, not both",
-                      kExitUsage);
+    return SayProblem(
+        err, kProgram,
+        {ProblemKind::kUsage, kCommandLine, "give NUCLIDE=ACTIVITY or --inventory FILE, not both"});
   }
   if (!opt.inventory_file && opt.inventory.empty()) {
-    return SayProblem(err, kCommandLine, "NUCLIDE=ACTIVITY or --inventory FILE is needed",
-                      kExitUsage);
+    return SayProblem(
+        err, kProgram,
+        {ProblemKind::kUsage, kCommandLine, "NUCLIDE=ACTIVITY or --inventory FILE is needed"});
   }
   if (!opt.time) {
-    return SayProblem(err, kCommandLine, "--time is needed, such as --time 24h or --time 0,1d,30d",
-                      kExitUsage);
+    return SayProblem(err, kProgram,
+                      {ProblemKind::kUsage, kCommandLine,
+                       "--time is needed, such as --time 24h or --time 0,1d,30d"});
   }
   std::string problem;
   const auto times = ParseTimeList(*opt.time, &problem);
-  if (!times) return SayProblem(err, kCommandLine, "--time: " + problem, kExitUsage);
+  if (!times)
+    return SayProblem(err, kProgram, {ProblemKind::kUsage, kCommandLine, "--time: " + problem});
 
   // Where an item of the inventory was given, as messages name it.
   const auto where = [&](const std::string& item_where) {
@@ -144,7 +143,9 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (opt.inventory_file) {
     const auto text = ReadText(*opt.inventory_file);
     if (!text) {
-      return SayProblem(err, *opt.inventory_file, "cannot read the inventory file", kExitUsage);
+      return SayProblem(
+          err, kProgram,
+          {ProblemKind::kUsage, *opt.inventory_file, "cannot read the inventory file"});
     }
     inventory = InventoryOfCsv(*text, &problem);
     if (!inventory) {
@@ -155,7 +156,7 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
   } else {
     inventory = InventoryOfWords(opt.inventory, &problem);
-    if (!inventory) return SayProblem(err, kCommandLine, problem, kExitUsage);
+    if (!inventory) return SayProblem(err, kProgram, {ProblemKind::kUsage, kCommandLine, problem});
   }
 
   const auto root_path = ChooseDataRoot(kProgram, opt.root, err);
@@ -170,8 +171,10 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   auto computed = ComputeDecayRun(*index, *inventory, *times);
   if (const auto* bad = std::get_if<DecayRunProblem>(&computed)) {
-    return SayProblem(err, bad->where.empty() ? std::string("decay data") : where(bad->where),
-                      bad->what, kExitDataProblem);
+    return SayProblem(
+        err, kProgram,
+        {ProblemKind::kData, bad->where.empty() ? std::string("decay data") : where(bad->where),
+         bad->what});
   }
   const DecayRun& run = std::get<DecayRun>(computed);
 

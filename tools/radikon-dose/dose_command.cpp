@@ -30,6 +30,8 @@ namespace radikon {
 
 namespace {
 
+constexpr std::string_view kProgram = "radikon-dose";
+
 struct Options {
   std::optional<std::string> root;
   std::vector<std::string> intake;  // NUCLIDE ROUTE ACTIVITY (the unit may be a word of its own)
@@ -49,11 +51,6 @@ std::string Usage() {
          "Run 'radikon-dose --help' for the routes, units and options.\n";
 }
 
-int SayProblem(std::ostream& err, std::string_view where, std::string_view problem, int status) {
-  err << "radikon-dose: " << where << ": " << problem << '\n';
-  return status;
-}
-
 // Where the intakes come from: the command line's one, or the rows of an intakes file, read again
 // for every pass over them so that a long file is never held as intakes.
 class IntakeSource {
@@ -68,8 +65,9 @@ class IntakeSource {
       std::ostringstream text;
       if (!in || !(text << in.rdbuf())) {
         // An empty file reads as a failed copy too; it holds no intakes either way.
-        SayProblem(err, *opt.intakes_file, "cannot read the intakes file, or it is empty",
-                   kExitUsage);
+        SayProblem(err, kProgram,
+                   {ProblemKind::kUsage, *opt.intakes_file,
+                    "cannot read the intakes file, or it is empty"});
         return std::nullopt;
       }
       source.text_ = std::move(text).str();
@@ -94,7 +92,7 @@ class IntakeSource {
         return std::nullopt;
       }
       if (refused) {
-        SayProblem(err, refused->first, refused->second, kExitUsage);
+        SayProblem(err, kProgram, {ProblemKind::kUsage, refused->first, refused->second});
         return std::nullopt;
       }
       return source;
@@ -112,7 +110,7 @@ class IntakeSource {
       std::string problem;
       const auto parsed = ParseAmount(activity, &problem);
       if (!parsed) {
-        SayProblem(err, intake.where, problem, kExitUsage);
+        SayProblem(err, kProgram, {ProblemKind::kUsage, intake.where, problem});
         return std::nullopt;
       }
       intake.activity = *parsed;
@@ -128,7 +126,7 @@ class IntakeSource {
     bool sound = true;
     source.Read([&](Intake& intake) {
       if (const std::string problem = CheckIntake(intake, opt.defaults); !problem.empty()) {
-        SayProblem(err, intake.where, problem, kExitUsage);
+        SayProblem(err, kProgram, {ProblemKind::kUsage, intake.where, problem});
         sound = false;
       }
       return sound;
@@ -304,7 +302,7 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
       problem += "' (";
       problem += AgeGroupNameList();
       problem += ')';
-      return SayProblem(err, "command line", problem, kExitUsage);
+      return SayProblem(err, kProgram, {ProblemKind::kUsage, "command line", problem});
     }
   }
   const auto intakes = IntakeSource::Make(opt, err);
@@ -336,10 +334,11 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     DoseProblem kind = DoseProblem::kData;
     std::vector<std::string> notes;
     const auto doses = calculator.Compute(intake, age, &notes, &problem, &kind);
-    for (const std::string& note : notes) SayProblem(err, intake.where, note, 0);
+    for (const std::string& note : notes) SayNote(err, kProgram, intake.where, note);
     if (!doses) {
-      failed = SayProblem(err, intake.where, problem,
-                          kind == DoseProblem::kChoice ? kExitUsage : kExitDataProblem);
+      failed = SayProblem(err, kProgram,
+                          {kind == DoseProblem::kChoice ? ProblemKind::kUsage : ProblemKind::kData,
+                           intake.where, problem});
       return;
     }
     sums.Add(*doses);

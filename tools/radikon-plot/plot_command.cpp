@@ -41,7 +41,7 @@ using plot::PlotProblem;
 using plot::PlotResult;
 
 constexpr std::string_view kProgram = "radikon-plot";
-constexpr std::string_view kCommandLine = "command line";
+constexpr char kCommandLine[] = "command line";
 
 struct Options {
   std::optional<std::string> root;
@@ -79,16 +79,11 @@ std::string Usage() {
          "Run 'radikon-plot --help' for the plots and the output.\n";
 }
 
-int SayProblem(std::ostream& err, std::string_view where, std::string_view problem, int status) {
-  err << kProgram << ": ";
-  if (!where.empty()) err << where << ": ";
-  err << problem << '\n';
-  return status;
-}
-
 int SayPlotProblem(std::ostream& err, const PlotProblem& problem) {
-  return SayProblem(err, {}, problem.what,
-                    problem.kind == PlotProblem::Kind::kUsage ? kExitUsage : kExitDataProblem);
+  return SayProblem(
+      err, kProgram,
+      {problem.kind == PlotProblem::Kind::kUsage ? ProblemKind::kUsage : ProblemKind::kData, "",
+       problem.what});
 }
 
 std::string Help() {
@@ -289,7 +284,8 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
     std::ofstream file(*output.file, std::ios::binary | std::ios::trunc);
     if (file) plot::WritePlotCsv(picture, file);
     if (!file || !file.flush()) {
-      return SayProblem(err, {}, "cannot write " + output.file->string(), kExitNotWritten);
+      return SayProblem(err, kProgram,
+                        {ProblemKind::kNotWritten, "", "cannot write " + output.file->string()});
     }
     return kExitOk;
   }
@@ -297,8 +293,9 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
   plot::WritePlotCsv(picture, buffered);
   // Output that did not get out (a full disk, a closed pipe) is a failure, not a success.
   if (!buffered.flush() || !out) {
-    return SayProblem(err, {}, "cannot write the plot's numbers to standard output",
-                      kExitNotWritten);
+    return SayProblem(
+        err, kProgram,
+        {ProblemKind::kNotWritten, "", "cannot write the plot's numbers to standard output"});
   }
   return kExitOk;
 }
@@ -416,14 +413,14 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   const auto output = ChooseOutput(opt);
   if (const auto* problem = std::get_if<std::string>(&output)) {
-    return SayProblem(err, kCommandLine, *problem, kExitUsage);
+    return SayProblem(err, kProgram, {ProblemKind::kUsage, kCommandLine, *problem});
   }
   // Drawn in the terminal only where there is one; in a pipe or a file the cells would be noise.
   if (std::get<Output>(output).terminal && !terminal.is_terminal) {
-    return SayProblem(err, kCommandLine,
-                      "standard output is not a terminal: give -o FILE.svg|.png|.pdf for a "
-                      "picture, or --format csv for the numbers",
-                      kExitUsage);
+    return SayProblem(err, kProgram,
+                      {ProblemKind::kUsage, kCommandLine,
+                       "standard output is not a terminal: give -o FILE.svg|.png|.pdf for a "
+                       "picture, or --format csv for the numbers"});
   }
   const auto root_path = ChooseDataRoot(kProgram, opt.root, err);
   if (!root_path) return kExitDataProblem;
@@ -441,7 +438,7 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (const auto* problem = std::get_if<PlotProblem>(&made)) return SayPlotProblem(err, *problem);
   const PlotResult& result = std::get<PlotResult>(made);
-  for (const std::string& note : result.notes) SayProblem(err, {}, note, 0);
+  for (const std::string& note : result.notes) SayNote(err, kProgram, "", note);
 
   const Output& chosen = std::get<Output>(output);
   if (chosen.csv) return WriteCsv(result.plot, chosen, out, err);
@@ -451,7 +448,8 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
       buffered << line << '\n';
     }
     if (!buffered.flush() || !out) {
-      return SayProblem(err, {}, "cannot write the plot to standard output", kExitNotWritten);
+      return SayProblem(err, kProgram,
+                        {ProblemKind::kNotWritten, "", "cannot write the plot to standard output"});
     }
     return kExitOk;
   }
