@@ -12,7 +12,7 @@
 
 namespace radikon {
 
-inline constexpr std::string_view kProgramTitle = "RADIKON (3.02)  Radiation dose data on Linux";
+inline constexpr std::string_view kProgramTitle = "RADIKON (3.03)  Radiation dose data on Linux";
 
 // What the program runs on: the data root, the console, the graphic
 // area with the periodic table, and the system's viewer and checker.

@@ -163,7 +163,7 @@ TEST_F(BatchCommandTest, HelpAndVersion) {
   EXPECT_NE(r.out.find("--aerosol-file"), std::string::npos);
   r = Run({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "radikon-report 3.02\n");
+  EXPECT_EQ(r.out, "radikon-report 3.03\n");
 }
 
 TEST_F(BatchCommandTest, ListsNuclidesWithTheirDataSets) {
