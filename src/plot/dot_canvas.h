@@ -32,6 +32,10 @@ struct Pen {
   int colour = -1;
   char mark = '*';
   std::string_view dashes;
+  // The stems of sticks: dashed apart from the curve's line, with a period a legend cell shows.
+  std::string_view stem_dashes;
+  // The dots of a braille cell a marker fills, 2 x 4 as "dx dy" bits: bit dy * 2 + dx.
+  unsigned marker_dots = 0xff;
 };
 
 DotCanvas MakeCanvas(CellMarks marks, int columns, int rows);

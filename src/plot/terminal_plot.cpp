@@ -1,6 +1,7 @@
 #include "plot/terminal_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -9,12 +10,24 @@
 namespace radikon::plot {
 namespace {
 
-// One mark per curve in ASCII, in the order curves come.
-constexpr std::string_view kAsciiMarks = "*+ox#@%&=~";
+// One mark per curve in ASCII, in the order curves come: enough for the curves of any plot of
+// the program (a spectrum's kinds of radiation, a dose plot's types and forms with their marks).
+constexpr std::string_view kAsciiMarks = "*+ox#@%&=~^$?:;!<>[]{}/";
 // Braille lines: solid, dashed, dotted, dash-dotted, long-dashed, short-dashed. Without colour
 // they tell the curves apart; with colour they do once the palette comes round again.
 constexpr std::string_view kDashes[] = {"", "111100", "100", "11110100", "1111111000", "110"};
 constexpr int kDashKinds = 6;
+// Stems of sticks, with a period of four dots or less so that one legend cell shows the pattern
+// (a spectrum has up to eight kinds of radiation): solid, every other dot, pairs, one in four,
+// three in four, the middle two, the ends, the lower two.
+constexpr std::string_view kStemDashes[] = {"",     "10",   "1100", "1000",
+                                            "1110", "0110", "1001", "0011"};
+constexpr int kStemKinds = 8;
+// Markers as the dots of their cell (bit dy * 2 + dx), each shape two dots wide so that none is
+// taken for a stick's one-column stem: full, upper half, lower half, a diagonal, its mirror, the
+// middle rows, the outer rows.
+constexpr unsigned kMarkerDots[] = {0xff, 0x0f, 0xf0, 0x99, 0x66, 0x3c, 0xc3};
+constexpr int kMarkerKinds = 7;
 constexpr std::string_view kIllustrativeCaption = " illustrative values ";
 // A plot area narrower than the caption or lower than this says too little to be worth drawing.
 constexpr int kLeastAreaColumns = static_cast<int>(kIllustrativeCaption.size()) + 2;
@@ -46,19 +59,45 @@ bool PointShown(const Panel& panel, const Curve& curve, size_t i) {
   return PlaceableOn(panel.x.scale, curve.x[i]) && PlaceableOn(panel.y.scale, curve.y[i]);
 }
 
-Pen PenOfCurve(int index, const TerminalCanvasOptions& options) {
+// The pens of a plot's curves, one after the other across its panels. Colour and ASCII mark go
+// by the curve's place in the plot; without colour, a braille line's dashes, a stick's stem and
+// a marker's shape go by its place among the curves of its style, so that no two curves of one
+// style look alike until a style has more curves than patterns.
+struct PenSequence {
+  int index = 0;
+  std::array<int, 3> of_style{};
+};
+
+Pen PenOfCurve(PenSequence& sequence, CurveStyle style, const TerminalCanvasOptions& options) {
+  const int index = sequence.index++;
+  const int style_index = sequence.of_style[static_cast<std::size_t>(style)]++;
   Pen pen{.colour = index % kPaletteSize,
           .mark = kAsciiMarks[static_cast<size_t>(index) % kAsciiMarks.size()],
-          .dashes = {}};
+          .dashes = {},
+          .stem_dashes = {},
+          .marker_dots = 0xff};
   if (options.marks == CellMarks::kBraille) {
-    const int kind = options.colour ? (index / kPaletteSize) % kDashKinds : index % kDashKinds;
-    pen.dashes = kDashes[kind];
+    // With colour the palette tells the curves apart until it comes round; without, the dashes
+    // of lines and stems and the shapes of markers do it alone.
+    const int turn = options.colour ? index / kPaletteSize : style_index;
+    pen.dashes = kDashes[turn % kDashKinds];
+    pen.stem_dashes = kStemDashes[turn % kStemKinds];
+    pen.marker_dots = kMarkerDots[turn % kMarkerKinds];
   }
   return pen;
 }
 
-// A marker: the whole braille cell that holds the point (so it stands out from the thin lines),
-// the curve's mark in ASCII.
+// The pen of a stick's stem: the curve's colour, its stem dashes.
+Pen StemPen(const Pen& pen) {
+  return Pen{.colour = pen.colour,
+             .mark = '|',
+             .dashes = pen.stem_dashes,
+             .stem_dashes = {},
+             .marker_dots = 0xff};
+}
+
+// A marker: the braille cell that holds the point, filled in the curve's shape (so it stands out
+// from the thin lines), the curve's mark in ASCII.
 void DrawMarker(DotCanvas& canvas, int x, int y, const Pen& pen) {
   if (canvas.marks == CellMarks::kAscii) {
     SetDot(canvas, x, y, pen, pen.mark);
@@ -66,7 +105,10 @@ void DrawMarker(DotCanvas& canvas, int x, int y, const Pen& pen) {
   }
   const int left = x - x % 2, top = y - y % 4;
   for (int dy = 0; dy < 4; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) SetDot(canvas, left + dx, top + dy, pen, pen.mark);
+    for (int dx = 0; dx < 2; ++dx) {
+      if (pen.marker_dots & (1u << (dy * 2 + dx)))
+        SetDot(canvas, left + dx, top + dy, pen, pen.mark);
+    }
   }
 }
 
@@ -124,7 +166,7 @@ std::string LegendSample(CurveStyle style, const Pen& pen, const TerminalCanvasO
       DrawSegment(canvas, 0, 1, 7, 1, pen, step);
       break;
     case CurveStyle::kSticks:
-      DrawSegment(canvas, 0, 0, 0, 3, Pen{.colour = pen.colour, .mark = '|', .dashes = {}}, step);
+      DrawSegment(canvas, 0, 0, 0, 3, StemPen(pen), step);
       break;
     case CurveStyle::kMarkers:
       DrawMarker(canvas, 0, 0, pen);
@@ -138,10 +180,10 @@ std::vector<std::string> LegendLines(const Plot& plot, const TerminalCanvasOptio
   const bool ascii = options.marks == CellMarks::kAscii;
   std::vector<std::string> lines;
   std::string line;
-  int index = 0;
+  PenSequence pens;
   for (const Panel& panel : plot.panels) {
     for (const Curve& curve : panel.curves) {
-      const Pen pen = PenOfCurve(index++, options);
+      const Pen pen = PenOfCurve(pens, curve.style, options);
       if (curve.name.empty()) continue;
       const std::string sample = LegendSample(curve.style, pen, options);
       const int room = options.width - DisplayColumns(sample) - 1;
@@ -227,7 +269,7 @@ std::vector<Tick> XTicks(const AxisSpan& span, int columns) {
   return ticks;
 }
 
-void DrawCurves(DotCanvas& canvas, const PreparedPanel& prepared, int& curve_index,
+void DrawCurves(DotCanvas& canvas, const PreparedPanel& prepared, PenSequence& pens,
                 const TerminalCanvasOptions& options) {
   const Panel& panel = *prepared.panel;
   const double dot_columns = DotColumns(canvas), dot_rows = DotRows(canvas);
@@ -239,7 +281,7 @@ void DrawCurves(DotCanvas& canvas, const PreparedPanel& prepared, int& curve_ind
                           ? dot_rows - 1
                           : dot_y(std::clamp(0.0, prepared.y.low, prepared.y.high));
   for (const Curve& curve : panel.curves) {
-    const Pen pen = PenOfCurve(curve_index++, options);
+    const Pen pen = PenOfCurve(pens, curve.style, options);
     int step = 0;
     bool joined = false;  // the previous point was drawn, so the next joins it
     double last_x = 0, last_y = 0;
@@ -256,8 +298,7 @@ void DrawCurves(DotCanvas& canvas, const PreparedPanel& prepared, int& curve_ind
         case CurveStyle::kSticks: {
           if (!inside(x, dot_columns)) break;
           int stem_step = 0;
-          const Pen stem{.colour = pen.colour, .mark = '|', .dashes = {}};
-          DrawSegment(canvas, x, foot, x, y, stem, stem_step);
+          DrawSegment(canvas, x, foot, x, y, StemPen(pen), stem_step);
           if (inside(y, dot_rows) && canvas.marks == CellMarks::kAscii) {
             SetDot(canvas, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), pen,
                    pen.mark);
@@ -347,10 +388,10 @@ Composition Compose(const Plot& plot, const TerminalCanvasOptions& options) {
   columns = width - gutter - 1 - right;
   if (columns < kLeastAreaColumns) return too_small();
 
-  int curve_index = 0;
+  PenSequence pens;
   for (const PreparedPanel& panel : panels) {
     DotCanvas canvas = MakeCanvas(options.marks, columns, panel.rows);
-    DrawCurves(canvas, panel, curve_index, options);
+    DrawCurves(canvas, panel, pens, options);
     if (plot.origin.label == DataLabel::kIllustrative) {
       const int column = (columns - static_cast<int>(kIllustrativeCaption.size())) / 2;
       WriteCaption(canvas, CaptionRow(canvas, column, kIllustrativeCaption.size()), column,

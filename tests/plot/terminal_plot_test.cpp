@@ -275,6 +275,49 @@ TEST(TerminalPlot, TheLegendNamesEveryCurve) {
   }
 }
 
+// Without colour (the terminal program's plot, NO_COLOR) a curve is told by its legend sample
+// alone: no two curves of a plot share one, whether lines, sticks or markers, as many of each as
+// a spectrum's radiation kinds or a dose plot's absorption types and forms give.
+TEST(TerminalPlot, WithoutColourEveryCurveHasALegendSampleOfItsOwn) {
+  std::vector<Curve> curves;
+  const char* kinds[] = {"gamma", "X ray", "beta-",  "conversion",
+                         "Auger", "alpha", "recoil", "neutron"};
+  for (const char* kind : kinds) {
+    curves.push_back(MakeCurve(kind, {0.1, 1}, {0.5, 0.2}, CurveStyle::kSticks));
+  }
+  for (const char* type : {"F", "M", "S", "F nitrate", "M nitrate", "S nitrate"}) {
+    curves.push_back(MakeCurve(std::string("Type ") + type, {0.2, 2}, {0.3, 0.1}));
+    curves.push_back(
+        MakeCurve(std::string("marks ") + type, {0.3, 3}, {0.3, 0.1}, CurveStyle::kMarkers));
+  }
+  const Panel panel =
+      MakePanel(MakeAxis(Scale::kLog, "Energy", "MeV"), MakeAxis(Scale::kLog, "Yield"), curves);
+  const Plot plot = MakePlot("Many curves", DataLabel::kAsPublished, {panel});
+  for (const CellMarks marks : {CellMarks::kBraille, CellMarks::kAscii}) {
+    const std::vector<std::string> lines = DrawPlot(plot, MakeOptions(132, 40, marks));
+    std::set<std::string> samples;
+    for (const Curve& curve : curves) {
+      // The entry "SAMPLE NAME", the name followed by the gap to the next entry or the line end.
+      std::string sample;
+      for (const std::string& line : lines) {
+        for (size_t at = line.find(" " + curve.name); at != std::string::npos;
+             at = line.find(" " + curve.name, at + 1)) {
+          const size_t end = at + 1 + curve.name.size();
+          if (end != line.size() && line.compare(end, 3, "   ") != 0) continue;
+          const std::vector<std::string> before = Cells(line.substr(0, at));
+          const size_t cells =
+              marks == CellMarks::kBraille && curve.style == CurveStyle::kLine ? 4 : 1;
+          ASSERT_GE(before.size(), cells) << curve.name;
+          for (size_t c = before.size() - cells; c < before.size(); ++c) sample += before[c];
+        }
+      }
+      ASSERT_FALSE(sample.empty()) << "no legend entry for " << curve.name;
+      EXPECT_TRUE(samples.insert(sample).second)
+          << curve.name << " has the sample of another curve: " << sample;
+    }
+  }
+}
+
 TEST(TerminalPlot, AxisTitlesTitleAndSourceAreShown) {
   const std::vector<std::string> lines = DrawPlot(DoseLike(), kBraille80);
   EXPECT_NE(lines.at(0).find("Made-up dose coefficient, adult, S_g 2.5"), std::string::npos);
