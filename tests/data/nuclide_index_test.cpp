@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixture/fixture_root.h"
+#include "support/memory_disk.h"
 
 namespace radikon {
 namespace {
@@ -366,16 +367,15 @@ TEST(OpenNuclideIndexTest, RefusesADamagedIndexAndSaysWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const testing::TempDir dir;
-    std::filesystem::create_directories(dir.Path() / "DATA");
-    const auto path = dir.Path() / "DATA" / "RADIKON.NDX";
+    testing::MemoryDisk disk;
+    const auto path = std::filesystem::path("root") / "DATA" / "RADIKON.NDX";
     if (c.bytes) {
-      testing::WriteFile(path, *c.bytes);
+      disk.Write(path, *c.bytes);
     } else {
-      std::filesystem::create_directory(path);
+      disk.MakeFolder(path);
     }
     std::string err;
-    const auto index = OpenNuclideIndex(DataRoot(dir.Path()), &err);
+    const auto index = OpenNuclideIndex(DataRoot("root", disk), &err);
     if (std::string_view(c.says).empty()) {
       EXPECT_NE(index, nullptr) << err;
       continue;
@@ -384,9 +384,10 @@ TEST(OpenNuclideIndexTest, RefusesADamagedIndexAndSaysWhy) {
     EXPECT_EQ(err.rfind("DATA/RADIKON.NDX ", 0), 0u) << err;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
-  const testing::TempDir empty;
+  testing::MemoryDisk empty;
+  empty.MakeFolder("root");
   std::string err;
-  EXPECT_EQ(OpenNuclideIndex(DataRoot(empty.Path()), &err), nullptr);
+  EXPECT_EQ(OpenNuclideIndex(DataRoot("root", empty), &err), nullptr);
   EXPECT_EQ(err, "DATA/RADIKON.NDX is missing");
 }
 

@@ -29,6 +29,20 @@ TEST(DecayInventoryTest, FilesInEitherDialectGiveTheSameItems) {
   }
 }
 
+// Each item says which line of the file it came from, blank lines counted.
+TEST(DecayInventoryTest, ItemsNameTheirLines) {
+  std::string problem;
+  const auto items =
+      InventoryOfCsv("nuclide,activity\r\n\r\nCo-60,3 Ci\r\nI-131,4 Bq\r\n", &problem);
+  ASSERT_TRUE(items) << problem;
+  ASSERT_EQ(items->size(), 2u);
+  EXPECT_EQ((*items)[0].where, "line 3");
+  EXPECT_EQ((*items)[0].activity, "3 Ci");
+  EXPECT_DOUBLE_EQ((*items)[0].becquerel, 3 * 3.7e10);  // the curie is 3.7E10 Bq by definition
+  EXPECT_EQ((*items)[1].where, "line 4");
+  EXPECT_EQ((*items)[1].nuclide, "I-131");
+}
+
 TEST(DecayInventoryTest, ARowThatIsNotOneNuclideIsRefusedWithItsLine) {
   const struct {
     const char* file;
@@ -47,6 +61,17 @@ TEST(DecayInventoryTest, ARowThatIsNotOneNuclideIsRefusedWithItsLine) {
       {"nuclide,activity\nCs-137,1 mbq\n",
        "line 2, column 'activity': the unit 'mbq' could be MBq (megabecquerel) or mBq"},
       {"nuclide,activity;x\n", "line 1: the header line holds both commas and semicolons"},
+      {"nuclide,activity,date\nCs-137,1kBq,today\n",
+       "line 1: unknown column 'date' (the columns are nuclide and activity)"},
+      {"nuclide,Nuclide\nCs-137,Sr-90\n", "line 1: the column 'nuclide' is named twice"},
+      {"\nnuclide\nCs-137\n",
+       "line 2: the header row has no column 'activity' (it names the columns nuclide and "
+       "activity)"},
+      {"nuclide,activity\n,1 kBq\n", "line 2, column 'nuclide': no nuclide named"},
+      {"nuclide,activity\nCs-137,\n", "line 2, column 'activity': "},
+      {"nuclide,activity\nCs-137,-1 kBq\n", "line 2, column 'activity': "},
+      {"nuclide,activity\r\n,\r\n", "the file lists no nuclide"},
+      {"", "the file is empty"},
   };
   for (const auto& c : cases) {
     std::string problem;

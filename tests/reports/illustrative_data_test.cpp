@@ -25,20 +25,21 @@ struct MarkCase {
   bool marks_report;        // whether the report reads that file
 };
 
-std::string RunReport(const fs::path& root_dir, const MarkCase& c) {
-  const DataRoot root(root_dir);
-  auto index = NuclideIndex::Open(root_dir / "DATA" / "RADIKON.NDX", nullptr);
+std::string RunReport(const testing::MemoryDisk& disk, const MarkCase& c) {
+  const DataRoot root("root", disk);
+  std::string problem;
+  auto index = OpenNuclideIndex(root, &problem);
+  EXPECT_NE(index, nullptr) << problem;
+  if (!index) return {};
   NuclideRecord record;
   EXPECT_NE(index->FindNuclideRecord(PadNuclideName(c.nuclide), &record), 0) << c.nuclide;
-  const fs::path report = root_dir / "OutPut" / "report.TXT";
-  fs::remove(report);
   MemoryConsole console;
-  FileReportOutput output(report);
+  MemoryReportOutput output;
   GivenSizeStep size;  // 1 um, AMAD 1 um with S_g 2.5, aerosol.inp
   EXPECT_EQ(RunReport(c.set, record, ReportContext{root, console, output}, size),
             ReportStatus::kWritten)
       << c.nuclide << " " << c.marked_file;
-  return testing::ReadFile(report);
+  return output.Text();
 }
 
 TEST(IllustrativeDataTest, MarkedFilesGiveAReportThatSaysSo) {
@@ -61,13 +62,13 @@ TEST(IllustrativeDataTest, MarkedFilesGiveAReportThatSaysSo) {
       {"Cs-137", DataSet::kDecay, "RK_ING.HDB", false},
   };
   for (const MarkCase& c : cases) {
-    testing::TempDir dir;
-    testing::WriteFixtureRoot(dir.Path());
-    const std::string plain = RunReport(dir.Path(), c);
+    testing::MemoryDisk disk;
+    testing::WriteFixtureRoot(disk, "root");
+    const std::string plain = RunReport(disk, c);
     ASSERT_FALSE(plain.empty()) << c.nuclide << " " << c.marked_file;
     EXPECT_EQ(plain.find("ILLUSTRATIVE"), std::string::npos) << c.marked_file;
-    testing::MarkFileIllustrative(dir.Path() / "DATA" / c.marked_file);
-    const std::string marked = RunReport(dir.Path(), c);
+    testing::MarkFileIllustrative(disk, fs::path("root") / "DATA" / c.marked_file);
+    const std::string marked = RunReport(disk, c);
     std::string expected = plain;
     if (c.marks_report) {
       expected = std::string(kIllustrativeReportLine);
@@ -80,15 +81,16 @@ TEST(IllustrativeDataTest, MarkedFilesGiveAReportThatSaysSo) {
 }
 
 TEST(IllustrativeDataTest, TheDataRootIsIllustrativeWhenItsCoefficientFilesSaySo) {
-  testing::TempDir dir;
-  testing::WriteFixtureRoot(dir.Path());
-  const DataRoot root(dir.Path());
+  testing::MemoryDisk disk;
+  testing::WriteFixtureRoot(disk, "root");
+  const DataRoot root("root", disk);
   EXPECT_FALSE(IllustrativeDataInUse(root));
-  testing::MarkFileIllustrative(dir.Path() / "DATA" / "RK_ING.HDB");
+  testing::MarkFileIllustrative(disk, "root/DATA/RK_ING.HDB");
   EXPECT_TRUE(IllustrativeDataInUse(root));
   // A root without its files is not called illustrative.
-  testing::TempDir empty;
-  EXPECT_FALSE(IllustrativeDataInUse(DataRoot(empty.Path())));
+  testing::MemoryDisk empty;
+  empty.MakeFolder("root");
+  EXPECT_FALSE(IllustrativeDataInUse(DataRoot("root", empty)));
 }
 
 // The note under the status line follows what the files say: nothing for published data, the
@@ -104,13 +106,13 @@ TEST(IllustrativeDataTest, TheStatusNoteSaysWhatTheFilesValuesAre) {
       {true, true, kIllustrativeAndComputedStatusText},
   };
   for (const auto& c : cases) {
-    testing::TempDir dir;
-    testing::WriteFixtureRoot(dir.Path());
+    testing::MemoryDisk disk;
+    testing::WriteFixtureRoot(disk, "root");
     if (c.computed_external) {
-      testing::MarkFileTitle(dir.Path() / "DATA" / "FGR12III1.DAT", "COMPUTED BY RADIKON from x");
+      testing::MarkFileTitle(disk, "root/DATA/FGR12III1.DAT", "COMPUTED BY RADIKON from x");
     }
-    if (c.illustrative_ingestion) testing::MarkFileIllustrative(dir.Path() / "DATA" / "RK_ING.HDB");
-    EXPECT_EQ(DataInUseNote(DataRoot(dir.Path())), c.note)
+    if (c.illustrative_ingestion) testing::MarkFileIllustrative(disk, "root/DATA/RK_ING.HDB");
+    EXPECT_EQ(DataInUseNote(DataRoot("root", disk)), c.note)
         << c.computed_external << c.illustrative_ingestion;
     // Each fits an 80-column terminal from column 2.
     EXPECT_LE(c.note.size(), 78u);
