@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/problem.h"
 #include "deposition/model/icrp66_model.h"
 #include "fixture/fixture_root.h"
 
@@ -137,19 +138,19 @@ TEST(DepositionCommandTest, WithoutOutTheTablesGoIntoTheDataRoot) {
               testing::ReadFile(kSampleData / "ICRP66.TXT"));
 }
 
-TEST(DepositionCommandTest, AFileThatCannotBeWrittenIsADataProblem) {
+TEST(DepositionCommandTest, AFileThatCannotBeWrittenEndsWithItsOwnStatus) {
   const testing::TempDir dir;
   for (const std::string table : {"dep", "icrp66"}) {
     const fs::path out = dir.Path() / "no such folder" / "table";
     const Result r = RunDeposition({table, out.string()});
-    EXPECT_EQ(r.status, 1) << table;
+    EXPECT_EQ(r.status, kExitNotWritten) << table;
     EXPECT_EQ(r.out, "") << table;
     EXPECT_EQ(r.err, "radikon-deposition: cannot write " + out.string() + "\n") << table;
   }
   // A full device: the text goes into the buffer and fails when it is flushed.
   if (fs::exists("/dev/full")) {
     const Result r = RunDeposition({"dep", "/dev/full"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, kExitNotWritten);
     EXPECT_EQ(r.err, "radikon-deposition: cannot write /dev/full\n");
   }
 }
@@ -205,8 +206,8 @@ TEST(DepositionCommandTest, HelpAndVersion) {
   Result r = RunDeposition({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("Exit status: 0 done, 1 a file could not be written or no data root, 2 "
-                       "bad usage."),
+  EXPECT_NE(r.out.find("Exit status: 0 done, 1 no data root, 2 bad usage, 3 a file could not be "
+                       "written."),
             std::string::npos)
       << r.out;
   // One help shows the subcommands' options too.

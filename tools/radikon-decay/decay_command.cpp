@@ -71,7 +71,8 @@ std::string Help() {
       "Exit status: 0 done, 1 a data problem (an unknown nuclide, a missing or damaged ICRP 107 "
       "file), 2 bad usage (syntax, an unknown unit, a negative or non-finite activity or time, "
       "no --time, a bad row of the inventory file). On a problem one line names where it is "
-      "(\"command line\" or the file's line) and nothing is written to standard output.\n\n"
+      "(\"command line\" or the file's line) and nothing is written to standard output. 3: the "
+      "output could not be written (a full disk, a closed pipe).\n\n"
       "Examples:\n"
       "  radikon-decay Mo-99=1GBq --time 24h\n"
       "  radikon-decay Cs-137=10kBq Sr-90=5kBq --time 0,1y,30y --format csv\n"
@@ -195,8 +196,9 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   // Output that did not get out (a full disk, a closed pipe) is a failure, not a success.
   if (!buffered.flush() || !out) {
-    err << kProgram << ": cannot write the activities to standard output\n";
-    return kExitDataProblem;
+    return SayProblem(
+        err, kProgram,
+        {ProblemKind::kNotWritten, "", "cannot write the activities to standard output"});
   }
   return kExitOk;
 }

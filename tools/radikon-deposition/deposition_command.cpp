@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "data/problem.h"
 #include "data/data_root.h"
+#include "data/problem.h"
 #include "deposition/model/single_case.h"
 #include "deposition/model/table_files.h"
 
@@ -124,8 +124,8 @@ int RunDepositionCommand(const std::vector<std::string>& args, std::ostream& out
   app.footer(
       "Without OUT, dep and icrp66 write DATA/RADIKON.DEP and DATA/ICRP66.TXT of the data root "
       "(--root DIR; else the current directory when it holds DATA/, $RADIKON_ROOT, or the "
-      "user's copy of the sample).\n\nExit status: 0 done, 1 a file could not be written or no "
-      "data root, 2 bad usage.");
+      "user's copy of the sample).\n\nExit status: 0 done, 1 no data root, 2 bad usage, 3 a file "
+      "could not be written.");
   std::optional<std::string> root;
   app.add_option("--root", root, "Data root whose DATA/ receives the tables written without OUT")
       ->option_text("DIR");
@@ -158,14 +158,14 @@ int RunDepositionCommand(const std::vector<std::string>& args, std::ostream& out
   // The table is computed once its place is known.
   if (*dep) {
     const auto path = TablePath(dep_path, kDepositionFile.name, root, err);
-    return path && WriteText(*path, dm::DepositionFileText(dm::DepositionGrid()), err)
-               ? kExitOk
-               : kExitDataProblem;
+    if (!path) return kExitDataProblem;
+    return WriteText(*path, dm::DepositionFileText(dm::DepositionGrid()), err) ? kExitOk
+                                                                               : kExitNotWritten;
   }
   if (*icrp) {
     const auto path = TablePath(icrp_path, kIcrp66File, root, err);
-    return path && WriteText(*path, dm::Icrp66FileText(dm::Icrp66Amads()), err) ? kExitOk
-                                                                                : kExitDataProblem;
+    if (!path) return kExitDataProblem;
+    return WriteText(*path, dm::Icrp66FileText(dm::Icrp66Amads()), err) ? kExitOk : kExitNotWritten;
   }
   const auto group = dm::AgeGroupByName(age_text);
   if (!group) {

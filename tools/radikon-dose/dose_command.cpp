@@ -222,7 +222,7 @@ std::string Help() {
       "missing or damaged data file), 2 bad usage (syntax, unknown unit, a negative activity, an "
       "unknown --type or --f1 for the nuclide, a bad row of the intakes file). On a problem one "
       "line names the intake (\"command line\" or the file's line) and nothing is written to "
-      "standard output.\n\n"
+      "standard output. 3: the output could not be written (a full disk, a closed pipe).\n\n"
       "Examples:\n"
       "  radikon-dose Cs-137 ingestion 10kBq\n"
       "  radikon-dose Pu-239 inhalation 2Bq --amad 5 --type S\n"
@@ -380,8 +380,8 @@ int RunDoseCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   // Output that did not get out (a full disk, a closed pipe) is a failure, not a success.
   if (!buffered.flush() || !out) {
-    err << "radikon-dose: cannot write the doses to standard output\n";
-    return kExitDataProblem;
+    return SayProblem(err, kProgram,
+                      {ProblemKind::kNotWritten, "", "cannot write the doses to standard output"});
   }
   return kExitOk;
 }
