@@ -6,12 +6,12 @@
 #include <memory>
 #include <sstream>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "deposition/deposition_table.h"
 #include "deposition/icrp66_table.h"
 #include "deposition/log_normal.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/inhalation_reports.h"
 #include "platform/stream_console.h"
 

@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "app/data_set_plot.h"
-#include "app/data_sets.h"
 #include "app/report_file_name.h"
 #include "data/text_clean.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/size_step.h"
 #include "reports/report_output.h"
 

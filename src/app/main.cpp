@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/console_graphic_area.h"
-#include "data/problem.h"
 #include "app/main_loop.h"
 #include "data/data_root.h"
 #include "data/nuclide_index.h"
+#include "data/problem.h"
+#include "platform/command_line.h"
 #include "platform/posix_services.h"
 #include "platform/terminal_console.h"
 

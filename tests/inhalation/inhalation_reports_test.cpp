@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/size_step.h"
 #include "reports/golden_compare.h"
 #include "support/memory_console.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/size_step.h"
 #include "reports/golden_compare.h"
 #include "reports/ingestion_dose.h"

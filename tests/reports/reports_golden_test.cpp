@@ -2,10 +2,10 @@
 // byte for byte, against golden files.
 #include <gtest/gtest.h>
 
-#include "app/data_sets.h"
 #include "app/report_file_name.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "reports/golden_compare.h"
 #include "support/memory_console.h"
 

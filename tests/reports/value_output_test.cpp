@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/size_step.h"
 #include "reports/value_output.h"
 #include "support/memory_console.h"

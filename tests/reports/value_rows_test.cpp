@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
 #include "fixture/fixture_root.h"
+#include "inhalation/data_set_reports.h"
 #include "inhalation/size_step.h"
 #include "support/memory_console.h"
 

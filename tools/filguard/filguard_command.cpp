@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/command_line.h"
 #include "data/data_root.h"
 #include "data/problem.h"
 #include "data/root_location.h"
 #include "data/shown_text.h"
 #include "data_root_check.h"
+#include "platform/command_line.h"
 #include "report_lines.h"
 
 namespace radikon {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <sstream>
 
-#include "app/command_line.h"
 #include "app/output_buffer.h"
 #include "data/csv_reader.h"
 #include "data/data_root.h"
@@ -17,6 +16,7 @@
 #include "model/icrp107.h"
 #include "model/nuclide_name.h"
 #include "model/time_span.h"
+#include "platform/command_line.h"
 
 namespace radikon {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "app/command_line.h"
 #include "data/data_root.h"
 #include "data/problem.h"
 #include "deposition/model/single_case.h"
 #include "deposition/model/table_files.h"
+#include "platform/command_line.h"
 
 namespace radikon {
 

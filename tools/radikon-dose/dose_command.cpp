@@ -9,7 +9,6 @@
 #include <sstream>
 #include <utility>
 
-#include "app/command_line.h"
 #include "app/output_buffer.h"
 #include "data/ascii.h"
 #include "data/csv_reader.h"
@@ -24,6 +23,7 @@
 #include "model/nuclide_name.h"
 #include "model/size_limits.h"
 #include "model/vocabulary.h"
+#include "platform/command_line.h"
 #include "reports/export_vocabulary.h"
 
 namespace radikon {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <variant>
 
-#include "app/command_line.h"
 #include "app/output_buffer.h"
 #include "data/ascii.h"
 #include "data/data_root.h"
@@ -24,6 +23,7 @@
 #include "model/size_deposition.h"
 #include "model/time_span.h"
 #include "model/vocabulary.h"
+#include "platform/command_line.h"
 #include "plot/decay_plot.h"
 #include "plot/deposition_plot.h"
 #include "plot/dose_plot.h"

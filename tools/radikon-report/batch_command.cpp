@@ -8,19 +8,19 @@
 #include <cstring>
 #include <optional>
 
-#include "app/command_line.h"
-#include "app/data_sets.h"
 #include "batch_destination.h"
 #include "batch_request.h"
 #include "data/data_root.h"
 #include "data/elements.h"
 #include "data/nuclide_index.h"
 #include "data/shown_value.h"
+#include "inhalation/data_set_reports.h"
 #include "model/element_name.h"
 #include "model/loaded_data.h"
 #include "model/nearest_names.h"
 #include "model/nuclide_name.h"
 #include "model/size_limits.h"
+#include "platform/command_line.h"
 #include "platform/stream_console.h"
 #include "reports/report_output.h"
 #include "reports/value_output.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data_sets.h"
 #include "data/nuclide_index.h"
+#include "inhalation/data_set_reports.h"
 
 namespace radikon {
 

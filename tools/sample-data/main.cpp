@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "data/problem.h"
+#include "platform/command_line.h"
 #include "sample-data/sample_root.h"
 
 int main(int argc, char** argv) {

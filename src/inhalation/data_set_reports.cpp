@@ -1,4 +1,4 @@
-#include "app/data_sets.h"
+#include "inhalation/data_set_reports.h"
 
 #include <array>
 
