@@ -70,20 +70,20 @@ void ShowDataSetPlot(Console& console, const DataRoot& root, const NuclideIndex&
     console.MessageBox(" " + chosen.message, "No Plot");
     return;
   }
-  std::variant<plot::PlotResult, plot::PlotProblem> made = plot::PlotProblem{};
+  std::variant<plot::PlotResult, Problem> made = Problem{};
   if (chosen.spectrum) {
     Icrp107Error error;
     const auto data = LoadIcrp107(root, &error);
     if (data) {
       made = plot::SpectrumPlot(*data, Trim(nuclide));
     } else {
-      made = plot::PlotProblem{plot::PlotProblem::Kind::kData, Describe(error)};
+      made = Problem{ProblemKind::kData, {}, Describe(error)};
     }
   } else {
     LoadedData data(root);
     made = plot::DosePlot(data, index, *chosen.dose);
   }
-  if (const auto* problem = std::get_if<plot::PlotProblem>(&made)) {
+  if (const auto* problem = std::get_if<Problem>(&made)) {
     console.MessageBox(" The plot cannot be made: " + problem->what, "No Plot");
     return;
   }

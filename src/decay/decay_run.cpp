@@ -22,9 +22,9 @@ double DecayRun::TotalAirKermaRateGyPerH(std::size_t time) const {
   return sum;
 }
 
-std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuclide> index,
-                                                        std::span<const InventoryItem> inventory,
-                                                        std::span<const TimeSpan> times) {
+std::variant<DecayRun, Problem> ComputeDecayRun(std::span<const DecayNuclide> index,
+                                                std::span<const InventoryItem> inventory,
+                                                std::span<const TimeSpan> times) {
   std::unordered_map<std::string, std::size_t> by_lower_name;
   for (std::size_t i = 0; i < index.size(); ++i)
     by_lower_name.emplace(AsciiLower(index[i].name), i);
@@ -40,9 +40,10 @@ std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuc
     const auto matched = MatchNuclideName(names, item.nuclide);
     const auto found = by_lower_name.find(AsciiLower(matched.value_or(item.nuclide)));
     if (!matched || found == by_lower_name.end()) {
-      return DecayRunProblem{item.where, "unknown nuclide '" + ShownValue(item.nuclide) +
-                                             "': ICRP 107 has no such radionuclide" +
-                                             NearestNuclidesText(names, item.nuclide)};
+      return Problem{ProblemKind::kData, item.where,
+                     "unknown nuclide '" + ShownValue(item.nuclide) +
+                         "': ICRP 107 has no such radionuclide" +
+                         NearestNuclidesText(names, item.nuclide)};
     }
     const auto [at, added] = inventory_of_index.emplace(found->second, run.inventory.size());
     if (added) run.inventory.push_back({index[found->second].name, 0, {}});
@@ -61,14 +62,14 @@ std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuc
   }
   auto chains = BuildDecayChains(model, names);
   if (const auto* error = std::get_if<DecayError>(&chains)) {
-    return DecayRunProblem{{}, error->nuclide + ": " + error->reason};
+    return Problem{ProblemKind::kData, {}, error->nuclide + ": " + error->reason};
   }
   const DecayChains& built = std::get<DecayChains>(chains);
   std::vector<double> times_s;
   for (const TimeSpan& t : times) times_s.push_back(t.seconds);
   auto activities = ActivitiesOverTime(built, PlanDecayPaths(built), initial_bq, times_s);
   if (const auto* error = std::get_if<DecayError>(&activities)) {
-    return DecayRunProblem{{}, error->nuclide + ": " + error->reason};
+    return Problem{ProblemKind::kData, {}, error->nuclide + ": " + error->reason};
   }
   run.activities = std::move(std::get<DecayActivities>(activities));
   for (const ChainMember& member : built.members) {

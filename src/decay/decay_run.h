@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "data/problem.h"
 #include "decay/decay_activities.h"
 #include "decay/decay_inventory.h"
 #include "model/icrp107_index.h"
@@ -51,17 +52,13 @@ struct DecayRun {
   double TotalAirKermaRateGyPerH(std::size_t time) const;
 };
 
-// Why a run cannot be made: where (the item's `where`; empty when it concerns no item) and what.
-struct DecayRunProblem {
-  std::string where;
-  std::string what;
-};
-
-// The run of an inventory over times with the ICRP 107 index. Names are found whatever their
-// letter case ("cs-137"); items naming the same nuclide are added up, in the order the nuclide
-// first appears. A problem for a nuclide the index does not hold, or chains the engine refuses.
-std::variant<DecayRun, DecayRunProblem> ComputeDecayRun(std::span<const DecayNuclide> index,
-                                                        std::span<const InventoryItem> inventory,
-                                                        std::span<const TimeSpan> times);
+// The run of an inventory over times with the ICRP 107 index. A problem is of the data (kData),
+// where its `where` names the item concerned, empty when it concerns none. Names are found whatever
+// their letter case ("cs-137"); items naming the same nuclide are added up, in the order the
+// nuclide first appears. A problem for a nuclide the index does not hold, or chains the engine
+// refuses.
+std::variant<DecayRun, Problem> ComputeDecayRun(std::span<const DecayNuclide> index,
+                                                std::span<const InventoryItem> inventory,
+                                                std::span<const TimeSpan> times);
 
 }  // namespace radikon

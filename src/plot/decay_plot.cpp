@@ -14,10 +14,11 @@ namespace radikon::plot {
 
 namespace {
 
-PlotProblem ProblemOf(const DecayRunProblem& problem) {
-  // An unknown nuclide, or chains the engine refuses: the data's part, as radikon-decay says.
-  return {PlotProblem::Kind::kData, problem.where.empty() ? "decay data: " + problem.what
-                                                          : problem.where + ": " + problem.what};
+// A run's problem as the plot says it: an unknown nuclide, or chains the engine refuses, are the
+// data's part, as radikon-decay says; one that concerns no item of the inventory is of the decay
+// data.
+Problem ProblemOf(const Problem& problem) {
+  return {ProblemKind::kData, problem.where.empty() ? "decay data" : problem.where, problem.what};
 }
 
 // "0.0060 h" for a time in the plot's unit.
@@ -30,15 +31,15 @@ std::string TimeText(double seconds, const TimeUnit& unit) {
 
 }  // namespace
 
-std::variant<PlotResult, PlotProblem> DecayPlot(std::span<const DecayNuclide> index,
-                                                const DecayPlotRequest& request) {
+std::variant<PlotResult, Problem> DecayPlot(std::span<const DecayNuclide> index,
+                                            const DecayPlotRequest& request) {
   if (!(request.to.seconds > 0)) {
-    return PlotProblem{PlotProblem::Kind::kUsage, "--to must be a time after 0, such as 30d"};
+    return Problem{ProblemKind::kUsage, {}, "--to must be a time after 0, such as 30d"};
   }
   // A first run at the last time alone finds the nuclides (any letter case) and their chains.
   const TimeSpan last[] = {request.to};
   auto probe = ComputeDecayRun(index, request.inventory, last);
-  if (const auto* bad = std::get_if<DecayRunProblem>(&probe)) return ProblemOf(*bad);
+  if (const auto* bad = std::get_if<Problem>(&probe)) return ProblemOf(*bad);
   const DecayRun& found = std::get<DecayRun>(probe);
 
   PlotResult result;
@@ -46,8 +47,9 @@ std::variant<PlotResult, PlotProblem> DecayPlot(std::span<const DecayNuclide> in
   if (request.from) {
     from_s = request.from->seconds;
     if (!(from_s > 0) || from_s >= request.to.seconds) {
-      return PlotProblem{PlotProblem::Kind::kUsage,
-                         "--from must be after 0 and before --to (" + request.to.text + ")"};
+      return Problem{ProblemKind::kUsage,
+                     {},
+                     "--from must be after 0 and before --to (" + request.to.text + ")"};
     }
   } else {
     const DecayModel model = DecayModelOfIndex(index);
@@ -75,7 +77,7 @@ std::variant<PlotResult, PlotProblem> DecayPlot(std::span<const DecayNuclide> in
     times.push_back({s, text, TimeUnit{"s", 1.0}});
   }
   auto computed = ComputeDecayRun(index, request.inventory, times);
-  if (const auto* bad = std::get_if<DecayRunProblem>(&computed)) return ProblemOf(*bad);
+  if (const auto* bad = std::get_if<Problem>(&computed)) return ProblemOf(*bad);
   const DecayRun& run = std::get<DecayRun>(computed);
 
   const TimeUnit unit = request.to.unit;

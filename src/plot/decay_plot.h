@@ -27,7 +27,7 @@ struct DecayPlotRequest {
 // the index names it) at kDecayPlotTimes times spaced evenly in their logarithm from `from` to
 // `to`, log-log, computed by radikon-decay's run (ComputeDecayRun) on the ICRP 107 index. The
 // times are shown in the unit `to` is written in.
-std::variant<PlotResult, PlotProblem> DecayPlot(std::span<const DecayNuclide> index,
-                                                const DecayPlotRequest& request);
+std::variant<PlotResult, Problem> DecayPlot(std::span<const DecayNuclide> index,
+                                            const DecayPlotRequest& request);
 
 }  // namespace radikon::plot

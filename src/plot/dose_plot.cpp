@@ -21,11 +21,11 @@ namespace {
 // Sizes of each curve besides the ICRP default ones: about 20 a decade.
 constexpr std::size_t kSizes = 86;
 
-PlotProblem DataProblem(std::string what) {
-  return {PlotProblem::Kind::kData, std::move(what)};
+Problem DataProblem(std::string what) {
+  return {ProblemKind::kData, {}, std::move(what)};
 }
-PlotProblem UsageProblem(std::string what) {
-  return {PlotProblem::Kind::kUsage, std::move(what)};
+Problem UsageProblem(std::string what) {
+  return {ProblemKind::kUsage, {}, std::move(what)};
 }
 
 std::string Unreadable(std::string_view nuclide, const LoadError& error) {
@@ -66,8 +66,8 @@ struct Choice {
   std::string note;  // the form used where there was a choice left open
 };
 
-std::variant<Choice, PlotProblem> Choose(const InhalationCoefficients& c, std::string_view nuclide,
-                                         const DosePlotRequest& request) {
+std::variant<Choice, Problem> Choose(const InhalationCoefficients& c, std::string_view nuclide,
+                                     const DosePlotRequest& request) {
   Choice choice;
   const std::size_t sets = c.regions.f1.size();
   const std::size_t forms = sets / 3;
@@ -134,8 +134,8 @@ std::variant<Choice, PlotProblem> Choose(const InhalationCoefficients& c, std::s
 
 }  // namespace
 
-std::variant<PlotResult, PlotProblem> DosePlot(LoadedData& data, const NuclideIndex& index,
-                                               const DosePlotRequest& request) {
+std::variant<PlotResult, Problem> DosePlot(LoadedData& data, const NuclideIndex& index,
+                                           const DosePlotRequest& request) {
   NuclideRecord record;
   if (FindIndexNuclide(index, request.nuclide, &record) == 0) {
     return DataProblem(UnknownIndexNuclideText(index, request.nuclide));
@@ -190,7 +190,7 @@ std::variant<PlotResult, PlotProblem> DosePlot(LoadedData& data, const NuclideIn
     if (!c) return DataProblem(Unreadable(nuclide, error));
     if (!choice) {
       auto chosen = Choose(*c, nuclide, request);
-      if (auto* problem = std::get_if<PlotProblem>(&chosen)) return std::move(*problem);
+      if (auto* problem = std::get_if<Problem>(&chosen)) return std::move(*problem);
       choice = std::get<Choice>(std::move(chosen));
       origin = c->origin;
       for (const std::size_t t : choice->sets) {

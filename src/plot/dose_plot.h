@@ -40,7 +40,7 @@ struct DosePlotRequest {
 // the deposition of each size by DepositionOfSize, combined with the region files by
 // LoadInhalationCoefficients. Sizes the deposition cannot be had for (a log-normal aerosol the
 // integration cannot resolve) are left out, with a note.
-std::variant<PlotResult, PlotProblem> DosePlot(LoadedData& data, const NuclideIndex& index,
-                                               const DosePlotRequest& request);
+std::variant<PlotResult, Problem> DosePlot(LoadedData& data, const NuclideIndex& index,
+                                           const DosePlotRequest& request);
 
 }  // namespace radikon::plot

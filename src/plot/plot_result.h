@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/problem.h"
 #include "plot/plot.h"
 
 namespace radikon::plot {
@@ -14,13 +15,9 @@ struct PlotResult {
   std::vector<std::string> notes;
 };
 
-// Why a plot cannot be made. A problem of the request (an unknown organ, a type or form the
-// nuclide does not have, times that do not make a range) is the user's to mend; a problem of
-// the data (an unknown nuclide, a missing or damaged file) is not.
-struct PlotProblem {
-  enum class Kind { kUsage, kData };
-  Kind kind = Kind::kData;
-  std::string what;
-};
+// Why a plot cannot be made is said as every problem of the program is (data/problem.h): a
+// problem of the request (an unknown organ, a type or form the nuclide does not have, times that
+// do not make a range) is of kind kUsage, the user's to mend; a problem of the data (an unknown
+// nuclide, a missing or damaged file) of kind kData.
 
 }  // namespace radikon::plot

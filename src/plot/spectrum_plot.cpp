@@ -53,8 +53,7 @@ std::string RadiationName(std::string_view code) {
   return std::string(code);
 }
 
-std::variant<PlotResult, PlotProblem> SpectrumPlot(const Icrp107Data& data,
-                                                   std::string_view nuclide) {
+std::variant<PlotResult, Problem> SpectrumPlot(const Icrp107Data& data, std::string_view nuclide) {
   std::vector<std::string> names;
   names.reserve(data.nuclides.size());
   for (const auto& n : data.nuclides) names.push_back(n.name);
@@ -62,14 +61,16 @@ std::variant<PlotResult, PlotProblem> SpectrumPlot(const Icrp107Data& data,
   const auto entry = std::find_if(data.nuclides.begin(), data.nuclides.end(),
                                   [&](const auto& n) { return matched && n.name == *matched; });
   if (entry == data.nuclides.end()) {
-    return PlotProblem{PlotProblem::Kind::kData, "unknown nuclide '" + ShownValue(nuclide) +
-                                                     "': ICRP 107 has no such radionuclide" +
-                                                     NearestNuclidesText(names, nuclide)};
+    return Problem{ProblemKind::kData,
+                   {},
+                   "unknown nuclide '" + ShownValue(nuclide) +
+                       "': ICRP 107 has no such radionuclide" +
+                       NearestNuclidesText(names, nuclide)};
   }
   const std::string& name = entry->name;
   const NuclideEmissions* emissions = FindEmissions(data.emissions, name);
   if (!emissions || emissions->lines.empty()) {
-    return PlotProblem{PlotProblem::Kind::kData, "ICRP 107 lists no emissions of " + name};
+    return Problem{ProblemKind::kData, {}, "ICRP 107 lists no emissions of " + name};
   }
 
   // One curve per kind, in the order of the kinds.

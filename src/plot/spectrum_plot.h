@@ -14,8 +14,7 @@ namespace radikon::plot {
 // decay as the file gives them. The file's spectra already carry the nuclide's beta yield (each
 // integrates to the sum of its B- and B+ yields: Bi-212's to 0.64), so they are shown as they
 // stand. The name in any letter case.
-std::variant<PlotResult, PlotProblem> SpectrumPlot(const Icrp107Data& data,
-                                                   std::string_view nuclide);
+std::variant<PlotResult, Problem> SpectrumPlot(const Icrp107Data& data, std::string_view nuclide);
 
 // The legend's name of an ICRP 107 radiation code ("G" -> "Gamma"); the code itself for one it
 // does not know.

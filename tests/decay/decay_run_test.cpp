@@ -47,7 +47,7 @@ TEST(DecayRunTest, ActivitiesAndAirKermaRatesFollowTheClosedForm) {
                                                 {"P-1", "400 Bq", 400, "command line"}};
   const std::vector<TimeSpan> times = {Hours(0), Hours(1), Hours(2)};
   const auto result = ComputeDecayRun(index, inventory, times);
-  ASSERT_TRUE(std::holds_alternative<DecayRun>(result)) << std::get<DecayRunProblem>(result).what;
+  ASSERT_TRUE(std::holds_alternative<DecayRun>(result)) << std::get<Problem>(result).what;
   const DecayRun& run = std::get<DecayRun>(result);
   ASSERT_EQ(run.inventory.size(), 1u);
   EXPECT_EQ(run.inventory[0].nuclide, "P-1");
@@ -79,8 +79,8 @@ TEST(DecayRunTest, ANuclideTheIndexDoesNotHoldIsAProblemNamingWhereItWasGiven) {
                                                 {"Q-9", "1 Bq", 1, "inventory.csv line 3"}};
   const std::vector<TimeSpan> times = {Hours(1)};
   const auto result = ComputeDecayRun(index, inventory, times);
-  ASSERT_TRUE(std::holds_alternative<DecayRunProblem>(result));
-  const DecayRunProblem& problem = std::get<DecayRunProblem>(result);
+  ASSERT_TRUE(std::holds_alternative<Problem>(result));
+  const Problem& problem = std::get<Problem>(result);
   EXPECT_EQ(problem.where, "inventory.csv line 3");
   EXPECT_NE(problem.what.find("unknown nuclide 'Q-9'"), std::string::npos) << problem.what;
 }

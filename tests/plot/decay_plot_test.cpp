@@ -46,7 +46,7 @@ class DecayPlotTest : public ::testing::Test {
 
 TEST_F(DecayPlotTest, TheCurvesAreRadikonDecaysActivitiesAtTheSameTimes) {
   const auto made = DecayPlot(index_, Request({"Mo-99=1GBq", "cs-137=10 kBq"}, "30d"));
-  ASSERT_TRUE(std::holds_alternative<PlotResult>(made)) << std::get<PlotProblem>(made).what;
+  ASSERT_TRUE(std::holds_alternative<PlotResult>(made)) << std::get<Problem>(made).what;
   const Plot& plot = std::get<PlotResult>(made).plot;
   const Panel& panel = plot.panels.at(0);
   EXPECT_EQ(panel.x.unit, "d");
@@ -115,12 +115,12 @@ TEST_F(DecayPlotTest, FromAndToAreTheEndsAndMustMakeARange) {
 
   request.from = *ParseTimeSpan("200y", &problem);
   const auto backwards = DecayPlot(index_, request);
-  ASSERT_TRUE(std::holds_alternative<PlotProblem>(backwards));
-  EXPECT_EQ(std::get<PlotProblem>(backwards).kind, PlotProblem::Kind::kUsage);
+  ASSERT_TRUE(std::holds_alternative<Problem>(backwards));
+  EXPECT_EQ(std::get<Problem>(backwards).kind, ProblemKind::kUsage);
 
   const auto zero = DecayPlot(index_, Request({"Cs-137=1Bq"}, "0"));
-  ASSERT_TRUE(std::holds_alternative<PlotProblem>(zero));
-  EXPECT_EQ(std::get<PlotProblem>(zero).kind, PlotProblem::Kind::kUsage);
+  ASSERT_TRUE(std::holds_alternative<Problem>(zero));
+  EXPECT_EQ(std::get<Problem>(zero).kind, ProblemKind::kUsage);
 
   // Cs-137's thousandth of a half-life (11 d) is after 1 h: the times start at a thousandth
   // of --to, and the user is told.
@@ -133,9 +133,9 @@ TEST_F(DecayPlotTest, FromAndToAreTheEndsAndMustMakeARange) {
 
 TEST_F(DecayPlotTest, AnUnknownNuclideIsADataProblem) {
   const auto made = DecayPlot(index_, Request({"Xx-1=1Bq"}, "1d"));
-  ASSERT_TRUE(std::holds_alternative<PlotProblem>(made));
-  EXPECT_EQ(std::get<PlotProblem>(made).kind, PlotProblem::Kind::kData);
-  EXPECT_NE(std::get<PlotProblem>(made).what.find("unknown nuclide 'Xx-1'"), std::string::npos);
+  ASSERT_TRUE(std::holds_alternative<Problem>(made));
+  EXPECT_EQ(std::get<Problem>(made).kind, ProblemKind::kData);
+  EXPECT_NE(std::get<Problem>(made).what.find("unknown nuclide 'Xx-1'"), std::string::npos);
 }
 
 }  // namespace

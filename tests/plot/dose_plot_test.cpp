@@ -90,7 +90,7 @@ class DosePlotTest : public ::testing::TestWithParam<DoseCase> {
 TEST_P(DosePlotTest, TheCurvesEqualTheReportsValuesAtTheMarkedSizesAndBetween) {
   const DoseCase& c = GetParam();
   auto made = DosePlot(data_, *index_, c.request);
-  ASSERT_TRUE(std::holds_alternative<PlotResult>(made)) << std::get<PlotProblem>(made).what;
+  ASSERT_TRUE(std::holds_alternative<PlotResult>(made)) << std::get<Problem>(made).what;
   const Plot& plot = std::get<PlotResult>(made).plot;
   EXPECT_EQ(plot.kind, "dose");
   // The sample's coefficients are illustrative, and the plot says so.
@@ -200,27 +200,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DosePlotTest, ::testing::ValuesIn(Cases()),
 TEST_F(DosePlotTest, RequestsTheDataCannotServeAreRefused) {
   struct Refused {
     DosePlotRequest request;
-    PlotProblem::Kind kind;
+    ProblemKind kind;
     std::string says;
   };
   std::vector<Refused> cases;
-  cases.push_back({Request("Xx-999"), PlotProblem::Kind::kData, "no nuclide 'Xx-999'"});
-  cases.push_back({Request("Kr-85"), PlotProblem::Kind::kData, "Kr-85 has no inhalation data"});
+  cases.push_back({Request("Xx-999"), ProblemKind::kData, "no nuclide 'Xx-999'"});
+  cases.push_back({Request("Kr-85"), ProblemKind::kData, "Kr-85 has no inhalation data"});
   DosePlotRequest form = Request("Pu-239");
   form.form = "glass";
-  cases.push_back({form, PlotProblem::Kind::kUsage, "no chemical form of Pu-239 matches 'glass'"});
+  cases.push_back({form, ProblemKind::kUsage, "no chemical form of Pu-239 matches 'glass'"});
   DosePlotRequest organ = Request("Cs-137");
   organ.thirty_day = true;
   organ.organ = "Brain";
-  cases.push_back({organ, PlotProblem::Kind::kUsage, "no organ 'Brain'"});
+  cases.push_back({organ, ProblemKind::kUsage, "no organ 'Brain'"});
   DosePlotRequest high = Request("Cs-137");
   high.thirty_day = true;
   high.high_let = true;
-  cases.push_back({high, PlotProblem::Kind::kUsage, "Cs-137 has no high-LET"});
+  cases.push_back({high, ProblemKind::kUsage, "Cs-137 has no high-LET"});
   for (const Refused& refused : cases) {
     const auto made = DosePlot(data_, *index_, refused.request);
-    ASSERT_TRUE(std::holds_alternative<PlotProblem>(made)) << refused.says;
-    const PlotProblem& problem = std::get<PlotProblem>(made);
+    ASSERT_TRUE(std::holds_alternative<Problem>(made)) << refused.says;
+    const Problem& problem = std::get<Problem>(made);
     EXPECT_EQ(problem.kind, refused.kind) << problem.what;
     EXPECT_NE(problem.what.find(refused.says), std::string::npos) << problem.what;
   }

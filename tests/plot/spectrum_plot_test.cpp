@@ -106,8 +106,8 @@ TEST_F(SpectrumPlotTest, ANuclideWithoutASpectrumHasItsLinesAlone) {
   EXPECT_EQ(plot.origin.label, DataLabel::kAsPublished);
   EXPECT_EQ(plot.panels[0].x.scale, Scale::kLog);
   const auto unknown = SpectrumPlot(*data_, "Xx-1");
-  ASSERT_TRUE(std::holds_alternative<PlotProblem>(unknown));
-  EXPECT_EQ(std::get<PlotProblem>(unknown).kind, PlotProblem::Kind::kData);
+  ASSERT_TRUE(std::holds_alternative<Problem>(unknown));
+  EXPECT_EQ(std::get<Problem>(unknown).kind, ProblemKind::kData);
 }
 
 }  // namespace

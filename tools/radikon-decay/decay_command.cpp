@@ -171,7 +171,7 @@ int RunDecayCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kExitDataProblem;
   }
   auto computed = ComputeDecayRun(*index, *inventory, *times);
-  if (const auto* bad = std::get_if<DecayRunProblem>(&computed)) {
+  if (const auto* bad = std::get_if<Problem>(&computed)) {
     return SayProblem(
         err, kProgram,
         {ProblemKind::kData, bad->where.empty() ? std::string("decay data") : where(bad->where),

@@ -37,7 +37,6 @@ namespace radikon {
 namespace {
 
 namespace fs = std::filesystem;
-using plot::PlotProblem;
 using plot::PlotResult;
 
 constexpr std::string_view kProgram = "radikon-plot";
@@ -77,13 +76,6 @@ std::string Usage() {
          "        decay NUCLIDE=ACTIVITY... --to T [--from T]\n"
          "        spectrum NUCLIDE\n"
          "Run 'radikon-plot --help' for the plots and the output.\n";
-}
-
-int SayPlotProblem(std::ostream& err, const PlotProblem& problem) {
-  return SayProblem(
-      err, kProgram,
-      {problem.kind == PlotProblem::Kind::kUsage ? ProblemKind::kUsage : ProblemKind::kData, "",
-       problem.what});
 }
 
 std::string Help() {
@@ -200,12 +192,12 @@ std::string UnknownAge(const std::string& age, bool worker) {
   return problem + ")";
 }
 
-std::variant<PlotResult, PlotProblem> MakeDeposition(const Options& opt, const DataRoot& root) {
+std::variant<PlotResult, Problem> MakeDeposition(const Options& opt, const DataRoot& root) {
   const auto group = DepositionAge(opt.deposition_age);
-  if (!group) return PlotProblem{PlotProblem::Kind::kUsage, UnknownAge(*opt.deposition_age, true)};
+  if (!group) return Problem{ProblemKind::kUsage, {}, UnknownAge(*opt.deposition_age, true)};
   if (opt.deposition_sg) {
     if (std::string problem = SgProblem("--sg", *opt.deposition_sg); !problem.empty()) {
-      return PlotProblem{PlotProblem::Kind::kUsage, std::move(problem)};
+      return Problem{ProblemKind::kUsage, {}, std::move(problem)};
     }
   }
   LoadedData data(root);
@@ -223,20 +215,20 @@ std::variant<PlotResult, PlotProblem> MakeDeposition(const Options& opt, const D
   return result;
 }
 
-std::variant<PlotResult, PlotProblem> MakeDose(const Options& opt, const DataRoot& root) {
+std::variant<PlotResult, Problem> MakeDose(const Options& opt, const DataRoot& root) {
   plot::DosePlotRequest request;
   request.nuclide = opt.nuclide;
   if (opt.type) request.type = AbsorptionTypeFromLetter(*opt.type);
   request.form = opt.form;
   if (opt.dose_age) {
     const auto age = AgeGroupFromName(*opt.dose_age);
-    if (!age) return PlotProblem{PlotProblem::Kind::kUsage, UnknownAge(*opt.dose_age, false)};
+    if (!age) return Problem{ProblemKind::kUsage, {}, UnknownAge(*opt.dose_age, false)};
     request.age = *age;
   }
   request.mono = opt.mono;
   if (opt.dose_sg) {
     if (std::string problem = SgProblem("--sg", *opt.dose_sg); !problem.empty()) {
-      return PlotProblem{PlotProblem::Kind::kUsage, std::move(problem)};
+      return Problem{ProblemKind::kUsage, {}, std::move(problem)};
     }
   }
   request.sg = opt.dose_sg;
@@ -246,35 +238,35 @@ std::variant<PlotResult, PlotProblem> MakeDose(const Options& opt, const DataRoo
 
   std::string open_error;
   const auto index = OpenNuclideIndex(root, &open_error);
-  if (!index) return PlotProblem{PlotProblem::Kind::kData, open_error};
+  if (!index) return Problem{ProblemKind::kData, {}, open_error};
   LoadedData data(root);
   return plot::DosePlot(data, *index, request);
 }
 
-std::variant<PlotResult, PlotProblem> MakeDecay(const Options& opt, const DataRoot& root) {
+std::variant<PlotResult, Problem> MakeDecay(const Options& opt, const DataRoot& root) {
   std::string problem;
   const auto inventory = InventoryOfWords(opt.inventory, &problem);
-  if (!inventory) return PlotProblem{PlotProblem::Kind::kUsage, "command line: " + problem};
+  if (!inventory) return Problem{ProblemKind::kUsage, {}, "command line: " + problem};
   plot::DecayPlotRequest request;
   request.inventory = *inventory;
   const auto to = ParseTimeSpan(*opt.to, &problem);
-  if (!to) return PlotProblem{PlotProblem::Kind::kUsage, "command line: --to: " + problem};
+  if (!to) return Problem{ProblemKind::kUsage, {}, "command line: --to: " + problem};
   request.to = *to;
   if (opt.from) {
     const auto from = ParseTimeSpan(*opt.from, &problem);
-    if (!from) return PlotProblem{PlotProblem::Kind::kUsage, "command line: --from: " + problem};
+    if (!from) return Problem{ProblemKind::kUsage, {}, "command line: --from: " + problem};
     request.from = *from;
   }
   Icrp107Error error;
   const auto index = LoadIcrp107Index(root, &error);
-  if (!index) return PlotProblem{PlotProblem::Kind::kData, Describe(error)};
+  if (!index) return Problem{ProblemKind::kData, {}, Describe(error)};
   return plot::DecayPlot(*index, request);
 }
 
-std::variant<PlotResult, PlotProblem> MakeSpectrum(const Options& opt, const DataRoot& root) {
+std::variant<PlotResult, Problem> MakeSpectrum(const Options& opt, const DataRoot& root) {
   Icrp107Error error;
   const auto data = LoadIcrp107(root, &error);
-  if (!data) return PlotProblem{PlotProblem::Kind::kData, Describe(error)};
+  if (!data) return Problem{ProblemKind::kData, {}, Describe(error)};
   return plot::SpectrumPlot(*data, opt.spectrum_nuclide);
 }
 
@@ -426,7 +418,7 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (!root_path) return kExitDataProblem;
   const DataRoot root(*root_path);
 
-  std::variant<PlotResult, PlotProblem> made = PlotProblem{};
+  std::variant<PlotResult, Problem> made = Problem{};
   if (deposition->parsed()) {
     made = MakeDeposition(opt, root);
   } else if (dose->parsed()) {
@@ -436,7 +428,7 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
   } else {
     made = MakeSpectrum(opt, root);
   }
-  if (const auto* problem = std::get_if<PlotProblem>(&made)) return SayPlotProblem(err, *problem);
+  if (const auto* problem = std::get_if<Problem>(&made)) return SayProblem(err, kProgram, *problem);
   const PlotResult& result = std::get<PlotResult>(made);
   for (const std::string& note : result.notes) SayNote(err, kProgram, "", note);
 
