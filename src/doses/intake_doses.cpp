@@ -86,14 +86,6 @@ IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
       }
       break;
     case Route::kInhalation: {
-      if (record.InhSetCount != 3 && record.InhSetCount != 6) {
-        result.problem = Unreadable(
-            result.data_set, result.nuclide,
-            {LoadError::Kind::kDamaged, DataRoot::ShownPath(kDataFolder, kIndexFile.name),
-             "the record gives InhSetCount " + std::to_string(record.InhSetCount) +
-                 ", not 3 or 6"});
-        break;
-      }
       AerosolSize aerosol;
       DepositionData deposition;
       if (intake.ad) {

@@ -5,6 +5,7 @@
 #include "data/data_files.h"
 #include "data/text_clean.h"
 #include "inhalation/inhalation_reports.h"
+#include "model/record_spans.h"
 #include "reports/decay_summary.h"
 #include "reports/external_dose.h"
 #include "reports/ingestion_dose.h"
@@ -17,15 +18,14 @@ namespace {
 
 ReportStatus RunDataSet(DataSet set, const NuclideRecord& r, const ReportContext& ctx,
                         SizeStep& size) {
-  const std::string_view name = r.NuclideName;
-  // Inhalation data come in three sets (absorption types F, M, S) per chemical form, one form or
-  // two; any other count would make reports without dose tables or of other nuclides' rows.
-  if ((IsInhalationDose(set) || set == DataSet::kRiskInhalation) &&
-      (r.InhSetCount != 3 && r.InhSetCount != 6)) {
-    std::string problem = "the record of ";
-    problem += TrimRight(name);
-    problem += " gives InhSetCount " + std::to_string(r.InhSetCount) + ", not 3 or 6";
-    return RefuseDamagedFile(ctx.console, kIndexFile.name, problem);
+  // A record whose inhalation counts the loaders refuse is refused before the size is asked.
+  if (IsInhalationDose(set) || set == DataSet::kRiskInhalation) {
+    const PointedFile pointed = set == DataSet::kRiskInhalation ? PointedFile::kInhalationRisk
+                                : IsAcute(set)                  ? PointedFile::kRegionAcute
+                                                                : PointedFile::kRegionDose;
+    if (const auto refused = CountError(r, pointed)) {
+      return ShowLoadError(ctx.console, *refused, kTableNotice);
+    }
   }
   if (IsInhalationDose(set)) {
     if (IsAcute(set)) {

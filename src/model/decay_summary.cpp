@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text_clean.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -35,18 +36,23 @@ bool FindIndexRow(LoadedData& data, const std::string& nuclide, const DecayNucli
 
 std::optional<DecaySummary> LoadDecaySummary(LoadedData& data, const NuclideRecord& record,
                                              LoadError* err) {
+  if (auto refused = CountError(record, PointedFile::kDecaySummary)) {
+    *err = std::move(*refused);
+    return std::nullopt;
+  }
+  const RecordSpan span = RecordsOf(record, PointedFile::kDecaySummary);
   const RecordFile* file = data.Records(kDecayFile, err);
   if (!file) return std::nullopt;
   std::string problem;
   if (!HoldsWholeRecords(*file, &problem) ||
-      !RecordsInside(*file, record.DecayRec, record.DecayLineCount, &problem)) {
+      !RecordsInside(*file, span.first, span.records, &problem)) {
     *err = Damaged(std::move(problem));
     return std::nullopt;
   }
   DecaySummary summary;
   summary.nuclide = Trim(record.NuclideName);
-  for (int i = 1; i <= record.DecayLineCount; ++i) {
-    const auto bytes = ReadWholeRecord(*file, std::int64_t{record.DecayRec} + i - 1, &problem);
+  for (std::int64_t at = span.first; at <= span.Last(); ++at) {
+    const auto bytes = ReadWholeRecord(*file, at, &problem);
     if (!bytes) {
       *err = Damaged(std::move(problem));
       return std::nullopt;

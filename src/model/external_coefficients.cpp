@@ -4,6 +4,7 @@
 
 #include "data/number_text.h"
 #include "data/text_clean.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -19,7 +20,7 @@ std::string ValueText(std::string_view record, std::size_t column) {
 std::optional<ExternalCoefficients> LoadExternalCoefficients(LoadedData& data,
                                                              const NuclideRecord& record,
                                                              LoadError* err) {
-  const int rec = record.ExtDoseRec;
+  const std::int64_t rec = RecordsOf(record, PointedFile::kExternalDose).first;
   // Every table is opened before any is read, so that a missing one is named first.
   std::array<const RecordFile*, kExposureModeCount> tables{};
   for (std::size_t t = 0; t < kExposureModeCount; ++t) {

@@ -4,6 +4,7 @@
 
 #include "data/text_clean.h"
 #include "model/form_descriptions.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -13,12 +14,19 @@ std::optional<IngestionCoefficients> LoadIngestionCoefficients(LoadedData& data,
   const bool committed = kind == DoseKind::kCommitted;
   const RecordFileSpec& spec = committed ? kIngestionHdbFile : kIngestionIntFile;
   const DoseFileLayout& layout = committed ? kIngestionHdbLayout : kIngestionIntLayout;
-  const int first = committed ? record.IngDoseRec : record.IngAcuteRec;
+  const PointedFile pointed =
+      committed ? PointedFile::kIngestionDose : PointedFile::kIngestionAcute;
+  if (auto refused = CountError(record, pointed)) {
+    *err = std::move(*refused);
+    return std::nullopt;
+  }
+  const RecordSpan span = RecordsOf(record, pointed);
+  const std::int64_t first = span.first;
   const int f1_count = record.IngF1Count;
   const RecordFile* file = data.Records(spec, err);
   if (!file) return std::nullopt;
-  const auto rule = committed ? std::nullopt : std::optional<LetRule>(LetRule::kFirstRowOfSet);
-  if (std::string problem; !CheckDoseRecords(*file, layout, first, f1_count, rule, &problem)) {
+  if (std::string problem;
+      !CheckDoseRecords(*file, layout, first, f1_count, span.let_rule, &problem)) {
     *err = {LoadError::Kind::kDamaged, DataRoot::ShownPath(kDataFolder, spec.name), problem};
     return std::nullopt;
   }
@@ -27,9 +35,9 @@ std::optional<IngestionCoefficients> LoadIngestionCoefficients(LoadedData& data,
   coefficients.nuclide = Trim(record.NuclideName);
   coefficients.columns = ReadColumnNames(*file, layout);
   // A set's first age row says whether high-LET records follow its rows.
-  coefficients.sets =
-      committed ? ReadComputedSets(*file, layout, first, f1_count)
-                : ReadSequentialSets(*file, layout, first, f1_count, LetRule::kFirstRowOfSet);
+  coefficients.sets = committed
+                          ? ReadComputedSets(*file, layout, first, f1_count)
+                          : ReadSequentialSets(*file, layout, first, f1_count, *span.let_rule);
   if (!committed) {
     coefficients.high_let = std::any_of(coefficients.sets.begin(), coefficients.sets.end(),
                                         [](const DoseSet& set) { return set.let_count == 2; });

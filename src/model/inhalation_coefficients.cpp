@@ -2,6 +2,7 @@
 
 #include "data/text_clean.h"
 #include "model/form_descriptions.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -9,6 +10,14 @@ std::optional<InhalationCoefficients> LoadInhalationCoefficients(
     LoadedData& data, const NuclideRecord& record, DoseKind kind,
     const DepositionFractions& deposition, F1LabelsFrom f1_from, LoadError* err) {
   const bool committed = kind == DoseKind::kCommitted;
+  const PointedFile regions_file = committed ? PointedFile::kRegionDose : PointedFile::kRegionAcute;
+  if (auto refused = CountError(record, regions_file)) {
+    *err = std::move(*refused);
+    return std::nullopt;
+  }
+  const RecordSpan region_span = RecordsOf(record, regions_file);
+  const RecordSpan vapour_span =
+      RecordsOf(record, committed ? PointedFile::kVapourDose : PointedFile::kVapourAcute);
   const int set_count = record.InhSetCount;
   const int form_count = record.VapFormCount;
   InhalationCoefficients coefficients;
@@ -17,8 +26,7 @@ std::optional<InhalationCoefficients> LoadInhalationCoefficients(
   if (form_count > 0) origins.push_back(VapourOrigin(data, kind));
   coefficients.origin = CombinedOrigin(origins);
 
-  auto regions = RedDose(data, kind, committed ? record.InhDoseRec : record.InhAcuteRec, set_count,
-                         f1_from, err);
+  auto regions = RedDose(data, kind, region_span, f1_from, err);
   if (!regions) return std::nullopt;
   coefficients.regions = std::move(*regions);
   if (set_count > 3) {
@@ -33,8 +41,7 @@ std::optional<InhalationCoefficients> LoadInhalationCoefficients(
     coefficients.effective = EffectiveDose(coefficients.regions.labels, coefficients.organs.low);
   }
   if (form_count > 0) {
-    coefficients.vapour = LoadVapourDoses(
-        data, kind, committed ? record.VapDoseRec : record.VapAcuteRec, form_count, err);
+    coefficients.vapour = LoadVapourDoses(data, kind, vapour_span, err);
     if (!coefficients.vapour) return std::nullopt;
   }
   return coefficients;

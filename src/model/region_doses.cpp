@@ -2,26 +2,26 @@
 
 namespace radikon {
 
-std::optional<RegionDoses> RedDose(LoadedData& data, DoseKind kind, int first, int set_count,
+std::optional<RegionDoses> RedDose(LoadedData& data, DoseKind kind, const RecordSpan& span,
                                    F1LabelsFrom f1_from, LoadError* err) {
   const DoseFileLayout& layout = kind == DoseKind::kCommitted ? kRegionHdbLayout : kRegionIntLayout;
   RegionDoses doses;
-  const int sets = std::max(set_count, 0);
+  const std::int64_t first = span.first;
+  const int sets = span.sets;
   doses.f1.resize(static_cast<std::size_t>(sets));
   for (std::size_t r = 0; r < kRegionCount; ++r) {
     const std::string name = RegionFile(kRegionCodes[r], kind);
     const RecordFile* file = data.Records({name, layout.record_length}, err);
     if (!file) return std::nullopt;
-    const auto rule =
-        kind == DoseKind::kCommitted ? std::nullopt : std::optional<LetRule>(LetRule::kEveryRow);
-    if (std::string problem; !CheckDoseRecords(*file, layout, first, sets, rule, &problem)) {
+    if (std::string problem;
+        !CheckDoseRecords(*file, layout, first, sets, span.let_rule, &problem)) {
       *err = {LoadError::Kind::kDamaged, DataRoot::ShownPath(kDataFolder, name), problem};
       return std::nullopt;
     }
     if (r == 0) doses.labels = ReadColumnNames(*file, layout);
     doses.sets[r] = kind == DoseKind::kCommitted
                         ? ReadComputedSets(*file, layout, first, sets)
-                        : ReadSequentialSets(*file, layout, first, sets, LetRule::kEveryRow);
+                        : ReadSequentialSets(*file, layout, first, sets, *span.let_rule);
     const bool take_f1 = f1_from == F1LabelsFrom::kLastRegion || r == 0;
     for (std::size_t t = 0; t < doses.sets[r].size(); ++t) {
       const DoseSet& set = doses.sets[r][t];

@@ -9,6 +9,7 @@
 #include "deposition/deposition_table.h"
 #include "model/load_error.h"
 #include "model/loaded_data.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -29,10 +30,10 @@ struct RegionDoses {
   std::string let_label;
 };
 
-// Reads the nine region files of `kind` for a nuclide whose rows start at `first`, with
-// `set_count` coefficient sets. Nothing, with `*err`, when a file is missing or damaged (the
-// records to read not whole, not inside the file, or not numbers).
-std::optional<RegionDoses> RedDose(LoadedData& data, DoseKind kind, int first, int set_count,
+// Reads the nine region files of `kind` for a nuclide whose rows are `span` (RecordsOf the
+// record for the region files of `kind`). Nothing, with `*err`, when a file is missing or
+// damaged (the records to read not whole, not inside the file, or not numbers).
+std::optional<RegionDoses> RedDose(LoadedData& data, DoseKind kind, const RecordSpan& span,
                                    F1LabelsFrom f1_from, LoadError* err);
 // What the region files of `kind` say their values are.
 DataOrigin RegionOrigin(LoadedData& data, DoseKind kind);

@@ -5,6 +5,7 @@
 #include "data/record_file.h"
 #include "data/text_clean.h"
 #include "model/form_descriptions.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -42,19 +43,23 @@ std::optional<RiskCoefficients> LoadRiskCoefficients(LoadedData& data, const Nuc
                                                      Route route, LoadError* err) {
   const RecordFileSpec* spec = &kExternalRiskFile;
   const RiskLayout* layout = &kExternalRiskLayout;
-  int first = record.ExtRiskRec;
-  int blocks = 3;
+  PointedFile pointed = PointedFile::kExternalRisk;
   if (route == Route::kIngestion) {
     spec = &kIngestionRiskFile;
     layout = &kIngestionRiskLayout;
-    first = record.IngRiskRec;
-    blocks = 2 * std::max(record.IngF1Count, 0);
+    pointed = PointedFile::kIngestionRisk;
   } else if (route == Route::kInhalation) {
     spec = &kInhalationRiskFile;
     layout = &kInhalationRiskLayout;
-    first = record.InhRiskRec;
-    blocks = 3 + std::max(record.VapFormCount, 0);
+    pointed = PointedFile::kInhalationRisk;
   }
+  if (auto refused = CountError(record, pointed)) {
+    *err = std::move(*refused);
+    return std::nullopt;
+  }
+  const RecordSpan span = RecordsOf(record, pointed);
+  const std::int64_t first = span.first;
+  const auto blocks = static_cast<int>(span.records / kCancerSites);
   const RecordFile* file = data.Records(*spec, err);
   if (!file) return std::nullopt;
   if (std::string problem; !CheckBlocks(*file, *layout, first, blocks, &problem)) {

@@ -17,8 +17,10 @@ DataOrigin VapourOrigin(LoadedData& data, DoseKind kind) {
   return file ? data.OriginOf(*file) : DataOrigin{};
 }
 
-std::optional<VapourDoses> LoadVapourDoses(LoadedData& data, DoseKind kind, int first,
-                                           int form_count, LoadError* err) {
+std::optional<VapourDoses> LoadVapourDoses(LoadedData& data, DoseKind kind, const RecordSpan& span,
+                                           LoadError* err) {
+  const std::int64_t first = span.first;
+  const int form_count = span.sets;
   const RecordFileSpec& spec = SpecOf(kind);
   const DoseFileLayout& layout = kind == DoseKind::kCommitted ? kVaporHdbLayout : kVaporIntLayout;
   const RecordFile* file = data.Records(spec, err);

@@ -7,6 +7,7 @@
 #include "data/dose_records.h"
 #include "model/data_origin.h"
 #include "model/loaded_data.h"
+#include "model/record_spans.h"
 
 namespace radikon {
 
@@ -24,8 +25,8 @@ struct VapourDoses {
 // The file's vapour origin alone, without reading the nuclide's records.
 DataOrigin VapourOrigin(LoadedData& data, DoseKind kind);
 
-// `form_count` forms from record `first`.
-std::optional<VapourDoses> LoadVapourDoses(LoadedData& data, DoseKind kind, int first,
-                                           int form_count, LoadError* err);
+// The forms of `span` (RecordsOf the record for the vapour file of `kind`).
+std::optional<VapourDoses> LoadVapourDoses(LoadedData& data, DoseKind kind, const RecordSpan& span,
+                                           LoadError* err);
 
 }  // namespace radikon

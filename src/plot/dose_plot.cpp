@@ -146,12 +146,6 @@ std::variant<PlotResult, Problem> DosePlot(LoadedData& data, const NuclideIndex&
     return DataProblem(nuclide + " has no " + (request.thirty_day ? "30-day " : "") +
                        "inhalation data");
   }
-  if (record.InhSetCount != 3 && record.InhSetCount != 6) {
-    return DataProblem(Unreadable(
-        nuclide,
-        {LoadError::Kind::kDamaged, "DATA/RADIKON.NDX",
-         "the record gives InhSetCount " + std::to_string(record.InhSetCount) + ", not 3 or 6"}));
-  }
   const DoseKind kind = request.thirty_day ? DoseKind::kAcute : DoseKind::kCommitted;
 
   AerosolSize aerosol;

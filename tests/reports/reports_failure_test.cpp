@@ -288,8 +288,8 @@ TEST_F(DamagedRootTest, IndexCountsBeyondTheFilesOrTheirKindAreRefused) {
   } cases[] = {
       // A line count of 9E9 reads as the largest int: far past the end of the decay file.
       {95, "9e9", DataSet::kDecay, "do not lie inside its"},
-      {67, " 0", DataSet::kInhalationMono, "gives InhSetCount 0, not 3 or 6"},
-      {67, " 4", DataSet::kRiskInhalation, "gives InhSetCount 4, not 3 or 6"},
+      {67, " 0", DataSet::kInhalationMono, "Cs-137: InhSetCount = 0, but the"},
+      {67, " 4", DataSet::kRiskInhalation, "InhSetCount = 4; 3 (types F, M and S) or 6"},
   };
   const std::string original = testing::ReadFile(Data("RADIKON.NDX"));
   for (const auto& c : cases) {

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "data/dose_records.h"
 #include "data/number_text.h"
 #include "data/shown_text.h"
+#include "model/record_spans.h"
 #include "number_token.h"
 
 namespace radikon::filguard {
@@ -16,7 +18,6 @@ namespace radikon::filguard {
 namespace {
 
 constexpr std::int64_t kAges = kAgeGroupCount;
-constexpr std::int64_t kSites = kCancerSites;
 // Remembered row walks per target file; a damaged index with more different ones starts afresh.
 constexpr std::size_t kRememberedWalks = 100000;
 
@@ -205,101 +206,55 @@ void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
   if (walk->last_read >= reach.first) CheckValues(target, reach, reach.first, walk->last_read);
 }
 
-std::string CountText(const char* field, int value) {
-  return std::string(field) + " = " + std::to_string(value);
-}
-
-// A count below 0 makes no sense to any report; `most`, when given, is the largest that does.
-// Returns whether the count can be followed.
-bool CheckCount(const IndexedNuclide& nuclide, const char* field, int value, FileCheck& index_check,
-                std::optional<int> most = std::nullopt, const std::string& why_most = "") {
-  const std::string text = ShownName(nuclide.record) + ": " + CountText(field, value);
-  if (value < 0) {
-    index_check.Problem(AtRecord(nuclide.index_record), text + " is negative");
-    return false;
-  }
-  if (most && value > *most) {
-    index_check.Problem(AtRecord(nuclide.index_record),
-                        text + ", more than " + std::to_string(*most) + " " + why_most);
-    return false;
-  }
-  return true;
-}
-
-// A nuclide with internal data has 3 inhalation sets (types F, M, S) or 6 (two chemical forms).
-bool CheckSetCount(const IndexedNuclide& nuclide, FileCheck& index_check) {
-  const NuclideRecord& r = nuclide.record;
-  if (r.InhSetCount == 3 || r.InhSetCount == 6) return true;
-  std::string text = ShownName(r) + ": " + CountText("InhSetCount", r.InhSetCount);
-  if (r.InhSetCount == 0) {
-    text += ", but the nuclide has internal data (" + CountText("IngF1Count", r.IngF1Count) +
-            "), so its inhalation reports would have no dose tables;";
-  } else {
-    text += ";";
-  }
-  text += " 3 (types F, M and S) or 6 (two chemical forms) must stand";
-  index_check.Problem(AtRecord(nuclide.index_record), text);
-  return false;
-}
-
 }  // namespace
 
 void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& targets,
                           FileCheck& index_check) {
   const NuclideRecord& r = nuclide.record;
-  CheckCount(nuclide, "DecayLineCount", r.DecayLineCount, index_check);
-  CheckRange(targets.decay,
-             Reach{nuclide, "DecayRec", r.DecayRec, CountText("DecayLineCount", r.DecayLineCount)},
-             std::int64_t{r.DecayRec} + r.DecayLineCount - 1);
-  for (const PointerTarget& table : targets.external) {
-    CheckRange(table, Reach{nuclide, "ExtDoseRec", r.ExtDoseRec, ""}, r.ExtDoseRec);
-  }
-  // Air submersion, ground surface, ground volume.
-  CheckRange(targets.external_risk, Reach{nuclide, "ExtRiskRec", r.ExtRiskRec, ""},
-             std::int64_t{r.ExtRiskRec} + 3 * kSites - 1);
+  // The counts and spans are the loaders' own: what the reports would read is what is checked.
+  // A count they refuse is a problem of the index record, said once, and is not followed.
+  std::set<std::string> said;
+  const auto span_of = [&](PointedFile file) -> std::optional<RecordSpan> {
+    if (const auto problem = CountProblem(r, file)) {
+      if (said.insert(*problem).second) {
+        index_check.Problem(AtRecord(nuclide.index_record), ShownName(r) + ": " + *problem);
+      }
+      return std::nullopt;
+    }
+    return RecordsOf(r, file);
+  };
+  const auto check = [&](const PointerTarget& target, PointedFile file,
+                         const DoseFileLayout* walked_layout = nullptr) {
+    const auto span = span_of(file);
+    if (!span) return;
+    const Reach reach{nuclide, std::string(span->field), span->first, span->counts};
+    if (span->Sequential()) {
+      CheckSequentialRows(target, reach, *walked_layout, *span->let_rule, span->sets);
+    } else {
+      CheckRange(target, reach, span->Last());
+    }
+  };
 
-  // An external-only nuclide offers no other data set.
-  if (!CheckCount(nuclide, "IngF1Count", r.IngF1Count, index_check, kMostF1Values,
-                  "(no nuclide of the sample data set has more; a larger count is taken for "
-                  "damage)") ||
-      r.IngF1Count == 0) {
-    return;
-  }
-  const std::int64_t f1_count = r.IngF1Count;
-  const std::string f1_text = CountText("IngF1Count", r.IngF1Count);
-  CheckRange(targets.ingestion_dose, Reach{nuclide, "IngDoseRec", r.IngDoseRec, f1_text},
-             std::int64_t{r.IngDoseRec} + kAges * f1_count - 1);
-  CheckSequentialRows(targets.ingestion_acute,
-                      Reach{nuclide, "IngAcuteRec", r.IngAcuteRec, f1_text}, kIngestionIntLayout,
-                      LetRule::kFirstRowOfSet, f1_count);
-  // Tap water and diet for each f1 value.
-  CheckRange(targets.ingestion_risk, Reach{nuclide, "IngRiskRec", r.IngRiskRec, f1_text},
-             std::int64_t{r.IngRiskRec} + 2 * kSites * f1_count - 1);
+  check(targets.decay, PointedFile::kDecaySummary);
+  for (const PointerTarget& table : targets.external) check(table, PointedFile::kExternalDose);
+  check(targets.external_risk, PointedFile::kExternalRisk);
 
-  // Without inhalation data (both pointers 0) there are no sets to count.
-  const bool inhalation_data = r.InhDoseRec != 0 || r.InhAcuteRec != 0;
-  if (inhalation_data && CheckSetCount(nuclide, index_check)) {
-    const std::string set_text = CountText("InhSetCount", r.InhSetCount);
-    const std::int64_t set_count = r.InhSetCount;
+  // An external-only nuclide offers no other data set; nor does one whose f1 count is refused.
+  if (!span_of(PointedFile::kIngestionDose) || r.IngF1Count == 0) return;
+  check(targets.ingestion_dose, PointedFile::kIngestionDose);
+  check(targets.ingestion_acute, PointedFile::kIngestionAcute, &kIngestionIntLayout);
+  check(targets.ingestion_risk, PointedFile::kIngestionRisk);
+
+  // Without inhalation data (both pointers 0) there are no sets to follow.
+  if (r.InhDoseRec != 0 || r.InhAcuteRec != 0) {
     for (std::size_t region = 0; region < kRegionCount; ++region) {
-      CheckRange(targets.region_dose[region], Reach{nuclide, "InhDoseRec", r.InhDoseRec, set_text},
-                 std::int64_t{r.InhDoseRec} + kAges * set_count - 1);
-      CheckSequentialRows(targets.region_acute[region],
-                          Reach{nuclide, "InhAcuteRec", r.InhAcuteRec, set_text}, kRegionIntLayout,
-                          LetRule::kEveryRow, set_count);
+      check(targets.region_dose[region], PointedFile::kRegionDose);
+      check(targets.region_acute[region], PointedFile::kRegionAcute, &kRegionIntLayout);
     }
   }
-
-  CheckCount(nuclide, "VapFormCount", r.VapFormCount, index_check);
-  const std::int64_t vapor_forms = std::max(r.VapFormCount, 0);
-  const std::string vapor_text = CountText("VapFormCount", r.VapFormCount);
-  // Types F, M and S, then one block per vapour form.
-  CheckRange(targets.inhalation_risk, Reach{nuclide, "InhRiskRec", r.InhRiskRec, vapor_text},
-             std::int64_t{r.InhRiskRec} + (3 + vapor_forms) * kSites - 1);
-  CheckRange(targets.vapor_dose, Reach{nuclide, "VapDoseRec", r.VapDoseRec, vapor_text},
-             std::int64_t{r.VapDoseRec} + kAges * vapor_forms - 1);
-  CheckRange(targets.vapor_acute, Reach{nuclide, "VapAcuteRec", r.VapAcuteRec, vapor_text},
-             std::int64_t{r.VapAcuteRec} + kAges * vapor_forms - 1);
+  check(targets.inhalation_risk, PointedFile::kInhalationRisk);
+  check(targets.vapor_dose, PointedFile::kVapourDose);
+  check(targets.vapor_acute, PointedFile::kVapourAcute);
 }
 
 }  // namespace radikon::filguard

@@ -71,20 +71,15 @@ struct PointerTargets {
   PointerTarget inhalation_risk;
 };
 
-// No nuclide of the sample data set has more than three f1 values, and a larger count is taken
-// for damage (a reference data set with more would raise this); the inhalation data have three
-// sets (types F, M and S) per chemical form, of one or two forms.
-inline constexpr int kMostF1Values = 3;
-
 // Follows every pointer and count of one nuclide record into its files, as the reports that the
-// data-set menu offers for the nuclide would: each record a report would read past the end of
+// data-set menu offers for the nuclide would (the spans and counts are the loaders' own,
+// RecordsOf and CountProblem): each record a report would read past the end of
 // its file, inside a record the file cuts short, or among the title and name records at its
 // start, is a problem of that file, named with the nuclide, the field and the record; so is a
 // value field of a record read that is not a number, or too large for the arithmetic done with
-// it. Counts that no report can use (a negative count, more f1 values than the ingestion data
-// hold, a number of inhalation sets other than 3 or 6 for a nuclide with internal data, a LET
-// count other than 1 or 2 where it decides the rows that follow) are problems too; those of the
-// index record go to `index_check`, and a count found unusable is not followed.
+// it. Counts that the loaders refuse, and a LET count other than 1 or 2 where it decides the
+// rows that follow, are problems too; those of the index record go to `index_check`, each once,
+// and a count found unusable is not followed.
 void CheckNuclidePointers(const IndexedNuclide& nuclide, const PointerTargets& targets,
                           FileCheck& index_check);
 

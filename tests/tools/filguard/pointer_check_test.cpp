@@ -282,7 +282,8 @@ TEST(PointerCheckTest, EveryRecordAReportWouldReadIsFollowedIntoItsFile) {
        [](NuclideRecord& r) { r.InhSetCount = 0; },
        {},
        {Problem(kIndex, "record 4",
-                {"InhSetCount = 0, but the nuclide has internal data (IngF1Count = 1)",
+                {"InhSetCount = 0, but the nuclide has inhalation data (InhDoseRec = 10, "
+                 "InhAcuteRec = 10)",
                  "no dose tables"})}},
       {"a negative f1 count",
        [](NuclideRecord& r) { r.IngF1Count = -2; },
