@@ -1,5 +1,7 @@
 #include "data/dose_records.h"
 
+#include <limits>
+
 #include "data/number_text.h"
 #include "data/text_clean.h"
 
@@ -32,10 +34,21 @@ std::vector<std::string> ReadColumnNames(const RecordFile& file, const DoseFileL
   return names;
 }
 
+double F1OfLabel(std::string_view label) {
+  const std::string text = Trim(label);
+  // The longest start of the text that is one number: a label may carry a mark after it.
+  for (std::size_t n = text.size(); n > 0; --n) {
+    const std::string_view start = std::string_view(text).substr(0, n);
+    if (IsPlainNumber(start)) return NumberFromText(start);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
 DoseRow ParseDoseRow(std::string_view record, const DoseFileLayout& layout) {
   DoseRow row;
   if (layout.name_offset != kNoField) row.nuclide_name = FieldText(record, layout.name_offset, 7);
   row.label = FieldText(record, layout.label_offset, layout.label_width);
+  row.f1 = F1OfLabel(row.label);
   if (layout.let_count_offset != kNoField) {
     row.let_count = FieldInt(record, layout.let_count_offset, layout.let_count_width);
     row.let_code = FieldText(record, layout.let_code_offset, layout.let_code_width);
@@ -108,8 +121,8 @@ std::optional<int> CheckRow(const RecordFile& file, const DoseFileLayout& layout
   if (text != "0" && text != "1" && text != "2") {
     *err = "record " + std::to_string(record) + ", columns " +
            std::to_string(layout.let_count_offset + 1) + "-" +
-           std::to_string(layout.let_count_offset + layout.let_count_width) +
-           ": the LET count \"" + text + "\" is not 0, 1 or 2";
+           std::to_string(layout.let_count_offset + layout.let_count_width) + ": the LET count \"" +
+           text + "\" is not 0, 1 or 2";
     return std::nullopt;
   }
   return text == "2" ? 2 : 1;

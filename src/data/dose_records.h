@@ -18,7 +18,8 @@ std::string CleanColumnName(std::string_view raw, NameCleanup cleanup);
 // One data row: a nuclide's values for one set and age group.
 struct DoseRow {
   std::string nuclide_name;              // empty when the layout has none
-  std::string label;                     // the f1 label, as stored
+  std::string label;                     // the f1 label, as stored (the tables print it so)
+  double f1 = 0;                         // the same read as a number; NaN when it holds none
   int let_count = 1;                     // .INT only: 2 when a high-LET row follows
   std::string let_code;                  // .INT only: label of the low-LET row
   std::vector<std::string> value_texts;  // the value fields as stored
@@ -26,6 +27,10 @@ struct DoseRow {
 };
 
 DoseRow ParseDoseRow(std::string_view record, const DoseFileLayout& layout);
+
+// The f1 value of a label field: the number it begins with ("5.0E-04"), NaN when it begins with
+// none (a blank label).
+double F1OfLabel(std::string_view label);
 
 // The rows of a set, one per age group, with the high-LET rows where the set carries them.
 struct DoseSet {

@@ -16,20 +16,13 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// The number of an f1 label ("5.0E-04"), NaN when it is none.
-double F1Of(const std::string& label) {
-  char* end = nullptr;
-  const double value = std::strtod(label.c_str(), &end);
-  return end == label.c_str() ? kNoValue : value;
-}
-
-DoseCoefficient Coefficient(const std::string& quantity, Measure measure,
-                            std::optional<AgeGroup> age, double value) {
+DoseCoefficient Coefficient(Quantity quantity, Measure measure, std::optional<AgeGroup> age,
+                            double value) {
   // An effective-dose column of an equivalent-dose table is an effective dose.
-  if (quantity == "EFFECTIVE" && measure == Measure::kEquivalentDose) {
+  if (quantity.IsEffective() && measure == Measure::kEquivalentDose) {
     measure = Measure::kEffectiveDose;
   }
-  return {quantity, measure, age, value};
+  return {std::move(quantity), measure, age, value};
 }
 
 bool SameF1(double a, double b) {
@@ -81,7 +74,7 @@ std::vector<CoefficientTable> IngestionTables(const IngestionCoefficients& coeff
     // "f1=5.0E-03/5.0E-04" where the age groups differ.
     for (std::size_t a = 0; a < kAgeGroupCount && a < set.rows.size(); ++a) {
       const std::string value = Trim(set.rows[a].label);
-      table.f1.push_back(F1Of(value));
+      table.f1.push_back(set.rows[a].f1);
       if (table.label.empty()) {
         table.label += "f1=";
         table.label += value;
@@ -92,7 +85,7 @@ std::vector<CoefficientTable> IngestionTables(const IngestionCoefficients& coeff
     }
     for (std::size_t k = 0; k < coefficients.columns.size(); ++k) {
       if (IsHiddenColumnName(coefficients.columns[k])) continue;
-      const std::string quantity = QuantityName(coefficients.columns[k]);
+      const Quantity quantity = QuantityOfLabel(coefficients.columns[k]);
       for (std::size_t a = 0; a < kAgeGroupCount && a < set.rows.size(); ++a) {
         table.coefficients.push_back(
             Coefficient(quantity, Measure::kEquivalentDose, AgeGroupAt(a), set.rows[a].values[k]));
@@ -116,16 +109,20 @@ std::vector<CoefficientTable> InhalationTables(const InhalationCoefficients& coe
     for (std::size_t k = 0; k < regions.labels.size(); ++k) {
       if (IsHiddenColumnName(regions.labels[k])) continue;
       for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
-        table.coefficients.push_back({QuantityName(regions.labels[k]), Measure::kEquivalentDose,
+        table.coefficients.push_back({QuantityOfLabel(regions.labels[k]), Measure::kEquivalentDose,
                                       AgeGroupAt(a), coefficients.organs.low[t][a][k]});
       }
     }
     for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
-      table.coefficients.push_back({"REMAINDER", Measure::kEquivalentDose, AgeGroupAt(a),
+      table.coefficients.push_back({{QuantityKind::kRemainder, {}},
+                                    Measure::kEquivalentDose,
+                                    AgeGroupAt(a),
                                     coefficients.effective.remainder[t][a]});
     }
     for (std::size_t a = 0; a < kAgeGroupCount; ++a) {
-      table.coefficients.push_back({"EFFECTIVE", Measure::kEffectiveDose, AgeGroupAt(a),
+      table.coefficients.push_back({{QuantityKind::kEffective, {}},
+                                    Measure::kEffectiveDose,
+                                    AgeGroupAt(a),
                                     coefficients.effective.effective[t][a]});
     }
     tables.push_back(std::move(table));
@@ -139,7 +136,7 @@ std::vector<CoefficientTable> InhalationTables(const InhalationCoefficients& coe
     table.unit = "Sv/Bq";
     for (std::size_t k = 0; k < vapour.columns.size(); ++k) {
       if (IsHiddenColumnName(vapour.columns[k])) continue;
-      const std::string quantity = QuantityName(vapour.columns[k]);
+      const Quantity quantity = QuantityOfLabel(vapour.columns[k]);
       for (std::size_t a = 0; a < vapour.forms[v].rows.size() && a < kAgeGroupCount; ++a) {
         table.coefficients.push_back(Coefficient(quantity, Measure::kEquivalentDose, AgeGroupAt(a),
                                                  vapour.forms[v].rows[a].values[k]));
@@ -159,12 +156,12 @@ CoefficientTable ExternalTable(const ExternalCoefficients& coefficients, Exposur
   for (const int k : kExternalRowOrder) {
     const auto column = static_cast<std::size_t>(k - 1);
     const auto& value = coefficients.values[m][column];
-    const std::string quantity = QuantityName(coefficients.columns[column]);
+    Quantity quantity = QuantityOfLabel(coefficients.columns[column]);
     // The effective column of the external tables is the ICRP 26 effective dose equivalent.
-    table.coefficients.push_back(Coefficient(
-        quantity,
-        quantity == "EFFECTIVE" ? Measure::kEffectiveDoseEquivalent : Measure::kEquivalentDose,
-        std::nullopt, value ? *value : kNoValue));
+    const Measure measure =
+        quantity.IsEffective() ? Measure::kEffectiveDoseEquivalent : Measure::kEquivalentDose;
+    table.coefficients.push_back(
+        Coefficient(std::move(quantity), measure, std::nullopt, value ? *value : kNoValue));
   }
   return table;
 }

@@ -14,7 +14,7 @@ namespace radikon {
 
 // One committed-dose coefficient a dose can be computed from.
 struct DoseCoefficient {
-  std::string quantity;  // "EFFECTIVE", "REMAINDER" or the organ as the data name it
+  Quantity quantity;  // the effective dose, the remainder, or the organ as the data name it
   Measure measure = Measure::kEquivalentDose;  // or kEffectiveDose, kEffectiveDoseEquivalent
   std::optional<AgeGroup> age;                 // none for external exposure
   double value = 0;                            // NaN where the data hold none

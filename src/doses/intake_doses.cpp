@@ -122,7 +122,7 @@ IntakeDoseCalculator::Tables IntakeDoseCalculator::Load(const Intake& intake) {
   // The effective dose before the organs, each in the data's order, as the doses are shown.
   for (CoefficientTable& table : result.tables) {
     std::stable_partition(table.coefficients.begin(), table.coefficients.end(),
-                          [](const DoseCoefficient& c) { return c.quantity == "EFFECTIVE"; });
+                          [](const DoseCoefficient& c) { return c.quantity.IsEffective(); });
   }
   if (result.problem.empty() && result.tables.empty()) {
     result.problem = "the ";
@@ -145,7 +145,11 @@ IntakeDoseCalculator::Tables& IntakeDoseCalculator::TablesOf(const Intake& intak
     key_.append(reinterpret_cast<const char*>(&size), sizeof size);
   }
   auto found = tables_.find(key_);
-  if (found == tables_.end()) found = tables_.emplace(key_, Load(intake)).first;
+  if (found == tables_.end()) {
+    Tables loaded = Load(intake);
+    loaded.number = tables_.size();
+    found = tables_.emplace(key_, std::move(loaded)).first;
+  }
   return found->second;
 }
 
@@ -158,11 +162,13 @@ const std::vector<DoseValue>& IntakeDoseCalculator::DosesPerBecquerel(Tables& ta
   doses.emplace();
   for (const DoseCoefficient& c : table.coefficients) {
     // A column without a name is no organ anyone can be told of.
-    if (c.quantity.empty()) continue;
+    const std::string_view name = NameOf(c.quantity);
+    if (name.empty()) continue;
     // External coefficients belong to no age group; they stand whichever is asked for.
     if (age && c.age && *c.age != *age) continue;
     DoseValue dose;
-    dose.quantity = c.quantity;
+    dose.quantity = name;
+    dose.kind = c.quantity.kind;
     dose.measure = MeasureName(c.measure);
     if (c.age) dose.age_group = ShownName(*c.age);
     dose.coefficient = c.value;
@@ -233,7 +239,7 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
   const double amount = intake.activity.becquerel;
   const std::vector<DoseValue>& per_becquerel = DosesPerBecquerel(tables, table_index, age);
   result.doses = per_becquerel;
-  result.layout = &per_becquerel;
+  result.layout = DoseLayout{tables.number, table_index, age ? IndexOf(*age) : kAgeGroupCount};
   for (DoseValue& dose : result.doses) dose.dose = dose.coefficient * amount;
   return result;
 }
@@ -241,7 +247,7 @@ std::optional<IntakeDoses> IntakeDoseCalculator::Compute(const Intake& intake,
 void DoseSums::Add(const IntakeDoses& intake) {
   ++intakes_;
   if (intake.layout) {
-    const auto known = totals_of_layout_.find(intake.layout);
+    const auto known = totals_of_layout_.find(*intake.layout);
     if (known != totals_of_layout_.end() && known->second.size() == intake.doses.size()) {
       for (std::size_t d = 0; d < intake.doses.size(); ++d) {
         TotalDose& total = totals_[known->second[d]];
@@ -261,7 +267,7 @@ void DoseSums::Add(const IntakeDoses& intake) {
     auto found = index_.find(key_);
     if (found == index_.end()) {
       found = index_.emplace(key_, totals_.size()).first;
-      totals_.push_back(TotalDose{std::string(dose.quantity), std::string(dose.measure),
+      totals_.push_back(TotalDose{std::string(dose.quantity), dose.kind, std::string(dose.measure),
                                   std::string(dose.age_group), 0.0, 0});
     }
     TotalDose& total = totals_[found->second];
@@ -269,13 +275,13 @@ void DoseSums::Add(const IntakeDoses& intake) {
     ++total.intakes;
     slots.push_back(found->second);
   }
-  if (intake.layout) totals_of_layout_[intake.layout] = std::move(slots);
+  if (intake.layout) totals_of_layout_[*intake.layout] = std::move(slots);
 }
 
 std::vector<TotalDose> DoseSums::Totals() const {
   std::vector<TotalDose> totals = totals_;
   std::stable_partition(totals.begin(), totals.end(),
-                        [](const TotalDose& t) { return t.quantity == "EFFECTIVE"; });
+                        [](const TotalDose& t) { return t.kind == QuantityKind::kEffective; });
   return totals;
 }
 

@@ -22,12 +22,24 @@ namespace radikon {
 // Its texts are views of the calculator's tables and the vocabulary: they live as long as the
 // calculator that made them.
 struct DoseValue {
-  std::string_view quantity;   // "EFFECTIVE" or the organ as the data name it
+  std::string_view quantity;  // NameOf the quantity: "EFFECTIVE" or the organ as the data name it
+  QuantityKind kind = QuantityKind::kOrgan;
   std::string_view measure;    // "effective dose", "effective dose equivalent", "equivalent dose"
   std::string_view age_group;  // as the data name it; empty for external exposure
   double coefficient = 0;      // NaN where the data hold none
   std::string_view coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
   double dose = 0;                    // Sv
+};
+
+// What an intake's doses are laid out as: which of a calculator's tables (those of one nuclide,
+// route and aerosol, numbered in the order it loaded them), which table of them and which age
+// group (IndexOf it; kAgeGroupCount for all of them). The intakes one calculator gives with the
+// same layout have doses of the same quantities and age groups in the same order.
+struct DoseLayout {
+  std::size_t tables = 0;
+  std::size_t table = 0;
+  std::size_t age = 0;
+  auto operator<=>(const DoseLayout&) const = default;
 };
 
 // The doses of one intake, with what they were computed from. Like the doses, its texts are
@@ -42,14 +54,15 @@ struct IntakeDoses {
   DataLabel origin = DataLabel::kAsPublished;  // what the coefficient files say their values are
   std::string_view origin_source;              // for computed values: what the files say they are
   std::vector<DoseValue> doses;
-  // The same for every intake the calculator gives doses of the same quantities and age groups
-  // in the same order (one table, one age group), for as long as it lives; null when unknown.
-  const void* layout = nullptr;
+  // Intakes of one calculator with the same layout have doses of the same quantities and age
+  // groups in the same order; none when unknown.
+  std::optional<DoseLayout> layout;
 };
 
 // The sum over all intakes of one quantity and age group.
 struct TotalDose {
   std::string quantity;
+  QuantityKind kind = QuantityKind::kOrgan;
   std::string measure;
   std::string age_group;
   double dose = 0;  // Sv; NaN when an intake that gives it has no value
@@ -80,6 +93,7 @@ class IntakeDoseCalculator {
  private:
   // The tables of one nuclide, route and aerosol.
   struct Tables {
+    std::size_t number = 0;  // in the order the calculator loaded them
     std::string nuclide;
     std::string data_set;
     char default_type = ' ';
@@ -107,7 +121,8 @@ class IntakeDoseCalculator {
 };
 
 // The doses of all intakes summed per quantity and age group (quantities matched ignoring
-// case), kept as running sums so that no intake need be kept.
+// case), kept as running sums so that no intake need be kept. The intakes come from one
+// calculator.
 class DoseSums {
  public:
   void Add(const IntakeDoses& intake);
@@ -120,7 +135,7 @@ class DoseSums {
   std::unordered_map<std::string, std::size_t> index_;  // "QUANTITY" NUL "age": the total
   std::string key_;  // the key being looked up, its room kept from dose to dose
   // The total of each dose of a layout (IntakeDoses::layout), once looked up.
-  std::unordered_map<const void*, std::vector<std::size_t>> totals_of_layout_;
+  std::map<DoseLayout, std::vector<std::size_t>> totals_of_layout_;
   int intakes_ = 0;
 };
 

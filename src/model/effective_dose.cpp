@@ -1,12 +1,11 @@
 #include "model/effective_dose.h"
 
-#include <cctype>
+#include <optional>
 #include <string_view>
 
-#include "data/ascii.h"
 #include "data/number_text.h"
 #include "data/template_format.h"
-#include "data/text_clean.h"
+#include "model/vocabulary.h"
 
 namespace radikon {
 
@@ -25,45 +24,40 @@ constexpr double kRemainderWeight = 0.05;
 
 // Remainder tissues and their masses by age group (only ratios matter).
 struct RemainderTissue {
-  std::string_view label;
+  Tissue tissue;
   std::array<double, kAgeGroupCount> mass;
 };
 constexpr std::array<RemainderTissue, 10> kRemainderTissues = {{
-    {"thymus", {1.13E-02, 2.29E-02, 2.96E-02, 3.14E-02, 2.84E-02, 2.00E-02}},
-    {"adrenals", {5.83E-03, 3.52E-03, 5.27E-03, 7.22E-03, 1.05E-02, 1.40E-02}},
-    {"si_wall", {3.26E-02, 8.49E-02, 1.69E-01, 2.86E-01, 5.16E-01, 6.40E-01}},
-    {"kidneys", {2.29E-02, 6.29E-02, 1.16E-01, 1.73E-01, 2.48E-01, 3.10E-01}},
-    {"pancreas", {2.80E-03, 1.03E-02, 2.36E-02, 3.00E-02, 6.49E-02, 1.00E-01}},
-    {"spleen", {9.11E-03, 2.55E-02, 4.83E-02, 7.74E-02, 1.23E-01, 1.80E-01}},
-    {"uterus", {3.85E-03, 1.45E-03, 2.70E-03, 4.16E-03, 8.00E-02, 8.00E-02}},
-    {"brain", {3.52E-01, 8.84E-01, 1.26E+00, 1.36E+00, 1.41E+00, 1.40E+00}},
-    {"muscle", {7.60E-01, 2.50E+00, 5.00E+00, 1.10E+01, 2.20E+01, 2.80E+01}},
-    {"et_reg", {7.42E-04, 2.15E-03, 4.30E-03, 7.08E-03, 1.21E-02, 1.55E-02}},
+    {Tissue::kThymus, {1.13E-02, 2.29E-02, 2.96E-02, 3.14E-02, 2.84E-02, 2.00E-02}},
+    {Tissue::kAdrenals, {5.83E-03, 3.52E-03, 5.27E-03, 7.22E-03, 1.05E-02, 1.40E-02}},
+    {Tissue::kSmallIntestineWall, {3.26E-02, 8.49E-02, 1.69E-01, 2.86E-01, 5.16E-01, 6.40E-01}},
+    {Tissue::kKidneys, {2.29E-02, 6.29E-02, 1.16E-01, 1.73E-01, 2.48E-01, 3.10E-01}},
+    {Tissue::kPancreas, {2.80E-03, 1.03E-02, 2.36E-02, 3.00E-02, 6.49E-02, 1.00E-01}},
+    {Tissue::kSpleen, {9.11E-03, 2.55E-02, 4.83E-02, 7.74E-02, 1.23E-01, 1.80E-01}},
+    {Tissue::kUterus, {3.85E-03, 1.45E-03, 2.70E-03, 4.16E-03, 8.00E-02, 8.00E-02}},
+    {Tissue::kBrain, {3.52E-01, 8.84E-01, 1.26E+00, 1.36E+00, 1.41E+00, 1.40E+00}},
+    {Tissue::kMuscle, {7.60E-01, 2.50E+00, 5.00E+00, 1.10E+01, 2.20E+01, 2.80E+01}},
+    {Tissue::kExtrathoracic, {7.42E-04, 2.15E-03, 4.30E-03, 7.08E-03, 1.21E-02, 1.55E-02}},
 }};
 
 // Tissues whose dose counts for the highest named dose.
-constexpr std::array<std::string_view, 12> kNamedTissues = {
-    "st_wall", "lung",   "r_marrow", "ub_wall", "liver",    "thyroid",
-    "breasts", "thymus", "ovaries",  "testes",  "bone_sur", "skin"};
+constexpr std::array<Tissue, 12> kNamedTissues = {
+    Tissue::kStomachWall, Tissue::kLung,    Tissue::kRedMarrow,   Tissue::kBladderWall,
+    Tissue::kLiver,       Tissue::kThyroid, Tissue::kBreasts,     Tissue::kThymus,
+    Tissue::kOvaries,     Tissue::kTestes,  Tissue::kBoneSurface, Tissue::kSkin};
 
-int RemainderIndex(std::string_view label) {
-  for (std::size_t i = 0; i < kRemainderTissues.size(); ++i) {
-    if (kRemainderTissues[i].label == label) return static_cast<int>(i);
+int RemainderIndex(std::optional<Tissue> tissue) {
+  for (std::size_t i = 0; tissue && i < kRemainderTissues.size(); ++i) {
+    if (kRemainderTissues[i].tissue == *tissue) return static_cast<int>(i);
   }
   return -1;
 }
 
-bool IsNamed(std::string_view label) {
-  for (const auto named : kNamedTissues) {
-    if (named == label) return true;
+bool IsNamed(std::optional<Tissue> tissue) {
+  for (const Tissue named : kNamedTissues) {
+    if (tissue == named) return true;
   }
   return false;
-}
-
-std::string Key(const std::string& label) {
-  std::string key = Trim(label);
-  key = AsciiLower(key);
-  return key;
 }
 
 // A dose as the tables would show it with two significant digits, read back as a number.
@@ -76,10 +70,10 @@ double Rounded(double dose) {
 RemainderAndEffective EffectiveDoseOfAge(const std::vector<std::string>& labels,
                                          const std::vector<double>& doses, int age) {
   const auto a = static_cast<std::size_t>(age);
-  std::vector<std::string> keys;
-  keys.reserve(labels.size());
-  for (const auto& label : labels) keys.push_back(Key(label));
-  const std::size_t columns = std::min(keys.size(), doses.size());
+  std::vector<std::optional<Tissue>> tissues;
+  tissues.reserve(labels.size());
+  for (const auto& label : labels) tissues.push_back(TissueOfLabel(label));
+  const std::size_t columns = std::min(tissues.size(), doses.size());
 
   // First pass: the highest named dose (the colon counting as one) and the highest remainder
   // tissue, the earlier column winning a tie.
@@ -89,12 +83,12 @@ RemainderAndEffective EffectiveDoseOfAge(const std::vector<std::string>& labels,
   int met = 0;
   int highest = 0;  // position among the remainder tissues met, from 1; 0 when none is above 0
   for (std::size_t k = 0; k < columns; ++k) {
-    const std::string& key = keys[k];
+    const std::optional<Tissue> tissue = tissues[k];
     const double d = doses[k];
-    if (key == "uli_wall") colon += kUliFraction * d;
-    if (key == "lli_wall") colon += kLliFraction * d;
-    if (IsNamed(key) && d > named_max) named_max = d;
-    if (RemainderIndex(key) >= 0) {
+    if (tissue == Tissue::kUpperLargeIntestineWall) colon += kUliFraction * d;
+    if (tissue == Tissue::kLowerLargeIntestineWall) colon += kLliFraction * d;
+    if (IsNamed(tissue) && d > named_max) named_max = d;
+    if (RemainderIndex(tissue) >= 0) {
       ++met;
       if (d > remainder_max) {
         remainder_max = d;
@@ -111,29 +105,56 @@ RemainderAndEffective EffectiveDoseOfAge(const std::vector<std::string>& labels,
   std::vector<double> dose;
   std::vector<double> mass;
   for (std::size_t k = 0; k < columns; ++k) {
-    const std::string& key = keys[k];
     const double d = doses[k];
-    if (key == "st_wall" || key == "lung" || key == "r_marrow") {
-      e += kW12 * d;
-    } else if (key == "uli_wall") {
-      e += kUliFraction * kW12 * d;
-    } else if (key == "lli_wall") {
-      e += kLliFraction * kW12 * d;
-    } else if (key == "ub_wall" || key == "liver" || key == "thyroid" || key == "breasts") {
-      e += kW05 * d;
-    } else if (key == "thymus") {
-      e += kW05 * d;
-      dose.push_back(d);
-      mass.push_back(kRemainderTissues[0].mass[a]);
-    } else if (key == "bone_sur" || key == "skin") {
-      e += kW01 * d;
-    } else if (key == "ovaries") {
-      ovaries = d;
-    } else if (key == "testes") {
-      testes = d;
-    } else if (const int i = RemainderIndex(key); i >= 0) {
-      dose.push_back(d);
-      mass.push_back(kRemainderTissues[static_cast<std::size_t>(i)].mass[a]);
+    if (!tissues[k]) continue;
+    switch (*tissues[k]) {
+      case Tissue::kStomachWall:
+      case Tissue::kLung:
+      case Tissue::kRedMarrow:
+        e += kW12 * d;
+        break;
+      case Tissue::kUpperLargeIntestineWall:
+        e += kUliFraction * kW12 * d;
+        break;
+      case Tissue::kLowerLargeIntestineWall:
+        e += kLliFraction * kW12 * d;
+        break;
+      case Tissue::kBladderWall:
+      case Tissue::kLiver:
+      case Tissue::kThyroid:
+      case Tissue::kBreasts:
+        e += kW05 * d;
+        break;
+      case Tissue::kThymus:
+        // Weighed in its own right (standing in for the oesophagus) and a remainder tissue too.
+        e += kW05 * d;
+        dose.push_back(d);
+        mass.push_back(kRemainderTissues[0].mass[a]);
+        break;
+      case Tissue::kBoneSurface:
+      case Tissue::kSkin:
+        e += kW01 * d;
+        break;
+      case Tissue::kOvaries:
+        ovaries = d;
+        break;
+      case Tissue::kTestes:
+        testes = d;
+        break;
+      case Tissue::kAdrenals:
+      case Tissue::kSmallIntestineWall:
+      case Tissue::kKidneys:
+      case Tissue::kPancreas:
+      case Tissue::kSpleen:
+      case Tissue::kUterus:
+      case Tissue::kBrain:
+      case Tissue::kMuscle:
+      case Tissue::kExtrathoracic: {
+        const int i = RemainderIndex(tissues[k]);
+        dose.push_back(d);
+        mass.push_back(kRemainderTissues[static_cast<std::size_t>(i)].mass[a]);
+        break;
+      }
     }
   }
   e += kW20 * (ovaries >= testes ? ovaries : testes);

@@ -15,8 +15,8 @@ struct EffectiveDoses {
 
 // The remainder and effective dose of each set and age from the organ doses, with the ICRP 60
 // tissue weights (the thymus standing in for the oesophagus) and its rule for splitting the
-// remainder weight when a remainder tissue gets the highest dose. Organ columns are matched by
-// their labels, trimmed and in lower case; other columns take no part.
+// remainder weight when a remainder tissue gets the highest dose. Organ columns are matched to
+// the tissues by their labels (TissueOfLabel); other columns take no part.
 EffectiveDoses EffectiveDose(const std::vector<std::string>& labels,
                              const std::vector<std::array<std::vector<double>, kAgeGroupCount>>& h);
 

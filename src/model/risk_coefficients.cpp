@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/number_text.h"
 #include "data/record_file.h"
 #include "data/text_clean.h"
 #include "model/form_descriptions.h"
@@ -27,12 +28,20 @@ bool CheckBlocks(const RecordFile& file, const RiskLayout& layout, std::int64_t 
   return true;
 }
 
-RiskBlock ReadBlock(const RecordFile& file, const RiskLayout& layout, std::int64_t first, int b) {
+RiskBlock ReadBlock(const RecordFile& file, const RiskLayout& layout, std::int64_t first, int b,
+                    bool keep_stored) {
   RiskBlock block;
   for (int s = 0; s < kCancerSites; ++s) {
     const std::string bytes = file.Read(first + std::int64_t{kCancerSites} * (b - 1) + s);
     const auto text = [&](Field field) { return FieldText(bytes, field.offset, field.width); };
-    block.push_back({text(layout.site), text(layout.mortality), text(layout.morbidity)});
+    const auto value = [&](Field field) {
+      RiskValue risk;
+      std::string stored = text(field);
+      if (!Trim(stored).empty()) risk.value = NumberFromText(stored);
+      if (keep_stored) risk.stored = std::move(stored);
+      return risk;
+    };
+    block.push_back({text(layout.site), value(layout.mortality), value(layout.morbidity)});
   }
   return block;
 }
@@ -69,7 +78,10 @@ std::optional<RiskCoefficients> LoadRiskCoefficients(LoadedData& data, const Nuc
   RiskCoefficients risks;
   risks.route = route;
   risks.nuclide = Trim(record.NuclideName);
-  for (int b = 1; b <= blocks; ++b) risks.blocks.push_back(ReadBlock(*file, *layout, first, b));
+  const bool keep_stored = route != Route::kExternal;
+  for (int b = 1; b <= blocks; ++b) {
+    risks.blocks.push_back(ReadBlock(*file, *layout, first, b, keep_stored));
+  }
   if (route == Route::kInhalation && record.VapFormCount > 0) {
     risks.vapour_descriptions =
         ReadFormDescriptions(data, kVaporDescriptionsFile, record.NuclideName, record.VapFormCount);

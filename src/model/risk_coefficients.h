@@ -13,12 +13,19 @@
 
 namespace radikon {
 
-// One cancer site's risk coefficients of a block, as stored (the tables print most of them so;
-// a blank field is no value).
+// One risk coefficient: its number, none for a blank field. The inhalation and ingestion tables
+// print the coefficients as the files store them, so for those routes the 9 stored characters
+// are kept beside the number; the external table prints the number.
+struct RiskValue {
+  std::optional<double> value;
+  std::string stored;  // inhalation and ingestion only; empty otherwise
+};
+
+// One cancer site's risk coefficients of a block.
 struct RiskEntry {
-  std::string site;       // 9 characters as stored
-  std::string mortality;  // 9 characters as stored
-  std::string morbidity;  // 9 characters as stored
+  std::string site;  // 9 characters as stored
+  RiskValue mortality;
+  RiskValue morbidity;
 };
 // The kCancerSites entries of one block.
 using RiskBlock = std::vector<RiskEntry>;

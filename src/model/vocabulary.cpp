@@ -36,11 +36,46 @@ std::optional<AgeGroup> AgeGroupFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string QuantityName(std::string_view label) {
+namespace {
+
+std::string_view Trimmed(std::string_view label) {
   while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
   while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-  if (SameIgnoringCase(label, "E") || SameIgnoringCase(label, "EFFECTIVE")) return "EFFECTIVE";
-  return std::string(label);
+  return label;
+}
+
+}  // namespace
+
+Quantity QuantityOfLabel(std::string_view label) {
+  label = Trimmed(label);
+  if (SameIgnoringCase(label, "E") || SameIgnoringCase(label, kEffectiveName)) {
+    return {QuantityKind::kEffective, {}};
+  }
+  return {QuantityKind::kOrgan, std::string(label)};
+}
+
+std::string_view NameOf(const Quantity& quantity) {
+  switch (quantity.kind) {
+    case QuantityKind::kEffective:
+      return kEffectiveName;
+    case QuantityKind::kRemainder:
+      return kRemainderName;
+    case QuantityKind::kOrgan:
+      break;
+  }
+  return quantity.organ;
+}
+
+std::string QuantityName(std::string_view label) {
+  return std::string(NameOf(QuantityOfLabel(label)));
+}
+
+std::optional<Tissue> TissueOfLabel(std::string_view label) {
+  label = Trimmed(label);
+  for (const TissueLabel& t : kTissueLabels) {
+    if (SameIgnoringCase(label, t.label)) return t.tissue;
+  }
+  return std::nullopt;
 }
 
 std::string_view MeasureName(Measure measure) {

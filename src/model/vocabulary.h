@@ -38,10 +38,96 @@ std::optional<AgeGroup> AgeGroupFromName(std::string_view name);
 // "\"Newborn\" (infant), \"1 y old\" (1y), ...", for messages.
 std::string AgeGroupNameList();
 
-// The label of an effective-dose column or row ("E", "Effective", "EFFECTIVE") becomes
-// "EFFECTIVE", so that the rows and coefficients of every table can be picked the same way;
-// other labels (organs, regions, sites as the files name them) are trimmed.
+// What a dose coefficient or a dose is of: an organ or tissue as the data name it, the
+// remainder tissues together, or the whole body as the effective dose weighs it.
+enum class QuantityKind { kOrgan, kRemainder, kEffective };
+
+struct Quantity {
+  QuantityKind kind = QuantityKind::kOrgan;
+  std::string organ;  // organs only: the label as the data name it, trimmed
+
+  bool IsEffective() const { return kind == QuantityKind::kEffective; }
+  bool operator==(const Quantity&) const = default;
+};
+
+// How the rows of the two quantities that are no organ are named in every output.
+inline constexpr std::string_view kEffectiveName = "EFFECTIVE";
+inline constexpr std::string_view kRemainderName = "REMAINDER";
+
+// The quantity a column or row label stands for. An effective-dose label ("E", "Effective",
+// "EFFECTIVE", any case, blanks around it) is the effective dose, so that the rows and
+// coefficients of every table can be picked the same way; every other label (organs, regions,
+// sites as the files name them) is an organ of that name, trimmed. This is the one place that
+// tells the effective-dose rows of the files from the others.
+Quantity QuantityOfLabel(std::string_view label);
+// "EFFECTIVE", "REMAINDER" or the organ's name.
+std::string_view NameOf(const Quantity& quantity);
+// NameOf(QuantityOfLabel(label)).
 std::string QuantityName(std::string_view label);
+
+// The organs and tissues the effective dose weighs, as the dose files label their columns.
+enum class Tissue {
+  kStomachWall,
+  kLung,
+  kRedMarrow,
+  kUpperLargeIntestineWall,
+  kLowerLargeIntestineWall,
+  kBladderWall,
+  kLiver,
+  kThyroid,
+  kBreasts,
+  kThymus,
+  kBoneSurface,
+  kSkin,
+  kOvaries,
+  kTestes,
+  kAdrenals,
+  kSmallIntestineWall,
+  kKidneys,
+  kPancreas,
+  kSpleen,
+  kUterus,
+  kBrain,
+  kMuscle,
+  kExtrathoracic,
+};
+inline constexpr std::size_t kTissueCount = 23;
+
+struct TissueLabel {
+  Tissue tissue;
+  std::string_view label;  // as the files label the column, in lower case
+};
+inline constexpr std::array<TissueLabel, kTissueCount> kTissueLabels = {{
+    {Tissue::kStomachWall, "st_wall"},
+    {Tissue::kLung, "lung"},
+    {Tissue::kRedMarrow, "r_marrow"},
+    {Tissue::kUpperLargeIntestineWall, "uli_wall"},
+    {Tissue::kLowerLargeIntestineWall, "lli_wall"},
+    {Tissue::kBladderWall, "ub_wall"},
+    {Tissue::kLiver, "liver"},
+    {Tissue::kThyroid, "thyroid"},
+    {Tissue::kBreasts, "breasts"},
+    {Tissue::kThymus, "thymus"},
+    {Tissue::kBoneSurface, "bone_sur"},
+    {Tissue::kSkin, "skin"},
+    {Tissue::kOvaries, "ovaries"},
+    {Tissue::kTestes, "testes"},
+    {Tissue::kAdrenals, "adrenals"},
+    {Tissue::kSmallIntestineWall, "si_wall"},
+    {Tissue::kKidneys, "kidneys"},
+    {Tissue::kPancreas, "pancreas"},
+    {Tissue::kSpleen, "spleen"},
+    {Tissue::kUterus, "uterus"},
+    {Tissue::kBrain, "brain"},
+    {Tissue::kMuscle, "muscle"},
+    {Tissue::kExtrathoracic, "et_reg"},
+}};
+constexpr std::string_view LabelOf(Tissue tissue) {
+  return kTissueLabels[static_cast<std::size_t>(tissue)].label;
+}
+// The tissue a column label names, compared trimmed and in any letter case ("LUNG", " lung ");
+// nothing for a column the effective dose does not weigh.
+std::optional<Tissue> TissueOfLabel(std::string_view label);
 
 // What a number is.
 enum class Measure {

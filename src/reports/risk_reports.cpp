@@ -54,7 +54,7 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, const NuclideRecord& 
     for (std::size_t t = 0; t < 3; ++t) {
       const RiskEntry& e = types[t][i];
       if (t > 0) report.Put("  ");
-      report.Put(e.mortality).Put(" ").Put(e.morbidity);
+      report.Put(e.mortality.stored).Put(" ").Put(e.morbidity.stored);
     }
     report.EndLine();
   }
@@ -73,7 +73,11 @@ ReportStatus WriteInhalationRisk(const ReportContext& ctx, const NuclideRecord& 
           report.Line(" Cancer      (/Bq)    (/Bq)");
           report.Rule(30, 1);
         }
-        report.Put(" ").Put(ProperCase(e.site)).Put(e.mortality).Put("  ").Line(e.morbidity);
+        report.Put(" ")
+            .Put(ProperCase(e.site))
+            .Put(e.mortality.stored)
+            .Put("  ")
+            .Line(e.morbidity.stored);
       }
       report.Rule(30).EmptyLine();
     }
@@ -108,9 +112,9 @@ ReportStatus WriteIngestionRisk(const ReportContext& ctx, const NuclideRecord& r
     for (int s = 0; s < kCancerSites; ++s) {
       const auto i = static_cast<std::size_t>(s);
       report.Put(sites[i]);
-      report.Put(tap[i].mortality).Put(" ").Put(tap[i].morbidity);
+      report.Put(tap[i].mortality.stored).Put(" ").Put(tap[i].morbidity.stored);
       report.Put("  ");
-      report.Put(diet[i].mortality).Put(" ").Put(diet[i].morbidity);
+      report.Put(diet[i].mortality.stored).Put(" ").Put(diet[i].morbidity.stored);
       report.EndLine();
     }
     report.Rule(50).EmptyLine();
@@ -147,10 +151,10 @@ ReportStatus WriteExternalRisk(const ReportContext& ctx, const NuclideRecord& re
     const auto i = static_cast<std::size_t>(s);
     report.Put(FormatText("\\        \\", ProperCase(modes[0][i].site)));
     for (const auto& mode : modes) {
-      report.Put(FormatNumber(" ##.##^^^^  ", NumberFromText(mode[i].mortality)));
+      report.Put(FormatNumber(" ##.##^^^^  ", mode[i].mortality.value.value_or(0.0)));
     }
     for (const auto& mode : modes) {
-      report.Put(FormatNumber(" ##.##^^^^  ", NumberFromText(mode[i].morbidity)));
+      report.Put(FormatNumber(" ##.##^^^^  ", mode[i].morbidity.value.value_or(0.0)));
     }
     report.EndLine();
   }

@@ -30,9 +30,9 @@ class NotedRows final : public ValueRows {
   std::string_view note_;
 };
 
-std::string_view Measured(std::string_view quantity, Measure measure) {
+std::string_view Measured(const Quantity& quantity, Measure measure) {
   // An effective-dose line of an equivalent-dose table is an effective dose.
-  if (quantity == "EFFECTIVE" && measure == Measure::kEquivalentDose) {
+  if (quantity.IsEffective() && measure == Measure::kEquivalentDose) {
     return MeasureName(Measure::kEffectiveDose);
   }
   return MeasureName(measure);
@@ -53,7 +53,7 @@ ValueRow DecayRow(const std::string& nuclide, Measure measure, std::string_view 
 // The rows of one printed line of set `f`: column `quantity`, a value per age group.
 template <typename Value>
 void AddIngestionLine(const IngestionCoefficients& table, std::size_t f, ValueRows& rows,
-                      const std::string& quantity, std::string_view let, Measure measure,
+                      const Quantity& quantity, std::string_view let, Measure measure,
                       std::string_view unit, Value value) {
   const DoseSet& set = table.sets[f];
   const std::string form = table.sets.size() > 1 ? Trim(table.descriptions[f]) : std::string();
@@ -64,7 +64,7 @@ void AddIngestionLine(const IngestionCoefficients& table, std::size_t f, ValueRo
     row.table = heading;
     row.form = form;
     row.measure = Measured(quantity, measure);
-    row.quantity = quantity;
+    row.quantity = NameOf(quantity);
     row.age_group = kAgeGroupNames[a];
     row.let = let;
     row.value = value(a);
@@ -87,14 +87,18 @@ struct RiskTable {
 // prints the field as stored and a blank has no value.
 void AddRiskRow(ValueRows& rows, const std::string& nuclide, const RiskTable& where,
                 std::string_view site, const RiskEntry& entry, bool mortality, bool blank_is_zero) {
-  const std::string& text = mortality ? entry.mortality : entry.morbidity;
+  const RiskValue& risk = mortality ? entry.mortality : entry.morbidity;
   ValueRow row;
   row.nuclide = nuclide;
   row.table = where.table;
   row.form = where.form;
   row.measure = MeasureName(mortality ? Measure::kMortalityRisk : Measure::kMorbidityRisk);
   row.quantity = site;
-  if (blank_is_zero || !Trim(text).empty()) row.value = NumberFromText(text);
+  if (risk.value) {
+    row.value = *risk.value;
+  } else if (blank_is_zero) {
+    row.value = 0.0;
+  }
   row.unit = where.unit;
   rows.Add(std::move(row));
 }
@@ -191,13 +195,13 @@ void AddVapourRows(const VapourDoses& vapour, ValueRows& rows) {
     const std::string description = Trim(vapour.descriptions[v]);
     for (std::size_t k = 0; k < vapour.columns.size(); ++k) {
       if (IsHiddenColumnName(vapour.columns[k])) continue;
-      const std::string quantity = QuantityName(vapour.columns[k]);
+      const Quantity quantity = QuantityOfLabel(vapour.columns[k]);
       for (std::size_t a = 0; a < vapour.forms[v].rows.size() && a < kAgeGroupCount; ++a) {
         ValueRow row;
         row.nuclide = nuclide;
         row.table = description;
         row.measure = Measured(quantity, measure);
-        row.quantity = quantity;
+        row.quantity = NameOf(quantity);
         row.age_group = kAgeGroupNames[a];
         row.value = vapour.forms[v].rows[a].values[k];
         row.unit = committed ? "Sv/Bq" : "Gy/Bq";
@@ -246,15 +250,15 @@ void AddValueRows(const ExternalCoefficients& table, ValueRows& all_rows) {
   NotedRows rows(all_rows, NoteOf(table.origin));
   for (const int k : kExternalRowOrder) {
     const auto column = static_cast<std::size_t>(k - 1);
-    const std::string quantity = QuantityName(table.columns[column]);
+    const Quantity quantity = QuantityOfLabel(table.columns[column]);
     for (std::size_t t = 0; t < kExposureModeCount; ++t) {
       ValueRow row;
       row.nuclide = table.nuclide;
       row.table = kExposureModeTable[t].name;
       // The external tables' effective column is the ICRP 26 effective dose equivalent.
-      row.measure = quantity == "EFFECTIVE" ? MeasureName(Measure::kEffectiveDoseEquivalent)
-                                            : MeasureName(Measure::kEquivalentDose);
-      row.quantity = quantity;
+      row.measure = quantity.IsEffective() ? MeasureName(Measure::kEffectiveDoseEquivalent)
+                                           : MeasureName(Measure::kEquivalentDose);
+      row.quantity = NameOf(quantity);
       if (table.values[t][column]) row.value = *table.values[t][column];
       row.unit = kExposureModeTable[t].unit;
       rows.Add(std::move(row));
@@ -272,7 +276,7 @@ void AddValueRows(const IngestionCoefficients& table, ValueRows& all_rows) {
     const DoseSet& set = table.sets[f];
     for (std::size_t k = 0; k < table.columns.size(); ++k) {
       if (IsHiddenColumnName(table.columns[k])) continue;
-      const std::string quantity = QuantityName(table.columns[k]);
+      const Quantity quantity = QuantityOfLabel(table.columns[k]);
       AddIngestionLine(table, f, rows, quantity, low_let, measure, unit,
                        [&](std::size_t a) { return set.rows[a].values[k]; });
       if (!table.high_let) continue;
@@ -363,9 +367,9 @@ void AddValueRows(const InhalationCoefficients& table, const SizedDeposition& si
       }
     }
     if (committed) {
-      AddAgeRows(nuclide, size.parameters, type, form, "REMAINDER", Measure::kEquivalentDose,
+      AddAgeRows(nuclide, size.parameters, type, form, kRemainderName, Measure::kEquivalentDose,
                  table.effective.remainder[t], rows);
-      AddAgeRows(nuclide, size.parameters, type, form, "EFFECTIVE", Measure::kEffectiveDose,
+      AddAgeRows(nuclide, size.parameters, type, form, kEffectiveName, Measure::kEffectiveDose,
                  table.effective.effective[t], rows);
     }
   }

@@ -45,13 +45,14 @@ void PadLeft(std::string& line, std::string_view text, std::size_t width) {
 // A cell of the table: the quantity, the age group, the dose in Sv, and a mark.
 struct Cell {
   std::string_view quantity;
+  QuantityKind kind;
   std::string_view age_group;
   double dose;
   bool partial = false;  // a total some intakes do not give
 };
 
-std::string_view Label(std::string_view quantity) {
-  return quantity == "EFFECTIVE" ? std::string_view("Effective dose") : quantity;
+std::string_view Label(std::string_view quantity, QuantityKind kind) {
+  return kind == QuantityKind::kEffective ? std::string_view("Effective dose") : quantity;
 }
 
 // The column of an age group: the data's order, then external doses (of no age group); none
@@ -93,6 +94,7 @@ DoseTableLayout LayOut(const std::vector<Cell>& cells) {
           std::find(layout.rows.begin(), layout.rows.end(), cell.quantity) - layout.rows.begin());
       if (r == layout.rows.size()) {
         layout.rows.push_back(cell.quantity);
+        layout.kinds.push_back(cell.kind);
         layout.grid.resize(layout.grid.size() + columns);
       }
     }
@@ -142,7 +144,7 @@ void WriteTable(const DoseTableLayout& layout, const std::vector<Cell>& cells, b
     }
     out += '\n';
     for (std::size_t r = 0; r < layout.rows.size(); ++r) {
-      PadLabel(out, Label(layout.rows[r]));
+      PadLabel(out, Label(layout.rows[r], layout.kinds[r]));
       for (std::size_t k = first; k < last; ++k) {
         const auto& place = layout.grid[r * columns + k];
         text.clear();
@@ -346,12 +348,12 @@ void DoseTextWriter::Intake(int n, const IntakeDoses& i) {
   text += FittedLines(coefficients);
   std::vector<Cell> cells;
   cells.reserve(i.doses.size());
-  for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.age_group, d.dose});
+  for (const DoseValue& d : i.doses) cells.push_back(Cell{d.quantity, d.kind, d.age_group, d.dose});
   // Intakes of one layout have tables of one layout.
   const DoseTableLayout* layout = nullptr;
   if (i.layout) {
-    auto known = layouts_.find(i.layout);
-    if (known == layouts_.end()) known = layouts_.emplace(i.layout, LayOut(cells)).first;
+    auto known = layouts_.find(*i.layout);
+    if (known == layouts_.end()) known = layouts_.emplace(*i.layout, LayOut(cells)).first;
     layout = &known->second;
   }
   WriteTables(layout ? *layout : LayOut(cells), cells, !IsExternal(i), run_.rem, text);
@@ -372,7 +374,7 @@ void DoseTextWriter::Totals() {
   for (const TotalDose& t : run.totals) {
     const auto of_age = run.intakes_of_age.find(t.age_group);
     const bool lacking = of_age != run.intakes_of_age.end() && t.intakes < of_age->second;
-    cells.push_back(Cell{t.quantity, t.age_group, t.dose, lacking});
+    cells.push_back(Cell{t.quantity, t.kind, t.age_group, t.dose, lacking});
     partial = partial || lacking;
   }
   WriteTables(LayOut(cells), cells, !run.any_external, run.rem, text);

@@ -45,6 +45,7 @@ void NoteIntake(const IntakeDoses& intake, DoseRunSummary& run);
 struct DoseTableLayout {
   std::vector<std::size_t> ages;                 // of each column: its age group, or 6 for none
   std::vector<std::string_view> rows;            // the quantity of each row
+  std::vector<QuantityKind> kinds;               // and what kind of quantity it is
   std::vector<std::optional<std::size_t>> grid;  // rows x columns: the dose, if any
 };
 
@@ -63,7 +64,7 @@ class DoseTextWriter {
   const DoseRunSummary& run_;
   std::ostream& out_;
   // The tables' layout of each layout of doses (IntakeDoses::layout), once worked out.
-  std::unordered_map<const void*, DoseTableLayout> layouts_;
+  std::map<DoseLayout, DoseTableLayout> layouts_;
 };
 
 // The CSV header's column names, in order (dose_rem only with rem).

@@ -11,6 +11,7 @@
 #include "deposition/model/icrp66_model.h"
 #include "external/nuclide_external_doses.h"
 #include "model/effective_dose.h"
+#include "model/vocabulary.h"
 #include "sample-data/dose_model.h"
 #include "sample-data/emission_summary.h"
 #include "sample-data/external_tables.h"
@@ -70,9 +71,9 @@ std::string ColumnLabel(int column) {
     case kEsophagus:
       return "ESOPHAGUS";
     case kRemainder:
-      return "REMAINDER";
+      return std::string(kRemainderName);
     case kEffective:
-      return "EFFECTIVE";
+      return std::string(kEffectiveName);
     default:
       return std::string(OrganLabels()[static_cast<std::size_t>(column)]);
   }
