@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,6 +82,8 @@ TEST(DoseFileLayoutTest, ReadsEveryFieldOfADataRow) {
     const DoseRow parsed = ParseDoseRow(file->Read(3), *f.layout);
     EXPECT_EQ(parsed.nuclide_name, f.name_offset == kNone ? "" : "Pu-239m");
     EXPECT_EQ(parsed.label, label);
+    // The label's number, read where the row is parsed.
+    EXPECT_EQ(parsed.f1, std::strtod(label.c_str(), nullptr));
     EXPECT_EQ(parsed.let_count, f.let_count_offset == kNone ? 1 : 2);
     EXPECT_EQ(parsed.let_code, f.let_count_offset == kNone ? "" : let_code);
     ASSERT_EQ(parsed.value_texts.size(), static_cast<std::size_t>(f.columns));
@@ -90,6 +93,28 @@ TEST(DoseFileLayoutTest, ReadsEveryFieldOfADataRow) {
       EXPECT_EQ(parsed.value_texts[static_cast<std::size_t>(k)], text) << "column " << k;
       EXPECT_EQ(parsed.values[static_cast<std::size_t>(k)], std::strtod(text.c_str(), nullptr))
           << "column " << k;
+    }
+  }
+}
+
+TEST(DoseFileLayoutTest, AnF1LabelIsTheNumberItBeginsWith) {
+  const struct {
+    const char* label;
+    double f1;  // NaN: none
+  } cases[] = {
+      {"5.0E-04", 5.0E-04},  {" 1.0E+00 ", 1.0},
+      {"0.05", 0.05},        {"1.0E-02*", 1.0E-02},  // a mark after the number
+      {"1.0E-", 1.0},  // an exponent cut short reads as the number before it
+      {"", std::nan("")},    {"       ", std::nan("")},
+      {"n/a", std::nan("")}, {"-", std::nan("")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const double f1 = F1OfLabel(c.label);
+    if (std::isnan(c.f1)) {
+      EXPECT_TRUE(std::isnan(f1)) << f1;
+    } else {
+      EXPECT_EQ(f1, c.f1);
     }
   }
 }

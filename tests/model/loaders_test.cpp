@@ -11,6 +11,7 @@
 #include "model/external_coefficients.h"
 #include "model/ingestion_coefficients.h"
 #include "model/loaded_data.h"
+#include "model/risk_coefficients.h"
 #include "model/vocabulary.h"
 
 namespace radikon {
@@ -119,6 +120,54 @@ TEST_F(LoadersTest, ADamagedRecordIsAnErrorNamingFileRecordAndReason) {
   EXPECT_EQ(error.file, "DATA/RK_ING.HDB");
   EXPECT_NE(error.problem.find("record 20"), std::string::npos) << error.problem;
   EXPECT_NE(error.problem.find("\"garbage\" is not a number"), std::string::npos) << error.problem;
+}
+
+// The risk coefficients are numbers; the ingestion and inhalation tables print them as stored,
+// so there the stored text stays beside them. A blank field is no value.
+TEST_F(LoadersTest, RiskCoefficientsAreNumbersWithTheStoredTextWhereTablesPrintIt) {
+  const NuclideRecord cs = Record("Cs-137");
+  const auto field = [&](const char* file, std::size_t length, std::int64_t record,
+                         std::size_t offset) {
+    std::ifstream in(dir_.Path() / "DATA" / file, std::ios::binary);
+    in.seekg((record - 1) * static_cast<std::streamoff>(length) +
+             static_cast<std::streamoff>(offset));
+    std::string text(9, ' ');
+    in.read(text.data(), 9);
+    return text;
+  };
+  // RK_ING.RSK: 125-byte records, the mortality field at column 70, morbidity at 115; the
+  // second site of the diet block.
+  const std::int64_t diet_site_2 = cs.IngRiskRec + 15 + 1;
+  const std::string mortality = field("RK_ING.RSK", 125, diet_site_2, 69);
+  const std::string morbidity = field("RK_ING.RSK", 125, diet_site_2, 114);
+  // Blank the external mortality of the first site, air submersion (RK_Ext.RSK, 120 bytes,
+  // column 65).
+  {
+    std::fstream file(dir_.Path() / "DATA" / "RK_Ext.RSK",
+                      std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((cs.ExtRiskRec - 1) * std::streamoff{120} + 64);
+    file.write("         ", 9);
+  }
+  const std::string external_morbidity = field("RK_Ext.RSK", 120, cs.ExtRiskRec, 109);
+
+  LoadedData data(root_);
+  LoadError error;
+  const auto ingestion = LoadRiskCoefficients(data, cs, Route::kIngestion, &error);
+  ASSERT_TRUE(ingestion) << error.problem;
+  const RiskEntry& entry = ingestion->blocks[1][1];
+  EXPECT_EQ(entry.mortality.stored, mortality);
+  EXPECT_EQ(entry.morbidity.stored, morbidity);
+  ASSERT_TRUE(entry.mortality.value && entry.morbidity.value);
+  EXPECT_EQ(*entry.mortality.value, std::stod(mortality)) << mortality;
+  EXPECT_EQ(*entry.morbidity.value, std::stod(morbidity)) << morbidity;
+
+  const auto external = LoadRiskCoefficients(data, cs, Route::kExternal, &error);
+  ASSERT_TRUE(external) << error.problem;
+  const RiskEntry& first = external->blocks[0][0];
+  EXPECT_FALSE(first.mortality.value);
+  ASSERT_TRUE(first.morbidity.value);
+  EXPECT_EQ(*first.morbidity.value, std::stod(external_morbidity)) << external_morbidity;
+  EXPECT_TRUE(first.morbidity.stored.empty()) << first.morbidity.stored;
 }
 
 }  // namespace
