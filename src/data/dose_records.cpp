@@ -77,55 +77,74 @@ std::vector<DoseSet> ReadComputedSets(const RecordFile& file, const DoseFileLayo
   return sets;
 }
 
-std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLayout& layout,
-                                        std::int64_t first, int set_count, LetRule rule) {
-  std::vector<DoseSet> sets;
+void WalkSequentialRows(std::int64_t first, int set_count, LetRule rule,
+                        const std::function<std::optional<int>(const WalkedRow&)>& visit) {
   std::int64_t next = first;
   for (int t = 0; t < set_count; ++t) {
-    DoseSet set;
+    int set_let = 1;
     for (int a = 0; a < kAgeGroupCount; ++a) {
-      DoseRow row = ParseDoseRow(file.Read(next++), layout);
-      if (a == 0) {
-        set.let_count = row.let_count;
-        set.let_code = row.let_code;
-      }
-      const bool high_let_follows =
-          rule == LetRule::kFirstRowOfSet ? set.let_count == 2 : row.let_count == 2;
-      set.rows.push_back(std::move(row));
-      if (high_let_follows) {
-        set.high_let.resize(kAgeGroupCount);
-        set.high_let[static_cast<std::size_t>(a)] = ParseDoseRow(file.Read(next++), layout);
-      }
+      const WalkedRow row{next++, t, a, false, rule == LetRule::kEveryRow || a == 0};
+      const auto let = visit(row);
+      if (!let) return;
+      if (a == 0) set_let = *let;
+      const int governing = row.governs ? *let : set_let;
+      if (governing == 2 && !visit(WalkedRow{next++, t, a, true, false})) return;
     }
-    sets.push_back(std::move(set));
   }
+}
+
+std::optional<int> GoverningLetCount(std::string_view record, const DoseFileLayout& layout) {
+  const std::string text = Trim(FieldText(record, layout.let_count_offset, layout.let_count_width));
+  if (text == "1") return 1;
+  if (text == "2") return 2;
+  return std::nullopt;
+}
+
+std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLayout& layout,
+                                        std::int64_t first, int set_count, LetRule rule) {
+  std::vector<DoseSet> sets(static_cast<std::size_t>(std::max(set_count, 0)));
+  WalkSequentialRows(first, set_count, rule, [&](const WalkedRow& walked) -> std::optional<int> {
+    DoseSet& set = sets[static_cast<std::size_t>(walked.set)];
+    DoseRow row = ParseDoseRow(file.Read(walked.record), layout);
+    const int let_count = row.let_count;
+    if (walked.high_let) {
+      set.high_let.resize(kAgeGroupCount);
+      set.high_let[static_cast<std::size_t>(walked.age)] = std::move(row);
+      return 1;
+    }
+    if (walked.age == 0) {
+      set.let_count = let_count;
+      set.let_code = row.let_code;
+    }
+    set.rows.push_back(std::move(row));
+    return let_count;
+  });
   return sets;
 }
 
 namespace {
 
-// One row's record: whole, its values numbers; its LET count (1 when the layout has none or the
-// field is blank).
+// One row's record: whole, its values numbers; for a row whose LET count governs, that count
+// (1 or 2), for the others 1.
 std::optional<int> CheckRow(const RecordFile& file, const DoseFileLayout& layout,
-                            std::int64_t record, std::string* err) {
+                            std::int64_t record, bool governs, std::string* err) {
   const auto bytes = ReadWholeRecord(file, record, err);
   if (!bytes) return std::nullopt;
   for (int k = 0; k < layout.columns; ++k) {
     const std::size_t offset = layout.values_offset + kValueWidth * static_cast<std::size_t>(k);
     if (!CheckValueField(*bytes, record, offset, kValueWidth, err)) return std::nullopt;
   }
-  if (layout.let_count_offset == kNoField) return 1;
-  const std::string text = Trim(FieldText(*bytes, layout.let_count_offset, layout.let_count_width));
-  if (text.empty()) return 1;
-  // The high-LET record that follows a row carries 0.
-  if (text != "0" && text != "1" && text != "2") {
+  if (layout.let_count_offset == kNoField || !governs) return 1;
+  const auto let = GoverningLetCount(*bytes, layout);
+  if (!let) {
+    const std::string text =
+        Trim(FieldText(*bytes, layout.let_count_offset, layout.let_count_width));
     *err = "record " + std::to_string(record) + ", columns " +
            std::to_string(layout.let_count_offset + 1) + "-" +
            std::to_string(layout.let_count_offset + layout.let_count_width) + ": the LET count \"" +
-           text + "\" is not 0, 1 or 2";
-    return std::nullopt;
+           text + "\" is neither 1 (no high-LET row follows) nor 2 (one follows)";
   }
-  return text == "2" ? 2 : 1;
+  return let;
 }
 
 }  // namespace
@@ -139,25 +158,20 @@ bool CheckDoseRecords(const RecordFile& file, const DoseFileLayout& layout, std:
     const std::int64_t rows = std::int64_t{kAgeGroupCount} * set_count;
     if (!RecordsInside(file, first, rows, err)) return false;
     for (std::int64_t i = 0; i < rows; ++i) {
-      if (!CheckRow(file, layout, first + i, err)) return false;
+      if (!CheckRow(file, layout, first + i, false, err)) return false;
     }
     return true;
   }
   // The rows follow one another; a high-LET record follows a row as the rule says. A set takes
   // at least six records, so a count that cannot fit is refused before any is read.
   if (!RecordsInside(file, first, std::int64_t{kAgeGroupCount} * set_count, err)) return false;
-  std::int64_t next = first;
-  for (int t = 0; t < set_count; ++t) {
-    int set_let = 1;
-    for (int a = 0; a < kAgeGroupCount; ++a) {
-      const auto let = CheckRow(file, layout, next++, err);
-      if (!let) return false;
-      if (a == 0) set_let = *let;
-      const bool high_let_follows = *rule == LetRule::kFirstRowOfSet ? set_let == 2 : *let == 2;
-      if (high_let_follows && !CheckRow(file, layout, next++, err)) return false;
-    }
-  }
-  return true;
+  bool sound = true;
+  WalkSequentialRows(first, set_count, *rule, [&](const WalkedRow& row) {
+    const auto let = CheckRow(file, layout, row.record, row.governs, err);
+    sound = let.has_value();
+    return let;
+  });
+  return sound;
 }
 
 bool IsHiddenColumnName(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,27 @@ enum class LetRule {
   kEveryRow        // each row's own LET count says whether a high-LET record follows it
 };
 
+// One record of a nuclide's rows in a .INT file, in reading order.
+struct WalkedRow {
+  std::int64_t record = 0;
+  int set = 0;            // from 0
+  int age = 0;            // from 0
+  bool high_let = false;  // the high-LET row that follows the age group's row
+  bool governs = false;   // its LET count says whether high-LET rows follow (`LetRule`)
+};
+
+// The rows of `set_count` sets from `first`, one after the other: per set and age group one
+// row, followed by a high-LET row where the governing LET count is 2. `visit` is called with
+// each row in turn; it returns the row's LET count for a governing row (any other value for
+// the others), or nothing to end the walk there. The readers, their checks and Filguard all
+// walk the rows with this, so that they take the same records.
+void WalkSequentialRows(std::int64_t first, int set_count, LetRule rule,
+                        const std::function<std::optional<int>(const WalkedRow&)>& visit);
+
+// The LET count of a governing row: 1 or 2; nothing when its field holds anything else (a
+// blank, 0, text).
+std::optional<int> GoverningLetCount(std::string_view record, const DoseFileLayout& layout);
+
 // .INT files: rows read one after the other from `first`; a set's position depends on the LET
 // rows of the sets before it. The set's let_count and let_code are those of its first row.
 std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLayout& layout,
@@ -58,7 +80,8 @@ std::vector<DoseSet> ReadSequentialSets(const RecordFile& file, const DoseFileLa
 // Checks exactly the records the readers above read for these arguments (`rule` empty for the
 // computed sets of .HDB files), with the column-name record 2: the file is whole records, each
 // record read lies inside it and is whole, every value field is blank or a finite number, and
-// a LET count is blank, 0, 1 or 2. False, with `*err` naming the record and columns, otherwise.
+// every LET count that governs the rows (GoverningLetCount) is 1 or 2. False, with `*err`
+// naming the record and columns, otherwise.
 bool CheckDoseRecords(const RecordFile& file, const DoseFileLayout& layout, std::int64_t first,
                       int set_count, std::optional<LetRule> rule, std::string* err);
 

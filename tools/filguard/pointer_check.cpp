@@ -10,6 +10,7 @@
 #include "data/dose_records.h"
 #include "data/number_text.h"
 #include "data/shown_text.h"
+#include "data/text_clean.h"
 #include "model/record_spans.h"
 #include "number_token.h"
 
@@ -133,47 +134,35 @@ void CheckRange(const PointerTarget& target, const Reach& reach, std::int64_t la
                                            ", but " + WhyNotReadable(target, bad));
 }
 
-// The rows of a .INT file from `first`, read one after the other: one per set and age group,
-// and a high-LET row after each one whose governing LET count is 2. What happens on the way does
-// not depend on the nuclide that leads there.
+// The rows of a .INT file from `first`, walked as the readers walk them: one per set and age
+// group, and a high-LET row after each one whose governing LET count is 2; a governing count
+// that is neither 1 nor 2 is an event, and the walk goes on as if it were 1. What happens on the
+// way does not depend on the nuclide that leads there.
 TargetMemory::Rows WalkRows(const PointerTarget& target, std::int64_t first,
-                            const DoseFileLayout& layout, LetRule rule, std::int64_t set_count) {
+                            const DoseFileLayout& layout, LetRule rule, int set_count) {
   TargetMemory::Rows walk;
-  std::int64_t next = first;
-  for (std::int64_t t = 1; t <= set_count; ++t) {
-    int set_let_count = 1;
-    for (std::int64_t a = 1; a <= kAges; ++a) {
-      const std::string row = "set " + std::to_string(t) + ", age group " + std::to_string(a);
-      const auto unreadable = [&](std::int64_t record, const std::string& what) {
-        std::string why = WhyNotReadable(target, record);
-        if (why.empty()) return false;
-        walk.events.push_back(RowEvent{true, record, what, 0, std::move(why)});
-        return true;
-      };
-      const std::int64_t record = next++;
-      if (unreadable(record, row)) return walk;
-      walk.last_read = record;
-      const bool governs = rule == LetRule::kEveryRow || a == 1;
-      int let_count = set_let_count;
-      if (governs) {
-        let_count =
-            FieldInt(target.file->Read(record), layout.let_count_offset, layout.let_count_width);
-        if (let_count != 1 && let_count != 2) {
-          walk.events.push_back(RowEvent{false, record, row, let_count, ""});
-        }
-        if (a == 1) set_let_count = let_count;
-      }
-      if (let_count == 2) {
-        if (unreadable(next, row + ", high-LET row")) return walk;
-        walk.last_read = next++;
-      }
+  WalkSequentialRows(first, set_count, rule, [&](const WalkedRow& row) -> std::optional<int> {
+    std::string name =
+        "set " + std::to_string(row.set + 1) + ", age group " + std::to_string(row.age + 1);
+    if (row.high_let) name += ", high-LET row";
+    if (std::string why = WhyNotReadable(target, row.record); !why.empty()) {
+      walk.events.push_back(RowEvent{true, row.record, std::move(name), "", std::move(why)});
+      return std::nullopt;
     }
-  }
+    walk.last_read = row.record;
+    if (!row.governs) return 1;
+    const std::string bytes = target.file->Read(row.record);
+    if (const auto let = GoverningLetCount(bytes, layout)) return let;
+    const std::string text =
+        Trim(FieldText(bytes, layout.let_count_offset, layout.let_count_width));
+    walk.events.push_back(RowEvent{false, row.record, std::move(name), text, ""});
+    return 1;
+  });
   return walk;
 }
 
 void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
-                         const DoseFileLayout& layout, LetRule rule, std::int64_t set_count) {
+                         const DoseFileLayout& layout, LetRule rule, int set_count) {
   if (target.check == nullptr || reach.first == 0 || set_count <= 0) return;
   TargetMemory::Rows fresh;
   const TargetMemory::Rows* walk = &fresh;
@@ -199,7 +188,7 @@ void CheckSequentialRows(const PointerTarget& target, const Reach& reach,
       target.check->Problem(
           AtRecord(event.record),
           Who(reach) + ", " + event.row + " (reached through " + Through(reach) +
-              "): the LET count is " + std::to_string(event.let_count) +
+              "): the LET count is " + (event.let_text.empty() ? "blank" : event.let_text) +
               ", where 1 (no high-LET row follows) or 2 (one follows) must stand");
     }
   }

@@ -29,9 +29,9 @@ struct ValueLayout {
 struct RowEvent {
   bool unreadable = false;  // else: a LET count that no report can use
   std::int64_t record = 0;
-  std::string row;  // "set 1, age group 2"
-  int let_count = 0;
-  std::string why;  // why the record cannot be read
+  std::string row;       // "set 1, age group 2"
+  std::string let_text;  // the LET count as it stands, trimmed
+  std::string why;       // why the record cannot be read
 };
 
 // What the checks remember of a target file from one nuclide to the next, so that an index of
