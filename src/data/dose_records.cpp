@@ -139,10 +139,13 @@ std::optional<int> CheckRow(const RecordFile& file, const DoseFileLayout& layout
   if (!let) {
     const std::string text =
         Trim(FieldText(*bytes, layout.let_count_offset, layout.let_count_width));
-    *err = "record " + std::to_string(record) + ", columns " +
-           std::to_string(layout.let_count_offset + 1) + "-" +
-           std::to_string(layout.let_count_offset + layout.let_count_width) + ": the LET count \"" +
-           text + "\" is neither 1 (no high-LET row follows) nor 2 (one follows)";
+    const std::size_t from = layout.let_count_offset + 1;
+    const std::size_t to = layout.let_count_offset + layout.let_count_width;
+    *err = "record " + std::to_string(record) +
+           (from == to ? ", column " + std::to_string(from)
+                       : ", columns " + std::to_string(from) + "-" + std::to_string(to)) +
+           ": the LET count \"" + text +
+           "\" is neither 1 (no high-LET row follows) nor 2 (one follows)";
   }
   return let;
 }

@@ -324,6 +324,45 @@ TEST(ReadSequentialSetsTest, EveryRowFollowsItsOwnLetCount) {
   EXPECT_EQ(Labels(sets[2].rows), LabelRange({17, 18, 19, 20, 21, 22}));
 }
 
+// The check walks the rows as the reader does: a LET count that governs must be 1 or 2; the
+// high-LET rows' own counts, and under the first-row rule those of a set's later rows, are not
+// read.
+TEST(CheckDoseRecordsTest, AGoverningLetCountIsOneOrTwo) {
+  const struct {
+    const char* name;
+    LetRule rule;
+    std::vector<std::string> counts;  // of records 3.. (the rest of the 12 rows say 1)
+    std::string problem;              // empty: sound
+  } cases[] = {
+      {"high-LET rows carry 0", LetRule::kFirstRowOfSet, {"2", "0", "1", "0"}, ""},
+      {"a later row of a set is not read", LetRule::kFirstRowOfSet, {"1", "x", "7"}, ""},
+      {"blank where it governs",
+       LetRule::kFirstRowOfSet,
+       {""},
+       "record 3, columns 21-23: the LET count \"\" is neither 1 (no high-LET row follows) nor 2"},
+      {"0 where it governs", LetRule::kFirstRowOfSet, {"0"}, "record 3, columns 21-23"},
+      {"3 where it governs", LetRule::kFirstRowOfSet, {"3"}, "the LET count \"3\" is neither"},
+      {"every row governs", LetRule::kEveryRow, {"1", "0"}, "record 4, columns 21-23"},
+      {"the high-LET row after a row is not read", LetRule::kEveryRow, {"2", "0", "1"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordFileBuilder b(356);
+    b.Add().Set(0, "RK_ING.INT");
+    b.Add().Set(24, "ADRENALS");
+    for (std::size_t i = 0; i < 12; ++i) {
+      b.Add().SetRight(20, 3, i < c.counts.size() ? c.counts[i] : "1").SetRight(24, 10, "1.0E-09");
+    }
+    const auto file = FileOf(b, kIngestionIntLayout.record_length);
+    std::string problem;
+    const bool sound = CheckDoseRecords(*file, kIngestionIntLayout, 3, 1, c.rule, &problem);
+    EXPECT_EQ(sound, c.problem.empty()) << problem;
+    if (!c.problem.empty()) {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+  }
+}
+
 TEST(ReadSequentialSetsTest, RowsPastTheEndReadBlankWithoutHighLetRows) {
   const auto file = SequentialFile({2, 0, 2, 0});
   for (const LetRule rule : {LetRule::kFirstRowOfSet, LetRule::kEveryRow}) {

@@ -81,12 +81,17 @@ std::set<std::string> FilesOf(const std::multimap<std::string, std::string>& pro
   return files;
 }
 
+// Text written over a field of the nuclide's index record, or of a record of a data file that
+// the record leads to.
 struct Damage {
   const char* name;
   const char* nuclide;
-  std::size_t offset;  // of the index field written
+  std::size_t offset;  // of the field written
   std::size_t width;
   const char* text;
+  const char* file = "RADIKON.NDX";
+  std::size_t record_length = kIndexFile.record_length;
+  int NuclideRecord::*pointer = nullptr;  // the record written: the one this field points to
 };
 
 TEST(LoaderAgreementTest, FilguardFindsWhatTheLoadersRefuseAndNothingElse) {
@@ -103,6 +108,14 @@ TEST(LoaderAgreementTest, FilguardFindsWhatTheLoadersRefuseAndNothingElse) {
       {"ingestion rows past the end of their file", "Cs-137", 29, 6, " 99999"},
       {"30-day inhalation rows past the end of the region files", "Pu-239", 61, 6, " 99999"},
       {"the external record among the organ names", "Cs-137", 18, 5, "    3"},
+      // The LET count of a set's first row governs the set in RK_ING.INT, each row's own in the
+      // region files; a blank, 0 or 3 where it governs says nothing of the rows that follow.
+      {"a blank LET count that governs a 30-day ingestion set", "Pu-239", 20, 3, "   ",
+       "RK_ING.INT", kIngestionIntLayout.record_length, &NuclideRecord::IngAcuteRec},
+      {"a LET count of 0 that governs a 30-day ingestion set", "Cs-137", 20, 3, "  0", "RK_ING.INT",
+       kIngestionIntLayout.record_length, &NuclideRecord::IngAcuteRec},
+      {"a LET count of 3 in a region file", "Pu-239", 23, 1, "3", "ET1.INT",
+       kRegionIntLayout.record_length, &NuclideRecord::InhAcuteRec},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,10 +128,16 @@ TEST(LoaderAgreementTest, FilguardFindsWhatTheLoadersRefuseAndNothingElse) {
       n = index->FindNuclideRecord(PadNuclideName(c.nuclide));
       ASSERT_NE(n, 0);
     }
-    std::string bytes = testing::ReadFile(index_path);
-    bytes.replace(static_cast<std::size_t>(n - 1) * kIndexFile.record_length + c.offset, c.width,
+    std::int64_t written = n;
+    if (c.pointer != nullptr) {
+      const auto index = NuclideIndex::Open(index_path, nullptr);
+      written = index->ReadRecord(n).*c.pointer;
+    }
+    const fs::path path = dir.Path() / "DATA" / c.file;
+    std::string bytes = testing::ReadFile(path);
+    bytes.replace(static_cast<std::size_t>(written - 1) * c.record_length + c.offset, c.width,
                   c.text);
-    testing::WriteFile(index_path, bytes);
+    testing::WriteFile(path, bytes);
     NuclideRecord record;
     {
       const auto index = NuclideIndex::Open(index_path, nullptr);
