@@ -128,12 +128,8 @@ TEST_F(LoadersTest, RiskCoefficientsAreNumbersWithTheStoredTextWhereTablesPrintI
   const NuclideRecord cs = Record("Cs-137");
   const auto field = [&](const char* file, std::size_t length, std::int64_t record,
                          std::size_t offset) {
-    std::ifstream in(dir_.Path() / "DATA" / file, std::ios::binary);
-    in.seekg((record - 1) * static_cast<std::streamoff>(length) +
-             static_cast<std::streamoff>(offset));
-    std::string text(9, ' ');
-    in.read(text.data(), 9);
-    return text;
+    const std::string bytes = *disk_.Read(std::string("root/DATA/") + file);
+    return bytes.substr(static_cast<std::size_t>(record - 1) * length + offset, 9);
   };
   // RK_ING.RSK: 125-byte records, the mortality field at column 70, morbidity at 115; the
   // second site of the diet block.
@@ -142,12 +138,10 @@ TEST_F(LoadersTest, RiskCoefficientsAreNumbersWithTheStoredTextWhereTablesPrintI
   const std::string morbidity = field("RK_ING.RSK", 125, diet_site_2, 114);
   // Blank the external mortality of the first site, air submersion (RK_Ext.RSK, 120 bytes,
   // column 65).
-  {
-    std::fstream file(dir_.Path() / "DATA" / "RK_Ext.RSK",
-                      std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp((cs.ExtRiskRec - 1) * std::streamoff{120} + 64);
-    file.write("         ", 9);
-  }
+  std::string external_bytes = *disk_.Read("root/DATA/RK_Ext.RSK");
+  external_bytes.replace(static_cast<std::size_t>(cs.ExtRiskRec - 1) * 120 + 64, 9,
+                         std::string(9, ' '));
+  disk_.Write("root/DATA/RK_Ext.RSK", external_bytes);
   const std::string external_morbidity = field("RK_Ext.RSK", 120, cs.ExtRiskRec, 109);
 
   LoadedData data(root_);

@@ -159,11 +159,13 @@ TEST(RecordSpansTest, CountsNoReportCanUseAreRefusedForTheFilesTheyShape) {
 
 // The loaders ask the same check before they read anything, whatever the files hold.
 TEST(RecordSpansTest, LoadersRefuseARecordWhoseCountsTheyCannotFollow) {
-  testing::TempDir dir;
-  testing::WriteFixtureRoot(dir.Path());
-  const DataRoot root(dir.Path());
+  testing::MemoryDisk disk;
+  testing::WriteFixtureRoot(disk, "root");
+  const DataRoot root("root", disk);
   LoadedData data(root);
-  auto index = NuclideIndex::Open(dir.Path() / "DATA" / "RADIKON.NDX", nullptr);
+  std::string opened;
+  auto index = OpenNuclideIndex(root, &opened);
+  ASSERT_NE(index, nullptr) << opened;
   NuclideRecord sound;
   ASSERT_NE(index->FindNuclideRecord(PadNuclideName("Cs-137"), &sound), 0);
   const DepositionFractions none{};
