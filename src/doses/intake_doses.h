@@ -22,13 +22,13 @@ namespace radikon {
 // Its texts are views of the calculator's tables and the vocabulary: they live as long as the
 // calculator that made them.
 struct DoseValue {
-  std::string_view quantity;  // NameOf the quantity: "EFFECTIVE" or the organ as the data name it
-  QuantityKind kind = QuantityKind::kOrgan;
+  std::string_view quantity;   // NameOf the quantity: "EFFECTIVE" or the organ as the data name it
   std::string_view measure;    // "effective dose", "effective dose equivalent", "equivalent dose"
   std::string_view age_group;  // as the data name it; empty for external exposure
   double coefficient = 0;      // NaN where the data hold none
-  std::string_view coefficient_unit;  // "Sv/Bq", "Sv per Bq s/m3"
-  double dose = 0;                    // Sv
+  std::string_view coefficient_unit;         // "Sv/Bq", "Sv per Bq s/m3"
+  double dose = 0;                           // Sv
+  QuantityKind kind = QuantityKind::kOrgan;  // of the quantity
 };
 
 // What an intake's doses are laid out as: which of a calculator's tables (those of one nuclide,

@@ -157,10 +157,13 @@ TEST_F(IntakeDosesTest, SumsRunOverIntakesPerQuantityAndAgeGroup) {
   EXPECT_EQ(Stored("Cs-137", kAdrenalsField, AgeGroup::kNewborn), -2.5E-09);
 }
 
-IntakeDoses Doses(const Intake* intake, const void* layout, std::vector<DoseValue> doses) {
+// The doses of an intake as the calculator gives them: each with the kind of its quantity.
+IntakeDoses Doses(const Intake* intake, std::optional<DoseLayout> layout,
+                  std::vector<DoseValue> doses) {
   IntakeDoses result;
   result.intake = intake;
   result.layout = layout;
+  for (DoseValue& dose : doses) dose.kind = QuantityOfLabel(dose.quantity).kind;
   result.doses = std::move(doses);
   return result;
 }
@@ -169,10 +172,10 @@ IntakeDoses Doses(const Intake* intake, const void* layout, std::vector<DoseValu
 TEST(DoseSumsTest, QuantitiesMatchIgnoringCaseAndAMissingValueStaysMissing) {
   const Intake intake;
   const double none = std::numeric_limits<double>::quiet_NaN();
-  IntakeDoses first = Doses(&intake, nullptr,
+  IntakeDoses first = Doses(&intake, std::nullopt,
                             {{"Liver", "equivalent dose", "Adult", 1e-9, "Sv/Bq", 2e-6},
                              {"EFFECTIVE", "effective dose", "Adult", 1e-9, "Sv/Bq", 1e-6}});
-  IntakeDoses second = Doses(&intake, nullptr,
+  IntakeDoses second = Doses(&intake, std::nullopt,
                              {{"LIVER", "equivalent dose", "Adult", 1e-9, "Sv/Bq", 3e-6},
                               {"LIVER", "equivalent dose", "Newborn", 1e-9, "Sv/Bq", 5e-6},
                               {"EFFECTIVE", "effective dose", "Adult", none, "Sv/Bq", none}});
@@ -199,12 +202,12 @@ TEST(DoseSumsTest, QuantitiesMatchIgnoringCaseAndAMissingValueStaysMissing) {
 // length under the same layout is looked up afresh, not summed into the wrong totals.
 TEST(DoseSumsTest, DosesOfOneLayoutAddUpAsLookedUp) {
   const Intake intake;
-  const int layout = 0;
-  const IntakeDoses two = Doses(&intake, &layout,
+  const DoseLayout layout{0, 0, 0};
+  const IntakeDoses two = Doses(&intake, layout,
                                 {{"EFFECTIVE", "effective dose", "Adult", 1, "Sv/Bq", 1},
                                  {"LUNG", "equivalent dose", "Adult", 1, "Sv/Bq", 10}});
   const IntakeDoses one =
-      Doses(&intake, &layout, {{"LUNG", "equivalent dose", "Adult", 1, "Sv/Bq", 100}});
+      Doses(&intake, layout, {{"LUNG", "equivalent dose", "Adult", 1, "Sv/Bq", 100}});
   DoseSums sums;
   sums.Add(two);
   sums.Add(two);
