@@ -214,10 +214,13 @@ std::optional<std::string> DecimalPointField(std::string_view field, const CsvDi
   const std::size_t comma = field.find(',');
   if (comma == std::string_view::npos) return std::string(field);
   const auto refuse = [&](std::string_view why) {
-    *problem = "'";
-    *problem += ShownValue(field);
-    *problem += "' ";
-    *problem += why;
+    // Appended piece by piece to one string: g++ 12 at -O3 sees a restrict overlap that cannot
+    // happen in the assignment-then-append form.
+    std::string message(1, '\'');
+    message.append(ShownValue(field));
+    message.append("' ");
+    message.append(why);
+    *problem = std::move(message);
     return std::nullopt;
   };
   if (field.find(',', comma + 1) != std::string_view::npos) {

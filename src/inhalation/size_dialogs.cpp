@@ -58,7 +58,13 @@ void WarnLine(Console& console, std::string_view message) {
 
 // The range a prompt names: "(2E-5 to 300)", the unit before it.
 std::string DiameterRange() {
-  return "(" + SizeText(kSmallestDiameter) + " to " + SizeText(kLargestDiameter) + ")";
+  // Appended to one string: g++ 12 at -O3 sees a restrict overlap in the joined form.
+  std::string range(1, '(');
+  range.append(SizeText(kSmallestDiameter));
+  range.append(" to ");
+  range.append(SizeText(kLargestDiameter));
+  range.push_back(')');
+  return range;
 }
 
 std::string SgRange() {

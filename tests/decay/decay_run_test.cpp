@@ -20,7 +20,7 @@ DecayNuclide Made(std::string name, double half_life_h, std::string daughter,
   DecayNuclide n;
   n.name = std::move(name);
   n.half_life.value = {std::to_string(half_life_h), half_life_h};
-  n.half_life.unit = "h";
+  n.half_life.unit = std::string(1, 'h');
   n.half_life.seconds = half_life_h * 3600;
   if (!daughter.empty()) n.daughters.push_back({std::move(daughter), {"1", 1}});
   n.air_kerma_coefficient = {"", kerma_coefficient};
