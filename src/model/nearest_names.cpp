@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "data/ascii.h"
+#include "data/shown_value.h"
 
 namespace radikon {
 
@@ -66,6 +67,29 @@ std::string NameChoiceText(std::span<const std::string> names, std::string_view 
     text += names[i];
   }
   return text;
+}
+
+std::string SubcommandProblem(std::span<const std::string> args,
+                              std::span<const std::string_view> names,
+                              std::span<const std::string_view> value_options,
+                              std::string_view what, std::string_view whats) {
+  const std::vector<std::string> choices(names.begin(), names.end());
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "-h" || word == "--help" || word == "--version") return {};
+    if (word == "--") break;
+    if (word.starts_with("-")) {
+      if (std::find(value_options.begin(), value_options.end(), word) != value_options.end()) ++i;
+      continue;
+    }
+    if (std::find(names.begin(), names.end(), word) != names.end()) return {};
+    std::string problem = "unknown " + std::string(what) + " '" + ShownValue(word) + "' (the " +
+                          std::string(whats) + " are " + NameChoiceText(choices, "and");
+    const auto nearest = NearestNames(choices, choices, word);
+    if (!nearest.empty()) problem += "; did you mean " + NameChoiceText(nearest) + "?";
+    return problem + ")";
+  }
+  return "no " + std::string(what) + " named: give one of " + NameChoiceText(choices);
 }
 
 }  // namespace radikon

@@ -24,4 +24,15 @@ std::vector<std::string> NearestNames(std::span<const std::string> keys,
 // "a, b or c", for messages; empty for no names.
 std::string NameChoiceText(std::span<const std::string> names, std::string_view last_joint = "or");
 
+// What is wrong with the subcommand a command line names (a plot, a table), read before its
+// options: the first word that is not an option nor the value of one of `value_options` (the
+// options before the subcommand that take the next word) must be one of `names`. "unknown plot
+// 'specturm' (the plots are deposition, dose, decay and spectrum; did you mean spectrum?)", or
+// "no plot named: give one of ..."; empty when the word is a subcommand, or --help or --version
+// asks for something else. `what` and `whats` name one subcommand and several.
+std::string SubcommandProblem(std::span<const std::string> args,
+                              std::span<const std::string_view> names,
+                              std::span<const std::string_view> value_options,
+                              std::string_view what, std::string_view whats);
+
 }  // namespace radikon

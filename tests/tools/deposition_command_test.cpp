@@ -52,8 +52,18 @@ TEST(DepositionCommandTest, UsageErrorsSayWhyAndEndWithTheUsage) {
     int status;
     std::string message;  // the first line on standard error
   } cases[] = {
-      {{}, 2, "radikon-deposition: A subcommand is required"},
-      {{"table"}, 2, "radikon-deposition: A subcommand is required"},
+      {{},
+       2,
+       "radikon-deposition: command line: no subcommand named: give one of dep, icrp66 or "
+       "region"},
+      {{"table"},
+       2,
+       "radikon-deposition: command line: unknown subcommand 'table' (the subcommands are dep, "
+       "icrp66 and region)"},
+      {{"--root", "icrp", "icrp"},
+       2,
+       "radikon-deposition: command line: unknown subcommand 'icrp' (the subcommands are dep, "
+       "icrp66 and region; did you mean icrp66?)"},
       {{"dep", "a", "b"}, 2, "radikon-deposition: The following argument was not expected: b"},
       {{"region", "--amad", "1"}, 2, "radikon-deposition: --age is required"},
       {{"region", "--age", "Child", "--amad", "1"},

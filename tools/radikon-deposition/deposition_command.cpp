@@ -1,6 +1,7 @@
 #include "deposition_command.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "data/problem.h"
 #include "deposition/model/single_case.h"
 #include "deposition/model/table_files.h"
+#include "model/nearest_names.h"
 #include "platform/command_line.h"
 
 namespace radikon {
@@ -153,6 +155,15 @@ int RunDepositionCommand(const std::vector<std::string>& args, std::ostream& out
                     ->check(SizeInRange());
   d_opt->excludes(a_opt);
 
+  // A subcommand that is missing or misspelt is named, with the choices, before CLI11's own words.
+  constexpr std::array<std::string_view, 3> kSubcommands = {"dep", "icrp66", "region"};
+  constexpr std::array<std::string_view, 1> kValueOptions = {"--root"};
+  if (const std::string problem =
+          SubcommandProblem(args, kSubcommands, kValueOptions, "subcommand", "subcommands");
+      !problem.empty()) {
+    err << "radikon-deposition: command line: " << problem << "\n" << kUsage;
+    return kExitUsage;
+  }
   if (const auto status = ParseCommandLine(app, args, kUsage, out, err)) return *status;
 
   // The table is computed once its place is known.

@@ -294,29 +294,12 @@ int WriteCsv(const plot::Plot& picture, const Output& output, std::ostream& out,
 
 constexpr std::array<std::string_view, 4> kPlotNames = {"deposition", "dose", "decay", "spectrum"};
 
-// What is wrong with the plot the command line names, before the options are read: the first
-// word that is not an option (nor the value of one of the options before the plot), which must be
-// a plot's name. Empty when it is one, or when --help or --version asks for something else.
+// What is wrong with the plot the command line names, before the options are read.
 std::string PlotNameProblem(const std::vector<std::string>& args) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (word == "-h" || word == "--help" || word == "--version") return {};
-    if (word == "--") break;
-    if (word.starts_with("-")) {
-      // The options before the plot that take a value as the next word.
-      if (word == "--root" || word == "-o" || word == "--output" || word == "--format") ++i;
-      continue;
-    }
-    if (std::find(kPlotNames.begin(), kPlotNames.end(), word) != kPlotNames.end()) return {};
-    const std::vector<std::string> names(kPlotNames.begin(), kPlotNames.end());
-    std::string problem =
-        "unknown plot '" + ShownValue(word) + "' (the plots are " + NameChoiceText(names, "and");
-    const auto nearest = NearestNames(names, names, word);
-    if (!nearest.empty()) problem += "; did you mean " + NameChoiceText(nearest) + "?";
-    return problem + ")";
-  }
-  return "no plot named: give one of " +
-         NameChoiceText(std::vector<std::string>(kPlotNames.begin(), kPlotNames.end()));
+  // The options before the plot that take a value as the next word.
+  constexpr std::array<std::string_view, 4> kValueOptions = {"--root", "-o", "--output",
+                                                             "--format"};
+  return SubcommandProblem(args, kPlotNames, kValueOptions, "plot", "plots");
 }
 
 }  // namespace
